@@ -1,0 +1,31 @@
+// What the aggregations write into: a series of labelled points at X positions 0, 1, 2, ...
+// The chart component implements it; so do the headless tool and the tests.
+#pragma once
+
+#include "log/DateTime.h"
+
+#include <cstddef>
+#include <string>
+
+namespace qel {
+
+class TChartSeries {
+public:
+    virtual ~TChartSeries() = default;
+
+    // Removes all points.
+    virtual void Clear() = 0;
+    // A hint that count points follow; may be ignored.
+    virtual void Reserve(std::size_t count) { (void)count; }
+    // Appends a point at the next X position, in the series' own colour. labelDate is the
+    // first day of the bucket for the calendar groupings (day, week, month increment), and
+    // 0.0 for the others.
+    virtual void Add(double value, std::string label, DateTime labelDate) = 0;
+
+protected:
+    TChartSeries() = default;
+    TChartSeries(const TChartSeries&) = default;
+    TChartSeries& operator=(const TChartSeries&) = default;
+};
+
+} // namespace qel

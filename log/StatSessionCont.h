@@ -1,0 +1,103 @@
+// The sequence of sessions: append order kept, size known, records stored in fixed-size
+// chunks so that appending never moves a held record and a stored session costs its own
+// size and nothing more.
+#pragma once
+
+#include "log/StatSession.h"
+
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace qel {
+
+class TStatSessionCont {
+public:
+    static constexpr std::size_t kChunkShift = 13;
+    static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift; // records per chunk
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TStatSessionDesc;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const TStatSessionDesc*;
+        using reference = const TStatSessionDesc&;
+
+        const_iterator() = default;
+        reference operator*() const { return (*m_chunks)[m_index >> kChunkShift][m_index & (kChunkSize - 1)]; }
+        pointer operator->() const { return &**this; }
+        const_iterator& operator++() {
+            ++m_index;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator old = *this;
+            ++m_index;
+            return old;
+        }
+        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
+
+    private:
+        friend class TStatSessionCont;
+        const_iterator(const std::vector<std::unique_ptr<TStatSessionDesc[]>>* chunks,
+                       std::size_t index)
+            : m_chunks(chunks), m_index(index) {}
+        const std::vector<std::unique_ptr<TStatSessionDesc[]>>* m_chunks = nullptr;
+        std::size_t m_index = 0;
+    };
+
+    TStatSessionCont() = default;
+    TStatSessionCont(TStatSessionCont&&) noexcept = default;
+    TStatSessionCont& operator=(TStatSessionCont&&) noexcept = default;
+    TStatSessionCont(const TStatSessionCont&) = delete;
+    TStatSessionCont& operator=(const TStatSessionCont&) = delete;
+
+    // Throws std::bad_alloc when a new chunk cannot be had; what is held stays intact.
+    void push_back(const TStatSessionDesc& session) {
+        if ((m_size & (kChunkSize - 1)) == 0) {
+            m_chunks.reserve(m_chunks.size() + 1);
+            m_chunks.push_back(std::make_unique_for_overwrite<TStatSessionDesc[]>(kChunkSize));
+        }
+        m_chunks.back()[m_size & (kChunkSize - 1)] = session;
+        ++m_size;
+    }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const TStatSessionDesc& operator[](std::size_t index) const {
+        return m_chunks[index >> kChunkShift][index & (kChunkSize - 1)];
+    }
+    const TStatSessionDesc& front() const { return (*this)[0]; }
+    const TStatSessionDesc& back() const { return (*this)[m_size - 1]; }
+    const_iterator begin() const { return {&m_chunks, 0}; }
+    const_iterator end() const { return {&m_chunks, m_size}; }
+
+    // Visits the records chunk by chunk as contiguous runs: the fastest walk for a pass over
+    // millions of sessions. f(const TStatSessionDesc* first, std::size_t count).
+    template <typename F>
+    void ForEachRun(F&& f) const {
+        std::size_t left = m_size;
+        for (const auto& chunk : m_chunks) {
+            const std::size_t n = left < kChunkSize ? left : kChunkSize;
+            f(chunk.get(), n);
+            left -= n;
+        }
+    }
+
+    // Visits every record in order: f(const TStatSessionDesc&).
+    template <typename F>
+    void ForEach(F&& f) const {
+        ForEachRun([&f](const TStatSessionDesc* first, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i)
+                f(first[i]);
+        });
+    }
+
+private:
+    std::vector<std::unique_ptr<TStatSessionDesc[]>> m_chunks;
+    std::size_t m_size = 0;
+};
+
+} // namespace qel

@@ -1,0 +1,65 @@
+// The session table: a header row, one row per session of the period in store order, and
+// seven summary rows. Cell texts are rendered when asked for, so a period of millions of
+// sessions costs one index per session, not seven strings.
+#pragma once
+
+#include "log/LocaleFormat.h"
+#include "log/StatLog.h"
+#include "report/ReportPeriod.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qel {
+
+inline constexpr int kReportColumnCount = 7;
+inline constexpr std::array<std::string_view, kReportColumnCount> kReportHeaders = {
+    "Date", "Begin", "End", "Session Time", "Active Time", "Characters", "Commands"};
+
+// Totals, averages and maxima of the period, 64 bits wide so that nothing wraps.
+struct TReportSummary {
+    std::int64_t Count = 0;
+    std::int64_t TotalSessionSeconds = 0;
+    std::int64_t TotalActiveSeconds = 0;
+    std::int64_t TotalCharacters = 0;
+    std::int64_t TotalCommands = 0;
+    std::int64_t MaxSessionSeconds = 0;
+    std::int64_t MaxActiveSeconds = 0;
+    std::int64_t MaxCharacters = 0;
+    std::int64_t MaxCommands = 0;
+    // Averages truncate toward zero; all 0 when Count is 0.
+    std::int64_t AverageSessionSeconds() const;
+    std::int64_t AverageActiveSeconds() const;
+    std::int64_t AverageCharacters() const;
+    std::int64_t AverageCommands() const;
+};
+
+// Counts, sums and maxima of the period's sessions in one pass, without listing them.
+TReportSummary SummarizePeriod(const TStatLog& log, const TReportPeriod& period);
+
+class TReportTable {
+public:
+    // Selects the period's sessions and computes the summary in one pass.
+    TReportTable(const TStatLog& log, const TReportPeriod& period);
+
+    // N + 8: the header row, N session rows and seven summary rows.
+    std::int64_t RowCount() const { return SessionCount() + 8; }
+    std::int64_t SessionCount() const { return static_cast<std::int64_t>(m_rows.size()); }
+    // The text of a cell; row 0 is the header. Column 0..6, row 0..RowCount()-1.
+    std::string Cell(int column, std::int64_t row, const TLocaleFormat& locale) const;
+    // The session shown in session row i (0-based, that is grid row i + 1).
+    const TStatSessionDesc& Session(std::int64_t i) const;
+    const TReportSummary& Summary() const { return m_summary; }
+    const TReportPeriod& Period() const { return m_period; }
+
+private:
+    const TStatLog* m_log;
+    TReportPeriod m_period;
+    std::vector<std::uint32_t> m_rows; // store indexes of the period's sessions
+    TReportSummary m_summary;
+};
+
+} // namespace qel

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need, when any is missing.
+# Usage: scripts/install-deps.sh [build|run|test]   (default: test, which is everything)
+set -euo pipefail
+
+what=${1:-test}
+
+build_pkgs=(g++ cmake ninja-build pkg-config
+            qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+            libgl-dev fonts-liberation)
+run_pkgs=(xvfb openbox xdotool x11-utils)
+test_pkgs=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+           xvfb openbox xdotool x11-utils xclip xauth
+           cups printer-driver-cups-pdf poppler-utils
+           datamash gawk mawk python3 imagemagick)
+
+pkgs=("${build_pkgs[@]}")
+case "$what" in
+    build) ;;
+    run) pkgs+=("${run_pkgs[@]}") ;;
+    test) pkgs+=("${run_pkgs[@]}" "${test_pkgs[@]}") ;;
+    *) echo "usage: $0 [build|run|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${pkgs[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

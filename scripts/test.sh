@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: unit and GUI tests, end-to-end tests under a real X
+# server, printing through CUPS, the core and GUI tests again under ASan/UBSan, and each fuzz
+# target for a bounded time. Installs what it needs on a fresh Debian 12 machine.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=$(nproc)
+fuzz_seconds=${QELSTAT_FUZZ_SECONDS:-30}
+
+bash scripts/install-deps.sh test
+
+passed=0
+failed=0
+record() { # name status
+    if [ "$2" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
+}
+# Adds the counts of a ctest run (its summary line) to the totals.
+count_ctest() { # logfile
+    local line
+    line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -1)
+    [ -n "$line" ] || { failed=$((failed + 1)); return; }
+    local nfail total
+    nfail=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
+    total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$line")
+    passed=$((passed + total - nfail))
+    failed=$((failed + nfail))
+}
+
+echo "== Build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELSTAT_WERROR=ON >/dev/null
+cmake --build build -j "$jobs"
+
+echo "== Services (X server, window manager, CUPS)"
+eval "$(scripts/test-services.sh start | sed 's/^/export /')"
+trap 'scripts/test-services.sh stop' EXIT
+
+echo "== Tests"
+set +e
+ctest --test-dir build --output-on-failure -j "$jobs" 2>&1 | tee build/ctest.log
+set -e
+count_ctest build/ctest.log
+
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELSTAT_SANITIZE=ON \
+      -DQELSTAT_BENCH=OFF >/dev/null
+cmake --build build-asan -j "$jobs"
+set +e
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e 2>&1 | tee build-asan/ctest.log
+set -e
+count_ctest build-asan/ctest.log
+
+echo "== Fuzzing (${fuzz_seconds} s per target)"
+CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQELSTAT_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$jobs"
+for target in build-fuzz/fuzz/fuzz_*; do
+    [ -x "$target" ] || continue
+    name=$(basename "$target")
+    work=$(mktemp -d)
+    cp -r "fuzz/corpus/${name#fuzz_}/." "$work/" 2>/dev/null || true
+    set +e
+    (cd "$work" && "$root/$target" -max_total_time="$fuzz_seconds" -max_len=8192 \
+        -print_final_stats=1 . ) >"build-fuzz/$name.log" 2>&1
+    status=$?
+    set -e
+    tail -n 3 "build-fuzz/$name.log"
+    [ $status -eq 0 ] || tail -n 40 "build-fuzz/$name.log"
+    record "$name" $status
+    rm -rf "$work"
+done
+
+echo
+echo "qelstat: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
