@@ -25,7 +25,7 @@ void FillByDayIncrement(const TStatLog& log, TChartSeries& series, DateTime begi
                         int measure, const TLocaleFormat& locale);
 void FillByWeekIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                          int measure, const TLocaleFormat& locale);
-void FillByMonthIncrement(const TStatLog& log, TChartSeries& series, DateTime begin,
-                          DateTime end, int measure, const TLocaleFormat& locale);
+void FillByMonthIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                          int measure, const TLocaleFormat& locale);
 
 } // namespace qel
