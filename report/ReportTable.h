@@ -42,11 +42,14 @@ TReportSummary SummarizePeriod(const TStatLog& log, const TReportPeriod& period)
 
 class TReportTable {
 public:
+    // The rows below the sessions: blank, "Total:", "Average:", "Max:", blank, "Sessions:", blank.
+    static constexpr std::int64_t kSummaryRowCount = 7;
+
     // Selects the period's sessions and computes the summary in one pass.
     TReportTable(const TStatLog& log, const TReportPeriod& period);
 
     // N + 8: the header row, N session rows and seven summary rows.
-    std::int64_t RowCount() const { return SessionCount() + 8; }
+    std::int64_t RowCount() const { return SessionCount() + 1 + kSummaryRowCount; }
     std::int64_t SessionCount() const { return static_cast<std::int64_t>(m_rows.size()); }
     // The text of a cell; row 0 is the header. Column 0..6, row 0..RowCount()-1.
     std::string Cell(int column, std::int64_t row, const TLocaleFormat& locale) const;
@@ -54,6 +57,10 @@ public:
     const TStatSessionDesc& Session(std::int64_t i) const;
     const TReportSummary& Summary() const { return m_summary; }
     const TReportPeriod& Period() const { return m_period; }
+
+    // The text of a session row's cell, as Cell gives it for that session's row.
+    static std::string SessionCell(int column, const TStatSessionDesc& session,
+                                   const TLocaleFormat& locale);
 
 private:
     const TStatLog* m_log;

@@ -1,0 +1,119 @@
+#include "report/ReportTable.h"
+
+#include "report/ReportSummary.h"
+
+#include <cassert>
+
+namespace qel {
+
+namespace {
+
+// Rows below the sessions, counted from the first row after the last session.
+enum TSummaryRow : std::int64_t {
+    RowBlankAfterSessions = 1,
+    RowTotal = 2,
+    RowAverage = 3,
+    RowMax = 4,
+    RowBlankAfterMax = 5,
+    RowSessions = 6,
+    RowBlankLast = 7,
+};
+
+std::string SummaryCell(int column, std::int64_t summaryRow, const TReportSummary& summary) {
+    struct TFigures {
+        std::int64_t SessionSeconds, ActiveSeconds, Characters, Commands;
+    };
+    TFigures figures{};
+    std::string_view caption;
+    switch (summaryRow) {
+    case RowTotal:
+        caption = "Total:";
+        figures = {summary.TotalSessionSeconds, summary.TotalActiveSeconds, summary.TotalCharacters,
+                   summary.TotalCommands};
+        break;
+    case RowAverage:
+        caption = "Average:";
+        figures = {summary.AverageSessionSeconds(), summary.AverageActiveSeconds(),
+                   summary.AverageCharacters(), summary.AverageCommands()};
+        break;
+    case RowMax:
+        caption = "Max:";
+        figures = {summary.MaxSessionSeconds, summary.MaxActiveSeconds, summary.MaxCharacters,
+                   summary.MaxCommands};
+        break;
+    case RowSessions:
+        if (column == 0)
+            return "Sessions:";
+        return column == 1 ? std::to_string(summary.Count) : std::string();
+    default:
+        return {};
+    }
+    switch (column) {
+    case 0:
+        return std::string(caption);
+    case 3:
+        return FormatHms(figures.SessionSeconds);
+    case 4:
+        return FormatHms(figures.ActiveSeconds);
+    case 5:
+        return std::to_string(figures.Characters);
+    case 6:
+        return std::to_string(figures.Commands);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+TReportTable::TReportTable(const TStatLog& log, const TReportPeriod& period)
+    : m_log(&log), m_period(period) {
+    std::uint32_t index = 0;
+    log.Sessions().ForEachRun([&](const TStatSessionDesc* first, std::size_t count) {
+        for (const TStatSessionDesc* s = first; s != first + count; ++s, ++index) {
+            if (period.Contains(s->Begin)) {
+                m_rows.push_back(index);
+                AddToSummary(m_summary, *s);
+            }
+        }
+    });
+}
+
+const TStatSessionDesc& TReportTable::Session(std::int64_t i) const {
+    assert(i >= 0 && i < SessionCount());
+    return m_log->Sessions()[m_rows[static_cast<std::size_t>(i)]];
+}
+
+std::string TReportTable::Cell(int column, std::int64_t row, const TLocaleFormat& locale) const {
+    if (column < 0 || column >= kReportColumnCount || row < 0 || row >= RowCount())
+        return {};
+    if (row == 0)
+        return std::string(kReportHeaders[static_cast<std::size_t>(column)]);
+    if (row <= SessionCount())
+        return SessionCell(column, Session(row - 1), locale);
+    return SummaryCell(column, row - SessionCount(), m_summary);
+}
+
+std::string TReportTable::SessionCell(int column, const TStatSessionDesc& session,
+                                      const TLocaleFormat& locale) {
+    switch (column) {
+    case 0:
+        return locale.DateToStr(session.Begin);
+    case 1:
+        return locale.TimeToStr(session.Begin);
+    case 2:
+        return locale.TimeToStr(session.End);
+    case 3:
+        return FormatHms(SessionSeconds(session));
+    case 4:
+        return FormatHms(session.ActiveSeconds);
+    case 5:
+        return std::to_string(session.TypedCharacters);
+    case 6:
+        return std::to_string(session.ExecutedCommands);
+    default:
+        return {};
+    }
+}
+
+} // namespace qel
