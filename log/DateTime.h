@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,18 @@ DateTime EncodeDate(int year, unsigned month, unsigned day);
 
 // The fraction of a day for a time of day. Fields must be valid.
 DateTime EncodeTime(unsigned hour, unsigned min, unsigned sec, unsigned msec);
+
+// A day number plus milliseconds of that day, the one composition every DateTime of a day and a
+// time of day goes through: ComposeDateTime(day, ms) equals EncodeDate(...) + EncodeTime(...)
+// of the same fields bit for bit.
+DateTime ComposeDateTime(std::int64_t dayNumber, std::int64_t millisecondOfDay);
+
+// The DateTime of a wall-clock reading given as seconds since 1970-01-01 00:00 of that clock.
+DateTime LocalSecondsToDateTime(std::int64_t localSeconds);
+
+// EncodeDate + EncodeTime of the fields of a broken-down local time, whole seconds; no value
+// when the year lies outside 1..9999.
+std::optional<DateTime> LocalFieldsToDateTime(const std::tm& fields);
 
 // Both decoders first round the value to the nearest millisecond (ties to even), so they
 // always agree: half a millisecond before midnight decodes as 00:00:00.000 of the next day.

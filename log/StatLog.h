@@ -43,6 +43,7 @@ public:
     TLoadStatus Status() const { return m_status; }
 
 private:
+    friend class TStatLogLoader;
     TStatLog() = default;
 
     TStatSessionCont m_sessions;

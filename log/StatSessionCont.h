@@ -8,15 +8,29 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace qel {
 
 class TStatSessionCont {
 public:
-    static constexpr std::size_t kChunkShift = 13;
+    // 64 Ki records (2.5 MiB) per chunk: the pages of a chunk become resident only as records
+    // are appended, so a small log costs little and a large one about its records' size.
+    static constexpr std::size_t kChunkShift = 16;
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift; // records per chunk
 
+private:
+    // Uninitialised storage for kChunkSize records; records are trivially destructible.
+    struct ChunkDeleter {
+        void operator()(TStatSessionDesc* chunk) const {
+            std::allocator<TStatSessionDesc>().deallocate(chunk, kChunkSize);
+        }
+    };
+    using Chunk = std::unique_ptr<TStatSessionDesc[], ChunkDeleter>;
+    using Chunks = std::vector<Chunk>;
+
+public:
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -26,7 +40,9 @@ public:
         using reference = const TStatSessionDesc&;
 
         const_iterator() = default;
-        reference operator*() const { return (*m_chunks)[m_index >> kChunkShift][m_index & (kChunkSize - 1)]; }
+        reference operator*() const {
+            return (*m_chunks)[m_index >> kChunkShift][m_index & (kChunkSize - 1)];
+        }
         pointer operator->() const { return &**this; }
         const_iterator& operator++() {
             ++m_index;
@@ -41,10 +57,9 @@ public:
 
     private:
         friend class TStatSessionCont;
-        const_iterator(const std::vector<std::unique_ptr<TStatSessionDesc[]>>* chunks,
-                       std::size_t index)
+        const_iterator(const Chunks* chunks, std::size_t index)
             : m_chunks(chunks), m_index(index) {}
-        const std::vector<std::unique_ptr<TStatSessionDesc[]>>* m_chunks = nullptr;
+        const Chunks* m_chunks = nullptr;
         std::size_t m_index = 0;
     };
 
@@ -58,9 +73,9 @@ public:
     void push_back(const TStatSessionDesc& session) {
         if ((m_size & (kChunkSize - 1)) == 0) {
             m_chunks.reserve(m_chunks.size() + 1);
-            m_chunks.push_back(std::make_unique_for_overwrite<TStatSessionDesc[]>(kChunkSize));
+            m_chunks.emplace_back(std::allocator<TStatSessionDesc>().allocate(kChunkSize));
         }
-        m_chunks.back()[m_size & (kChunkSize - 1)] = session;
+        std::construct_at(&m_chunks.back()[m_size & (kChunkSize - 1)], session);
         ++m_size;
     }
 
@@ -81,7 +96,7 @@ public:
         std::size_t left = m_size;
         for (const auto& chunk : m_chunks) {
             const std::size_t n = left < kChunkSize ? left : kChunkSize;
-            f(chunk.get(), n);
+            f(static_cast<const TStatSessionDesc*>(chunk.get()), n);
             left -= n;
         }
     }
@@ -96,7 +111,9 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<TStatSessionDesc[]>> m_chunks;
+    static_assert(std::is_trivially_destructible_v<TStatSessionDesc>);
+
+    Chunks m_chunks;
     std::size_t m_size = 0;
 };
 

@@ -1,0 +1,93 @@
+#include "log/LogLineReader.h"
+
+#include "log/StatLog.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace qel {
+
+namespace {
+
+constexpr std::size_t kMaxLine = TStatLog::kMaxLineLength;
+
+std::string_view Cut(const char* first, std::size_t length) {
+    return {first, std::min(length, kMaxLine)};
+}
+
+} // namespace
+
+TLogLineReader::TLogLineReader(std::string_view text)
+    : m_data(text.data()), m_end(text.size()), m_atEnd(true) {}
+
+TLogLineReader::TLogLineReader(int fd, std::size_t chunkSize)
+    : m_fd(fd), m_capacity(std::max(chunkSize, 2 * kMaxLine + 2)),
+      m_buffer(std::make_unique_for_overwrite<char[]>(m_capacity)),
+      m_longLine(std::make_unique_for_overwrite<char[]>(kMaxLine)), m_data(m_buffer.get()),
+      m_atEnd(false) {}
+
+std::optional<std::string_view> TLogLineReader::Next() {
+    for (;;) {
+        const char* const first = m_data + m_pos;
+        const std::size_t left = m_end - m_pos;
+        const void* lf = left != 0 ? std::memchr(first, '\n', left) : nullptr;
+        if (lf != nullptr) {
+            const auto length = static_cast<std::size_t>(static_cast<const char*>(lf) - first);
+            m_pos += length + 1;
+            return Cut(first, length);
+        }
+        if (m_atEnd) {
+            if (left == 0)
+                return std::nullopt;
+            m_pos = m_end;
+            return Cut(first, left);
+        }
+        if (left >= kMaxLine)
+            return KeepLongLineAndSkipRest();
+        FillAfterTail();
+    }
+}
+
+// Moves the unfinished line to the front of the buffer and reads more after it.
+void TLogLineReader::FillAfterTail() {
+    const std::size_t tail = m_end - m_pos;
+    std::memmove(m_buffer.get(), m_buffer.get() + m_pos, tail);
+    m_pos = 0;
+    m_end = tail;
+    while (m_end < m_capacity) {
+        const ssize_t n = ::read(m_fd, m_buffer.get() + m_end, m_capacity - m_end);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_atEnd = true;
+            return;
+        }
+        m_end += static_cast<std::size_t>(n);
+        // A line feed in the new bytes is enough to go on; a short read need not be topped up.
+        if (std::memchr(m_buffer.get() + m_end - static_cast<std::size_t>(n), '\n',
+                        static_cast<std::size_t>(n)) != nullptr)
+            return;
+    }
+}
+
+// The buffer holds the first kMaxLine characters of a line without its line feed: keep them
+// apart and read on past the line feed.
+std::string_view TLogLineReader::KeepLongLineAndSkipRest() {
+    std::memcpy(m_longLine.get(), m_buffer.get() + m_pos, kMaxLine);
+    for (;;) {
+        const char* const rest = m_buffer.get() + m_pos;
+        if (const void* lf = std::memchr(rest, '\n', m_end - m_pos)) {
+            m_pos = static_cast<std::size_t>(static_cast<const char*>(lf) - m_buffer.get()) + 1;
+            break;
+        }
+        m_pos = m_end;
+        if (m_atEnd)
+            break;
+        FillAfterTail();
+    }
+    return {m_longLine.get(), kMaxLine};
+}
+
+} // namespace qel

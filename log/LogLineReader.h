@@ -1,0 +1,45 @@
+// The lines of a session log, from a file read in large chunks or from text in memory. Each
+// line comes without its line feed and cut to its first TStatLog::kMaxLineLength characters;
+// the rest of a longer line is skipped. A last line without a line feed is a line too.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace qel {
+
+class TLogLineReader {
+public:
+    static constexpr std::size_t kDefaultChunkSize = std::size_t{4} << 20;
+
+    // Lines of text held by the caller, which must outlive the reader.
+    explicit TLogLineReader(std::string_view text);
+    // Lines of an open file descriptor, read chunkSize bytes at a time (at least twice the
+    // longest line). The caller keeps the descriptor open and closes it. Throws std::bad_alloc
+    // when the buffer cannot be had.
+    explicit TLogLineReader(int fd, std::size_t chunkSize = kDefaultChunkSize);
+
+    TLogLineReader(const TLogLineReader&) = delete;
+    TLogLineReader& operator=(const TLogLineReader&) = delete;
+
+    // The next line, valid until the next call; no value at the end. A read error ends the
+    // lines as the end of the file does.
+    std::optional<std::string_view> Next();
+
+private:
+    void FillAfterTail();
+    std::string_view KeepLongLineAndSkipRest();
+
+    int m_fd = -1;
+    std::size_t m_capacity = 0;
+    std::unique_ptr<char[]> m_buffer;
+    std::unique_ptr<char[]> m_longLine; // the kept part of a line longer than the buffer holds
+    const char* m_data = nullptr;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+    bool m_atEnd = true;
+};
+
+} // namespace qel

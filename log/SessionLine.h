@@ -1,0 +1,51 @@
+// The numbers of a session line, read with the C library's strtok/atol rules, and the record
+// they make.
+#pragma once
+
+#include "log/StatSession.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace qel {
+
+struct TSessionLineValues {
+    std::int64_t Begin = 0; // token 1, calendar seconds
+    std::int64_t End = 0;   // token 2, calendar seconds
+    std::int32_t TypedCharacters = 0;
+    std::int32_t ExecutedCommands = 0;
+    std::int32_t ActiveSeconds = 0;
+    bool Fits = true; // false when one of the five tokens does not fit its field
+};
+
+// Splits the text at commas as strtok does (runs of commas count as one, so empty fields yield
+// no token) and reads the first five tokens as atol does: leading C-locale white space, an
+// optional sign, then decimal digits up to the first other character ("12abc" is 12, "abc" 0).
+// The text ends at its first NUL, as a C string would.
+TSessionLineValues ReadSessionLine(std::string_view text);
+
+// The record of the values, each time stamp turned into a DateTime by toDateTime (a callable
+// CalendarSeconds -> std::optional<DateTime>). Values that do not fit give an all-zero record.
+template <typename ToDateTime>
+TStatSessionDesc MakeSession(const TSessionLineValues& values, ToDateTime&& toDateTime) {
+    TStatSessionDesc session;
+    if (!values.Fits)
+        return session;
+    if (values.Begin > 0) {
+        if (const std::optional<DateTime> begin = toDateTime(values.Begin))
+            session.Begin = *begin;
+    }
+    if (values.End > 0) {
+        if (const std::optional<DateTime> end = toDateTime(values.End))
+            session.End = *end;
+    }
+    if (session.Begin != 0.0 && session.End != 0.0)
+        session.ElapsedSeconds = values.End - values.Begin;
+    session.TypedCharacters = values.TypedCharacters;
+    session.ExecutedCommands = values.ExecutedCommands;
+    session.ActiveSeconds = values.ActiveSeconds;
+    return session;
+}
+
+} // namespace qel
