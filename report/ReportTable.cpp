@@ -19,7 +19,10 @@ enum TSummaryRow : std::int64_t {
     RowBlankLast = 7,
 };
 
-std::string SummaryCell(int column, std::int64_t summaryRow, const TReportSummary& summary) {
+} // namespace
+
+std::string TReportTable::SummaryCell(int column, std::int64_t summaryRow,
+                                      const TReportSummary& summary) {
     struct TFigures {
         std::int64_t SessionSeconds, ActiveSeconds, Characters, Commands;
     };
@@ -63,8 +66,6 @@ std::string SummaryCell(int column, std::int64_t summaryRow, const TReportSummar
         return {};
     }
 }
-
-} // namespace
 
 TReportTable::TReportTable(const TStatLog& log, const TReportPeriod& period)
     : m_log(&log), m_period(period) {

@@ -61,6 +61,10 @@ public:
     // The text of a session row's cell, as Cell gives it for that session's row.
     static std::string SessionCell(int column, const TStatSessionDesc& session,
                                    const TLocaleFormat& locale);
+    // The text of a summary row's cell; summaryRow 1..7 counts from the row after the last
+    // session.
+    static std::string SummaryCell(int column, std::int64_t summaryRow,
+                                   const TReportSummary& summary);
 
 private:
     const TStatLog* m_log;

@@ -1,0 +1,267 @@
+#include "cli/ReportOptions.h"
+
+#include "charts/ChartCodes.h"
+#include "report/ReportPeriod.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace qel {
+
+namespace {
+
+template <typename T>
+struct TNamed {
+    std::string_view Name;
+    T Value;
+};
+
+constexpr std::array<TNamed<int>, 8> kRangeNames = {{
+    {"specified", RangeSpecified},
+    {"all", RangeAll},
+    {"this-month", RangeThisMonth},
+    {"this-week", RangeThisWeek},
+    {"this-year", RangeThisYear},
+    {"last-30-days", RangeLast30Days},
+    {"last-14-days", RangeLast14Days},
+    {"last-7-days", RangeLast7Days},
+}};
+
+constexpr std::array<TNamed<TOutputFormat>, 3> kFormatNames = {{
+    {"text", TOutputFormat::Text},
+    {"csv", TOutputFormat::Csv},
+    {"json", TOutputFormat::Json},
+}};
+
+constexpr std::array<TNamed<unsigned>, 6> kGroupingNames = {{
+    {"day-of-week", GroupingDayOfWeek},
+    {"hour-of-day", GroupingHourOfDay},
+    {"month-of-year", GroupingMonthOfYear},
+    {"day", GroupingDayIncrement},
+    {"week", GroupingWeekIncrement},
+    {"month", GroupingMonthIncrement},
+}};
+
+constexpr std::array<TNamed<int>, 6> kMeasureNames = {{
+    {"time", MeasureTime},
+    {"active-time", MeasureActiveTime},
+    {"sessions", MeasureSessions},
+    {"characters", MeasureCharacters},
+    {"commands", MeasureCommands},
+    {"inactive-time", MeasureInactiveTime},
+}};
+
+constexpr std::array<TNamed<int>, 3> kKindNames = {{
+    {"column", 0},
+    {"area", 1},
+    {"line", 2},
+}};
+
+template <typename T, std::size_t N>
+std::optional<T> Lookup(const std::array<TNamed<T>, N>& names, std::string_view name) {
+    for (const auto& entry : names)
+        if (entry.Name == name)
+            return entry.Value;
+    return std::nullopt;
+}
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+// "WIDTHxHEIGHT", both positive.
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    const auto w = ParseNumber<int>(text.substr(0, x));
+    const auto h = ParseNumber<int>(text.substr(x + 1));
+    if (!w || !h || *w <= 0 || *h <= 0)
+        return false;
+    width = *w;
+    height = *h;
+    return true;
+}
+
+bool TakesValue(std::string_view option) {
+    static constexpr std::array<std::string_view, 12> withValue = {
+        "--log",    "--session", "--today",   "--range",  "--begin", "--end",
+        "--format", "--chart",   "--measure", "--output", "--kind",  "--size"};
+    return std::find(withValue.begin(), withValue.end(), option) != withValue.end();
+}
+
+class TParser {
+public:
+    TParsedOptions Parse(std::span<const std::string_view> args) {
+        for (std::size_t i = 0; i < args.size() && m_result.Error.empty(); ++i) {
+            std::string_view option = args[i];
+            std::optional<std::string_view> value;
+            if (const std::size_t eq = option.find('=');
+                option.starts_with("--") && eq != std::string_view::npos) {
+                value = option.substr(eq + 1);
+                option = option.substr(0, eq);
+            }
+            if (!TakesValue(option)) {
+                if (value)
+                    Fail(std::string(option) + " takes no value");
+                else
+                    Flag(option);
+                continue;
+            }
+            if (!value) {
+                if (i + 1 >= args.size()) {
+                    Fail(std::string(option) + " needs a value");
+                    break;
+                }
+                value = args[++i];
+            }
+            Option(option, *value);
+        }
+        if (m_result.Error.empty())
+            CheckCombinations();
+        return std::move(m_result);
+    }
+
+private:
+    TReportOptions& Options() { return m_result.Options; }
+
+    void Fail(std::string message) {
+        if (m_result.Error.empty())
+            m_result.Error = std::move(message);
+    }
+
+    void Flag(std::string_view option) {
+        if (option == "--help" || option == "-h") {
+            Options().Help = true;
+        } else if (option == "--summary") {
+            Options().SummaryOnly = true;
+        } else if (option == "--flat") {
+            SetDrawing(option);
+            Options().View3D = false;
+        } else if (option == "--no-labels") {
+            SetDrawing(option);
+            Options().ShowLabels = false;
+        } else {
+            Fail("unknown option '" + std::string(option) + "'");
+        }
+    }
+
+    template <typename T, std::size_t N>
+    std::optional<T> Named(std::string_view option, std::string_view value,
+                           const std::array<TNamed<T>, N>& names) {
+        const auto found = Lookup(names, value);
+        if (!found)
+            Fail("unknown " + std::string(option.substr(2)) + " '" + std::string(value) + "'");
+        return found;
+    }
+
+    std::optional<DateTime> Date(std::string_view option, std::string_view value) {
+        const auto date = ParseIsoDate(value);
+        if (!date)
+            Fail(std::string(option) + ": '" + std::string(value) +
+                 "' is not a date of the form YYYY-MM-DD");
+        return date;
+    }
+
+    void Option(std::string_view option, std::string_view value) {
+        TReportOptions& o = Options();
+        if (option == "--log") {
+            o.LogPath = std::string(value);
+        } else if (option == "--session") {
+            o.SessionLine = std::string(value.substr(0, kMaxSessionLineLength));
+        } else if (option == "--today") {
+            o.Today = Date(option, value);
+        } else if (option == "--begin") {
+            o.Begin = Date(option, value);
+        } else if (option == "--end") {
+            o.End = Date(option, value);
+        } else if (option == "--range") {
+            if (const auto range = Named(option, value, kRangeNames))
+                o.ReportRange = *range;
+        } else if (option == "--format") {
+            if (const auto format = Named(option, value, kFormatNames))
+                o.Format = *format;
+        } else if (option == "--chart") {
+            o.Chart = Named(option, value, kGroupingNames);
+        } else if (option == "--measure") {
+            m_measureGiven = true;
+            if (const auto measure = Named(option, value, kMeasureNames))
+                o.Measure = *measure;
+        } else if (option == "--output") {
+            if (value.empty())
+                Fail("--output needs a file name");
+            o.ImagePath = std::string(value);
+        } else if (option == "--kind") {
+            SetDrawing(option);
+            if (const auto kind = Named(option, value, kKindNames))
+                o.GraphKind = *kind;
+        } else if (option == "--size") {
+            SetDrawing(option);
+            if (!ParseSize(value, o.ImageWidth, o.ImageHeight))
+                Fail("--size: '" + std::string(value) +
+                     "' is not a size of the form WIDTHxHEIGHT in pixels");
+        }
+    }
+
+    void SetDrawing(std::string_view option) {
+        if (m_drawingOption.empty())
+            m_drawingOption = option;
+    }
+
+    void CheckCombinations() {
+        const TReportOptions& o = Options();
+        if (o.Help)
+            return;
+        if ((o.Begin || o.End) && o.ReportRange != RangeSpecified)
+            Fail(std::string(o.Begin ? "--begin" : "--end") + " needs --range specified");
+        else if (m_measureGiven && !o.Chart)
+            Fail("--measure needs --chart");
+        else if (o.ImagePath && !o.Chart)
+            Fail("--output needs --chart");
+        else if (!m_drawingOption.empty() && !o.ImagePath)
+            Fail(m_drawingOption + " needs --output");
+        else if (o.SummaryOnly && o.Chart)
+            Fail("--summary and --chart cannot be combined");
+    }
+
+    TParsedOptions m_result;
+    bool m_measureGiven = false;
+    std::string m_drawingOption; // the first option that only drawing uses
+};
+
+} // namespace
+
+std::optional<DateTime> ParseIsoDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view year = text.substr(0, 4), month = text.substr(5, 2),
+                           day = text.substr(8, 2);
+    if (!digits(year) || !digits(month) || !digits(day))
+        return std::nullopt;
+    const int y = *ParseNumber<int>(year);
+    const unsigned m = *ParseNumber<unsigned>(month);
+    const unsigned d = *ParseNumber<unsigned>(day);
+    static constexpr std::array<unsigned, 12> monthDays = {31, 29, 31, 30, 31, 30,
+                                                           31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y < 1 || m < 1 || m > 12 || d < 1 || d > monthDays[m - 1] || (m == 2 && d == 29 && !leap))
+        return std::nullopt;
+    return EncodeDate(y, m, d);
+}
+
+TParsedOptions ParseReportOptions(std::span<const std::string_view> args) {
+    return TParser().Parse(args);
+}
+
+} // namespace qel

@@ -1,0 +1,53 @@
+// The command line of qelstat-report, read into one plain value.
+#pragma once
+
+#include "log/DateTime.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qel {
+
+enum class TOutputFormat { Text, Csv, Json };
+
+struct TReportOptions {
+    bool Help = false;
+    std::optional<std::string> LogPath; // default: stats.log beside the executable
+    std::string SessionLine;            // at most 511 characters, as the window keeps it
+    std::optional<DateTime> Today;      // default: the system's local date
+    int ReportRange = 1;                // the report range index; "all" by default
+    std::optional<DateTime> Begin;      // of the specified range; default the earliest day
+    std::optional<DateTime> End;        // default tomorrow
+    TOutputFormat Format = TOutputFormat::Text;
+    bool SummaryOnly = false;
+
+    std::optional<unsigned> Chart; // grouping code: print the chart's points
+    int Measure = 0;               // measure code
+
+    // Drawing the chart into a file instead of printing its points.
+    std::optional<std::string> ImagePath;
+    int GraphKind = 0; // 0 column, 1 area, 2 line
+    bool View3D = true;
+    bool ShowLabels = true;
+    int ImageWidth = 800;
+    int ImageHeight = 500;
+};
+
+// The longest command-line session line that is read.
+inline constexpr std::size_t kMaxSessionLineLength = 511;
+
+struct TParsedOptions {
+    TReportOptions Options;
+    std::string Error; // one line naming the problem; empty when the line was understood
+};
+
+// Reads the arguments after the program name. Options take their value as the next argument
+// or after "=" ("--range=all").
+TParsedOptions ParseReportOptions(std::span<const std::string_view> args);
+
+// "YYYY-MM-DD" as a date at 00:00; no value for anything else or an impossible date.
+std::optional<DateTime> ParseIsoDate(std::string_view text);
+
+} // namespace qel

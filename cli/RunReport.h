@@ -1,0 +1,28 @@
+// Runs qelstat-report once the command line is understood: loads the log, computes the period
+// and writes the table, the summary, the chart's points or the chart's image.
+#pragma once
+
+#include "cli/Output.h"
+#include "cli/ReportOptions.h"
+
+#include <cstdio>
+#include <string>
+
+namespace qel {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1; // no readable log, no session, a failed write
+inline constexpr int kExitUsage = 2;
+
+// The window's own text for a log that cannot be read or holds no session.
+inline constexpr std::string_view kEmptyLogMessage =
+    R"(Cannot open the "stats.log" file or "stats.log" file is empty)";
+
+// Returns the exit status; messages go to err.
+int RunReport(const TReportOptions& options, const std::string& defaultLogPath, TOutput& out,
+              std::FILE* err);
+
+// stats.log in the folder of the running executable.
+std::string DefaultLogPath();
+
+} // namespace qel

@@ -1,0 +1,30 @@
+// The small renderings that the csv, json and text outputs share.
+#pragma once
+
+#include "log/DateTime.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qel {
+
+// A CSV field as RFC 4180 quotes it: in double quotes, inner quotes doubled, when it holds a
+// comma, a quote or a line break; as it is otherwise.
+void AppendCsvField(std::string& out, std::string_view field);
+
+// A JSON string literal, quotes included; UTF-8 passes through, control characters escaped.
+void AppendJsonString(std::string& out, std::string_view text);
+
+// "YYYY-MM-DD" and "YYYY-MM-DDTHH:MM:SS" of a local DateTime.
+void AppendIsoDate(std::string& out, DateTime value);
+void AppendIsoDateTime(std::string& out, DateTime value);
+
+// The shortest decimal text that reads back as the same double; "null" for NaN or infinity
+// in JSON, where nothing else would parse.
+void AppendShortestDouble(std::string& out, double value);
+
+// The width of a UTF-8 text on a terminal, counted in characters.
+std::size_t DisplayWidth(std::string_view text);
+
+} // namespace qel
