@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
-
 #include <string>
 #include <vector>
 
@@ -81,8 +80,12 @@ public:
     // Shows or hides the value labels of all four series.
     void SetMarksVisible(bool visible);
 
-    // Draws the whole chart into rect. The single drawing routine for every device.
+    // Draws the whole chart into rect. The single drawing routine for every device: rect is
+    // in the painter's logical pixels, so a printer or an image is reached by scaling.
     void paint(QPainter& painter, const QRect& rect) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Call after changing series points or settings from outside; schedules a repaint.
     void Changed();

@@ -1,10 +1,86 @@
-// Placeholder until the chart draws into files.
 #include "cli/ChartImage.h"
 
-namespace qel {
+#include "charts/Chart.h"
+#include "charts/ChartRefresh.h"
+#include "charts/ChartRender.h"
 
-std::string WriteChartImage(const TChartImageRequest&, const TStatLog&, const TLocaleFormat&) {
-    return "chart images are not available in this build";
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <memory>
+
+namespace qel {
+namespace {
+
+// Makes the series of the graph kind active, as the window's graph kind commands do.
+void ActivateGraphKind(TChart& chart, int graphKind, int measure) {
+    chart.ChartSeries_Column().SetActive(graphKind == 0);
+    chart.ChartSeries_Area().SetActive(graphKind == 1);
+    chart.ChartSeries_Line().SetActive(graphKind != 0 && graphKind != 1);
+    chart.ChartSeries_Area2().SetActive(graphKind == 1 && measure == 0);
+}
+
+std::string WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        return "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
+    file.close();
+    return {};
+}
+
+std::string DrawInto(const TChartImageRequest& request, const TStatLog& log,
+                     const TLocaleFormat& locale) {
+    const QString path = QString::fromStdString(request.OutputPath);
+    const QString type = QFileInfo(path).suffix().toLower();
+    if (type != QStringLiteral("svg") && type != QStringLiteral("png") &&
+        type != QStringLiteral("pdf"))
+        return "cannot tell the image type of " + request.OutputPath +
+               ": its name must end in .svg, .png or .pdf";
+    const QSize size(request.Width, request.Height);
+    if (size.isEmpty())
+        return "the chart size must be at least 1x1";
+
+    TChart chart;
+    chart.resize(size);
+    ActivateGraphKind(chart, request.GraphKind, request.Measure);
+    const TChartViewState state{request.View3D, request.ShowLabels, request.Grouping,
+                                request.Measure};
+    RefreshChart(chart, state, log, request.Period, locale);
+
+    if (type == QStringLiteral("png")) {
+        const QImage image = RenderChartImage(chart, size);
+        if (image.isNull())
+            return "cannot draw a chart of " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height()) + " pixels";
+        if (!image.save(path, "PNG"))
+            return "cannot write " + request.OutputPath;
+        return {};
+    }
+    const QByteArray bytes =
+        type == QStringLiteral("svg") ? RenderChartSvg(chart, size) : RenderChartPdf(chart, size);
+    if (bytes.isEmpty())
+        return "cannot draw the chart as " + type.toStdString();
+    return WriteBytes(path, bytes);
+}
+
+} // namespace
+
+std::string WriteChartImage(const TChartImageRequest& request, const TStatLog& log,
+                            const TLocaleFormat& locale) {
+    if (QCoreApplication::instance() != nullptr) {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+            return "chart images need a widget application";
+        return DrawInto(request, log, locale);
+    }
+    // The headless tool draws without a display, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "qelstat-report";
+    char* argv[] = {name, nullptr};
+    const QApplication application(argc, argv);
+    return DrawInto(request, log, locale);
 }
 
 } // namespace qel

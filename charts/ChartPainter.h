@@ -1,0 +1,15 @@
+// The drawing of a chart: title, walls, grid, axes, series, value labels and legend.
+#pragma once
+
+#include <QRect>
+
+class QPainter;
+
+namespace qel {
+
+class TChart;
+
+// Draws the chart into rect, in the painter's logical pixels.
+void PaintChart(QPainter& painter, const QRect& rect, const TChart& chart);
+
+} // namespace qel
