@@ -1,0 +1,222 @@
+#include "log/StatLog.h"
+
+#include "tests/log/CaseName.h"
+#include "tests/log/TempFile.h"
+#include "tests/log/TimeZoneScope.h"
+#include "tools/LogGenerator.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace qel {
+namespace {
+
+using namespace std::string_literals;
+using test::TempFolder;
+using test::TimeZoneScope;
+
+// A valid one-hour record of 2000-01-01 whose active seconds identify it.
+std::string Record(int id) {
+    return "946684800,946688400,0,0," + std::to_string(id);
+}
+
+std::string Padded(std::size_t width, const std::string& text) {
+    return std::string(width - text.size(), ' ') + text;
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+std::vector<int> Ids(const TStatLog& log) {
+    std::vector<int> ids;
+    for (const TStatSessionDesc& session : log.Sessions())
+        ids.push_back(session.ActiveSeconds);
+    return ids;
+}
+
+struct LogCase {
+    const char* Name;
+    std::string Text;
+    std::string CommandLine;
+    std::vector<int> Ids; // active seconds of the stored sessions, in store order
+};
+
+void PrintTo(const LogCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class LogTextTest : public testing::TestWithParam<LogCase> {
+protected:
+    TimeZoneScope m_zone{"UTC"};
+};
+
+TEST_P(LogTextTest, FromText) {
+    const TStatLog log = TStatLog::FromText(GetParam().Text, GetParam().CommandLine);
+    EXPECT_EQ(log.Status(), TLoadStatus::Loaded);
+    EXPECT_EQ(Ids(log), GetParam().Ids);
+    EXPECT_EQ(log.Count(), static_cast<std::int64_t>(GetParam().Ids.size()));
+}
+
+TEST_P(LogTextTest, FromFile) {
+    const TempFolder folder;
+    const std::string path = folder.Write("stats.log", GetParam().Text);
+    const TStatLog log(path, GetParam().CommandLine);
+    EXPECT_EQ(log.Status(), TLoadStatus::Loaded);
+    EXPECT_EQ(Ids(log), GetParam().Ids);
+}
+
+const std::string kHashes3000(3000, '#');
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, LogTextTest,
+    testing::Values(
+        LogCase{"Empty", "", "", {}}, LogCase{"EmptyWithCommandLine", "", Record(9), {9}},
+        LogCase{"CommentsAndBlanksOnly", "; log\n\n   ;x\n\t\n\r\n;", "", {}},
+        LogCase{"InvalidOnlyWithCommandLine", "0,1,2,3,4\n5,4,0,0,1\nabc\n", Record(9), {9}},
+        LogCase{"IndentedCommentedRecord", "   ;" + Record(1) + "\n" + Record(2) + "\n", "", {2}},
+        LogCase{"LeadingBlanksBeforeRecord", " \t " + Record(3) + "\n", "", {3}},
+        LogCase{"Crlf", Record(1) + "\r\n\r\n;c\r\n" + Record(2) + "\r\n", "", {1, 2}},
+        LogCase{"LastLineWithoutLineFeed", Record(1) + "\n" + Record(2), "", {1, 2}},
+        LogCase{
+            "CommandLineLastAndTwice", Record(1) + "\n" + Record(2) + "\n", Record(1), {1, 2, 1}},
+        LogCase{"QuotedCommandLineDropped", Record(1) + "\n", "\"" + Record(2) + "\"", {1}},
+        LogCase{"CommandLineIsNoComment", Record(1) + "\n", ";" + Record(2), {1}},
+        LogCase{"NulEndsTheLine", "946684800,946688400,0,0,7\0,8\n"s + Record(2), "", {7, 2}},
+        LogCase{"NulFirstIsBlank", "\0"s + Record(1) + "\n" + Record(2), "", {2}},
+        LogCase{"LongLineReadFromItsStart",
+                Record(1) + Repeated(",0", 1500) + "\n" + Record(2),
+                "",
+                {1, 2}},
+        LogCase{"ExactlyTheLongestLine",
+                Padded(1022, Record(12345)) + "\n" + Record(2),
+                "",
+                {12345, 2}},
+        LogCase{"OneCharacterOverTheLimit",
+                Padded(1023, Record(12345)) + "\n" + Record(2),
+                "",
+                {1234, 2}},
+        LogCase{"CutCarriageReturnDoesNoHarm",
+                Padded(1022, Record(12345)) + "\r\n" + Record(2),
+                "",
+                {12345, 2}},
+        LogCase{"LongCommentLine", ";" + kHashes3000 + "\n" + Record(2), "", {2}},
+        LogCase{"LongLastLineWithoutLineFeed",
+                Record(1) + "\n" + Padded(3000, Record(3)),
+                Record(9),
+                {1, 9}},
+        LogCase{"NotInTimeOrder",
+                "946684800,946688400,0,0,1\n915148800,915152400,0,0,2\n",
+                "",
+                {1, 2}}),
+    test::CaseName());
+
+TEST(StatLogTest, UnopenableFileIgnoresTheCommandLine) {
+    const TempFolder folder;
+    const TStatLog log((folder.Path() / "missing.log").string(), Record(1));
+    EXPECT_EQ(log.Status(), TLoadStatus::CannotOpen);
+    EXPECT_EQ(log.Count(), 0);
+    EXPECT_EQ(log.FirstBegin(), kEmptyStoreBegin);
+    EXPECT_EQ(log.EarliestBegin(), kEmptyStoreBegin);
+}
+
+// A path that opens but cannot be read ends like the end of the file: the command line counts.
+TEST(StatLogTest, ReadErrorEndsTheFileAndKeepsTheCommandLine) {
+    const TimeZoneScope zone("UTC");
+    const TempFolder folder;
+    const TStatLog log(folder.Path().string(), Record(4));
+    EXPECT_EQ(log.Status(), TLoadStatus::Loaded);
+    EXPECT_EQ(Ids(log), std::vector<int>{4});
+}
+
+TEST(StatLogTest, FirstBeginIsStoreOrderEarliestBeginIsTheMinimum) {
+    const TimeZoneScope zone("UTC");
+    const TStatLog log = TStatLog::FromText("946684800,946688400,0,0,1\n"
+                                            "915148800,915152400,0,0,2\n"
+                                            "978307200,978310800,0,0,3\n",
+                                            "900000000,900000001,0,0,4");
+    EXPECT_EQ(log.FirstBegin(), EncodeDate(2000, 1, 1));
+    EXPECT_EQ(log.EarliestBegin(), SecondsToDateTime(900000000));
+
+    const TStatLog empty = TStatLog::FromText("", "");
+    EXPECT_EQ(empty.FirstBegin(), EncodeDate(1999, 11, 1));
+    EXPECT_EQ(empty.EarliestBegin(), EncodeDate(1999, 11, 1));
+}
+
+TEST(StatLogTest, CountInPeriodIncludesItsBeginAndExcludesItsEnd) {
+    const TimeZoneScope zone("UTC");
+    // Begins: 2000-01-01 00:00, 2000-01-01 23:59:59, 2000-01-02 00:00; one begins the day before
+    // and ends inside the day.
+    const TStatLog log = TStatLog::FromText("946684800,946688400,0,0,1\n"
+                                            "946771199,946771199,0,0,2\n"
+                                            "946771200,946774800,0,0,3\n"
+                                            "946684799,946688400,0,0,4\n",
+                                            "");
+    const DateTime day = EncodeDate(2000, 1, 1);
+    EXPECT_EQ(log.CountInPeriod(day, day + 1.0), 2);
+    EXPECT_EQ(log.CountInPeriod(day, day + EncodeTime(23, 59, 59, 0)), 1);
+    EXPECT_EQ(log.CountInPeriod(day - 1.0, day + 2.0), 4);
+    EXPECT_EQ(log.CountInPeriod(day + 1.0, day), 0);
+}
+
+// The store read through the chunked reader and the converter's cache equals a line-by-line
+// reading with plain localtime, over a realistic log with comments, malformed and long lines.
+class GeneratedLogTest : public testing::TestWithParam<bool> {};
+
+TEST_P(GeneratedLogTest, MatchesAPlainLineByLineReading) {
+    const TimeZoneScope zone("Europe/Berlin");
+    TGenLogOptions options;
+    options.Lines = 30'000;
+    options.Seed = 11;
+    options.StartStamp = 1'700'000'000 / 86400 * 86400;
+    options.Days = 900;
+    options.Crlf = GetParam();
+    options.Comments = 0.05;
+    options.Invalid = 0.1;
+    ASSERT_EQ(CompleteGenLogOptions(options), "");
+    const std::string text = GenerateLogText(options);
+
+    std::vector<TStatSessionDesc> expected;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t lf = text.find('\n', start);
+        const std::size_t stop = lf == std::string::npos ? text.size() : lf;
+        std::string line = text.substr(start, std::min<std::size_t>(stop - start, 1022));
+        start = stop + 1;
+        const std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
+        if (first == std::string::npos || line[first] == ';')
+            continue;
+        const TStatSessionDesc session(line.c_str() + first);
+        if (session.IsValid())
+            expected.push_back(session);
+    }
+    ASSERT_GT(expected.size(), 20'000u);
+
+    const TempFolder folder;
+    const TStatLog fromFile(folder.Write("stats.log", text), "");
+    const TStatLog fromText = TStatLog::FromText(text, "");
+    for (const TStatLog* log : {&fromFile, &fromText}) {
+        ASSERT_EQ(log->Count(), static_cast<std::int64_t>(expected.size()));
+        std::size_t i = 0;
+        for (const TStatSessionDesc& session : log->Sessions()) {
+            const TStatSessionDesc& want = expected[i++];
+            ASSERT_EQ(session.Begin, want.Begin) << "session " << i;
+            ASSERT_EQ(session.End, want.End) << "session " << i;
+            ASSERT_EQ(session.ElapsedSeconds, want.ElapsedSeconds) << "session " << i;
+            ASSERT_EQ(session.TypedCharacters, want.TypedCharacters) << "session " << i;
+            ASSERT_EQ(session.ExecutedCommands, want.ExecutedCommands) << "session " << i;
+            ASSERT_EQ(session.ActiveSeconds, want.ActiveSeconds) << "session " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, GeneratedLogTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& param) {
+                             return std::string(param.param ? "Crlf" : "Lf");
+                         });
+
+} // namespace
+} // namespace qel

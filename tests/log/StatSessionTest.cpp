@@ -1,0 +1,146 @@
+#include "log/StatSession.h"
+
+#include "tests/log/CaseName.h"
+#include "tests/log/TimeZoneScope.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace qel {
+namespace {
+
+using namespace std::string_literals;
+using test::TimeZoneScope;
+using test::UtcStamp;
+
+struct LineCase {
+    const char* Name;
+    std::string Line;
+    std::int64_t Begin; // expected stamp of Begin, 0 when not set
+    std::int64_t End;
+    std::int32_t Characters, Commands, Active;
+    bool Valid;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class SessionLineTest : public testing::TestWithParam<LineCase> {};
+
+DateTime StampValue(std::int64_t t) {
+    return t > 0 ? SecondsToDateTime(t).value() : 0.0;
+}
+
+TEST_P(SessionLineTest, ReadsTokensAsStrtokAndAtol) {
+    const TimeZoneScope zone("UTC");
+    const LineCase& c = GetParam();
+    const TStatSessionDesc session(std::string_view{c.Line});
+    EXPECT_EQ(session.Begin, StampValue(c.Begin));
+    EXPECT_EQ(session.End, StampValue(c.End));
+    EXPECT_EQ(session.TypedCharacters, c.Characters);
+    EXPECT_EQ(session.ExecutedCommands, c.Commands);
+    EXPECT_EQ(session.ActiveSeconds, c.Active);
+    EXPECT_EQ(session.IsValid(), c.Valid);
+    if (c.Valid) {
+        EXPECT_EQ(SessionSeconds(session), c.End - c.Begin);
+    }
+    // The C-string constructor reads the same.
+    const TStatSessionDesc fromCString(c.Line.c_str());
+    EXPECT_EQ(fromCString.Begin, session.Begin);
+    EXPECT_EQ(fromCString.ActiveSeconds, session.ActiveSeconds);
+}
+
+constexpr std::int64_t kY2k = 946'684'800;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SessionLineTest,
+    testing::Values(
+        LineCase{"OneHour", "946684800,946688400,1234,56,3000", kY2k, kY2k + 3600, 1234, 56, 3000,
+                 true},
+        LineCase{"EmptyFieldSkipped", "100,,200,5,6", 100, 200, 5, 6, 0, true},
+        LineCase{"LeadingAndRepeatedCommas", ",,,100,,,,200,,5", 100, 200, 5, 0, 0, true},
+        LineCase{"MissingTokensStayZero", "100,200", 100, 200, 0, 0, 0, true},
+        LineCase{"ExtraTokensIgnored", "100,200,1,2,3,4,99999999999999999999", 100, 200, 1, 2, 3,
+                 true},
+        LineCase{"AtolPrefixes", "100abc,200.9,12abc,1.9,abc", 100, 200, 12, 1, 0, true},
+        LineCase{"SignsAndWhiteSpace", " \t+100,\v200 ,\f-5,+6,\r\n-7", 100, 200, -5, 6, -7, true},
+        LineCase{"BlankTokenIsZero", "100, ,200", 100, 0, 200, 0, 0, false},
+        LineCase{"SignWithoutDigits", "100,200,-,+x,--3", 100, 200, 0, 0, 0, true},
+        LineCase{"EqualTimesAreValid", "946684800,946684800,1,1,1", kY2k, kY2k, 1, 1, 1, true},
+        LineCase{"EndBeforeBegin", "946684800,946684799,1,1,1", kY2k, kY2k - 1, 1, 1, 1, false},
+        LineCase{"ZeroBegin", "0,946684800,1,2,3", 0, kY2k, 1, 2, 3, false},
+        LineCase{"NegativeEnd", "946684800,-946684800,1,2,3", kY2k, 0, 1, 2, 3, false},
+        LineCase{"TextBegin", "abc,946684800,1,2,3", 0, kY2k, 1, 2, 3, false},
+        LineCase{"QuotedCommandLine", "\"946684800,946688400,1,2,3\"", 0, kY2k + 3600, 1, 2, 3,
+                 false},
+        LineCase{"Empty", "", 0, 0, 0, 0, 0, false},
+        LineCase{"OnlyCommas", ",,,", 0, 0, 0, 0, 0, false},
+        LineCase{"SemicolonsAreNotSeparators", "100;200;1;2;3", 100, 0, 0, 0, 0, false},
+        LineCase{"NulEndsTheText", "100,200,7\0,8,9"s, 100, 200, 7, 0, 0, true},
+        LineCase{"Int32Limits", "100,200,2147483647,-2147483648,0", 100, 200, 2147483647, INT32_MIN,
+                 0, true},
+        // A value that does not fit its field makes the line invalid instead of wrapping.
+        LineCase{"CountAboveInt32", "100,200,2147483648,1,1", 0, 0, 0, 0, 0, false},
+        LineCase{"CountBelowInt32", "100,200,1,-2147483649,1", 0, 0, 0, 0, 0, false},
+        LineCase{"StampBeyond64Bits", "100,99999999999999999999,1,1,1", 0, 0, 0, 0, 0, false},
+        LineCase{"StampAfter9999", "100,253402300800,1,1,1", 100, 0, 1, 1, 1, false},
+        // Not bound to 2038: 64-bit stamps and lengths beyond 32 bits.
+        LineCase{"After2038", "4102444800,4102448400,1,1,1", 4102444800, 4102448400, 1, 1, 1, true},
+        LineCase{"LongerThan32Bits", "1000000000,4000000000,1,1,1", 1000000000, 4000000000, 1, 1, 1,
+                 true}),
+    test::CaseName());
+
+TEST(StatSessionTest, NullTextGivesAnInvalidZeroRecord) {
+    const TStatSessionDesc session(static_cast<const char*>(nullptr));
+    EXPECT_EQ(session.Begin, 0.0);
+    EXPECT_EQ(session.End, 0.0);
+    EXPECT_EQ(session.TypedCharacters, 0);
+    EXPECT_FALSE(session.IsValid());
+}
+
+struct DstCase {
+    const char* Name;
+    const char* Zone;
+    std::int64_t Begin, End; // stamps
+    DateTime LocalBegin, LocalEnd;
+};
+
+class DaylightSavingSessionTest : public testing::TestWithParam<DstCase> {};
+
+// The length is the elapsed time of the stamps, whatever the wall clock did meanwhile.
+TEST_P(DaylightSavingSessionTest, LengthIsElapsedTime) {
+    const DstCase& c = GetParam();
+    const TimeZoneScope zone(c.Zone);
+    const std::string line = std::to_string(c.Begin) + "," + std::to_string(c.End) + ",1,2,3";
+    const TStatSessionDesc session(std::string_view{line});
+    EXPECT_EQ(session.Begin, c.LocalBegin);
+    EXPECT_EQ(session.End, c.LocalEnd);
+    EXPECT_TRUE(session.IsValid());
+    EXPECT_EQ(SessionSeconds(session), c.End - c.Begin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, DaylightSavingSessionTest,
+    testing::Values(
+        // 01:30 CET to 03:30 CEST: one hour elapsed, not two.
+        DstCase{"BerlinSpring", "Europe/Berlin", UtcStamp(2024, 3, 31, 0, 30),
+                UtcStamp(2024, 3, 31, 1, 30), EncodeDate(2024, 3, 31) + EncodeTime(1, 30, 0, 0),
+                EncodeDate(2024, 3, 31) + EncodeTime(3, 30, 0, 0)},
+        // 00:30 CEST to 02:30 CET: three hours elapsed, not two.
+        DstCase{"BerlinAutumn", "Europe/Berlin", UtcStamp(2024, 10, 26, 22, 30),
+                UtcStamp(2024, 10, 27, 1, 30), EncodeDate(2024, 10, 27) + EncodeTime(0, 30, 0, 0),
+                EncodeDate(2024, 10, 27) + EncodeTime(2, 30, 0, 0)},
+        // 01:50 EDT to 01:10 EST: the wall clock goes back, the session lasts 20 minutes.
+        DstCase{"NewYorkAutumnEndBeforeBeginOnTheClock", "America/New_York",
+                UtcStamp(2024, 11, 3, 5, 50), UtcStamp(2024, 11, 3, 6, 10),
+                EncodeDate(2024, 11, 3) + EncodeTime(1, 50, 0, 0),
+                EncodeDate(2024, 11, 3) + EncodeTime(1, 10, 0, 0)},
+        // Lord Howe moves its clocks by half an hour: 01:45 to 02:45 is 30 minutes.
+        DstCase{"LordHoweSpring", "Australia/Lord_Howe", UtcStamp(2024, 10, 5, 15, 15),
+                UtcStamp(2024, 10, 5, 15, 45), EncodeDate(2024, 10, 6) + EncodeTime(1, 45, 0, 0),
+                EncodeDate(2024, 10, 6) + EncodeTime(2, 45, 0, 0)}),
+    test::CaseName());
+
+} // namespace
+} // namespace qel
