@@ -1,6 +1,7 @@
 #include "platform/DateTimePattern.h"
 
 #include <QString>
+#include <algorithm>
 #include <utility>
 
 namespace qel {
@@ -216,7 +217,17 @@ void TDateTimePattern::RemoveTimeZone() {
             m_tokens[i - 1].Text = TrimZoneSeparators(m_tokens[i - 1].Text, true);
         if (i + 1 < m_tokens.size() && m_tokens[i + 1].Field == TField::Literal)
             m_tokens[i + 1].Text = TrimZoneSeparators(m_tokens[i + 1].Text, false);
-        m_tokens.erase(m_tokens.begin() + static_cast<std::ptrdiff_t>(i));
+        // A zone between two parts of the time leaves one space between them.
+        const auto shows = [](const TToken& token) {
+            return token.Field != TField::Literal || !token.Text.empty();
+        };
+        const auto at = m_tokens.begin() + static_cast<std::ptrdiff_t>(i);
+        const bool middle =
+            std::any_of(m_tokens.begin(), at, shows) && std::any_of(at + 1, m_tokens.end(), shows);
+        if (middle)
+            m_tokens[i] = {TField::Literal, " "};
+        else
+            m_tokens.erase(m_tokens.begin() + static_cast<std::ptrdiff_t>(i));
     }
     std::erase_if(m_tokens, [](const TToken& token) {
         return token.Field == TField::Literal && token.Text.empty();
