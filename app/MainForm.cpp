@@ -1,0 +1,535 @@
+#include "app/MainForm.h"
+
+#include "app/AboutDlg.h"
+#include "app/PickerDate.h"
+#include "app/ReportTableModel.h"
+#include "charts/Chart.h"
+#include "charts/ChartCodes.h"
+#include "charts/ChartRefresh.h"
+#include "ui_MainForm.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <array>
+#include <new>
+#include <utility>
+
+namespace qel {
+
+namespace {
+
+constexpr std::array kMeasureNames = {"Time", "Active time", "Sessions", "Typed characters",
+                                      "Executed commands"};
+constexpr std::array kGroupingNames = {"By day of week",    "By hour of day",
+                                       "By month of year",  "By day increment",
+                                       "By week increment", "By month increment"};
+
+// Toolbar lists are 145 pixels wide; the table's rows fit the font with a little air.
+constexpr int kToolbarListWidth = 145;
+constexpr int kPickerWidth = 138;
+constexpr int kReportListHeight = 102;
+// How long the window waits for its frame after the first show: 10 x 20 ms.
+constexpr int kFrameWaitAttempts = 10;
+constexpr int kFrameWaitMs = 20;
+
+// Gives the separators of a menu or toolbar, in order, the names they carry in the layout.
+void NameSeparators(const QList<QAction*>& actions, std::initializer_list<const char*> names) {
+    auto name = names.begin();
+    for (QAction* action : actions) {
+        if (action->isSeparator() && name != names.end())
+            action->setObjectName(QString::fromLatin1(*name++));
+    }
+}
+
+} // namespace
+
+TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TQelStatMainForm>()), m_locale(locale),
+      m_today(std::move(today)) {
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/qelstat/qelstat.svg")));
+    move(kStartGeometry.topLeft()); // the frame's corner
+    resize(kStartGeometry.size());
+    ui->Menu_File->menuAction()->setStatusTip(ui->Menu_File->statusTip());
+    NameSeparators(ui->Menu_File->actions(), {"N1"});
+    NameSeparators(ui->Menu_Statistics->actions(), {"N2"});
+    NameSeparators(ui->Menu_Graph->actions(), {"N3"});
+
+    BuildToolbar();
+    BuildActionGroups();
+
+    ChartSeries_Column = &ui->Chart->ChartSeries_Column();
+    ChartSeries_Area = &ui->Chart->ChartSeries_Area();
+    ChartSeries_Line = &ui->Chart->ChartSeries_Line();
+    ChartSeries_Area2 = &ui->Chart->ChartSeries_Area2();
+
+    // The pickers show the locale's long date and take dates only from their calendar or by
+    // stepping a field.
+    const QString longDate = QLocale::system().dateFormat(QLocale::LongFormat);
+    for (QDateEdit* picker : {ui->DateTimePicker_BeginDate, ui->DateTimePicker_EndDate}) {
+        picker->setDisplayFormat(longDate);
+        picker->setDateRange(PickerEarliestDate(), PickerLatestDate());
+        picker->setDate(QDate(1999, 11, 1));
+    }
+    WidenOptionsForLongDates(longDate);
+
+    m_reportModel = new TReportTableModel(m_locale, this);
+    QTableView& grid = *ui->StringGrid_StatLog;
+    grid.setModel(m_reportModel);
+    // Fixed row heights keep a table of millions of rows as quick to scroll as a short one.
+    grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 4);
+    grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid.horizontalHeader()->setFixedHeight(grid.fontMetrics().height() + 6);
+
+    ui->Splitter->setStretchFactor(0, 1);
+    ui->Splitter->setStretchFactor(1, 0);
+    ui->Splitter->setSizes({270, kReportListHeight});
+
+    setTabOrder(ui->ComboBox_ReportRange, ui->DateTimePicker_BeginDate);
+    setTabOrder(ui->DateTimePicker_BeginDate, ui->DateTimePicker_EndDate);
+    setTabOrder(ui->DateTimePicker_EndDate, ComboBox_GraphData);
+    setTabOrder(ComboBox_GraphData, ComboBox_GraphRange);
+    setTabOrder(ComboBox_GraphRange, ui->StringGrid_StatLog);
+    ui->ComboBox_ReportRange->setFocus();
+
+    ConnectHandlers();
+}
+
+TQelStatMainForm::~TQelStatMainForm() = default;
+
+// A long date ("Wednesday, 30 September 2026") is wider than the layout's 138 pixels in most
+// locales and fonts: the options panel grows so that every date shows in full.
+void TQelStatMainForm::WidenOptionsForLongDates(const QString& format) {
+    const QLocale locale = QLocale::system();
+    const QFontMetrics metrics(ui->DateTimePicker_BeginDate->font());
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day) // every day of the week with a two-digit day
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          locale.toString(QDate(2026, month, day), format)));
+    }
+    // Room for the frame, the text margins and the calendar button.
+    const int pickerWidth = widest + ui->DateTimePicker_BeginDate->height() + 12;
+    const int extra = std::max(0, pickerWidth - kPickerWidth);
+    if (extra == 0)
+        return;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui->Label1, ui->ComboBox_ReportRange, ui->Label2, ui->DateTimePicker_BeginDate,
+             ui->Label3, ui->DateTimePicker_EndDate})
+        control->resize(control->width() + extra, control->height());
+    ui->PanelOptions->setFixedWidth(ui->PanelOptions->maximumWidth() + extra);
+}
+
+void TQelStatMainForm::BuildToolbar() {
+    QToolBar& bar = *ui->ToolBar;
+    bar.toggleViewAction()->setVisible(false);
+    ComboBox_GraphData = new QComboBox(&bar);
+    ComboBox_GraphData->setObjectName(QStringLiteral("ComboBox_GraphData"));
+    ComboBox_GraphRange = new QComboBox(&bar);
+    ComboBox_GraphRange->setObjectName(QStringLiteral("ComboBox_GraphRange"));
+    for (QComboBox* list : {ComboBox_GraphData, ComboBox_GraphRange}) {
+        list->setFixedWidth(kToolbarListWidth);
+        list->setFocusPolicy(Qt::StrongFocus);
+    }
+    bar.addWidget(ComboBox_GraphData);
+    bar.addSeparator();
+    bar.addWidget(ComboBox_GraphRange);
+    NameSeparators(bar.actions(), {"TB_Separator1", "TB_Separator2", "TB_Separator3"});
+
+    const std::array<std::pair<QAction*, const char*>, 5> buttons = {{
+        {ui->CmGraphColumn, "TBGraphColumn"},
+        {ui->CmGraphArea, "TBGraphArea"},
+        {ui->CmGraphLine, "TBGraphLine"},
+        {ui->CmGraphView3D, "TBShow3D"},
+        {ui->CmGraphShowLabels, "TBShowLabels"},
+    }};
+    for (const auto& [action, name] : buttons) {
+        if (QWidget* button = bar.widgetForAction(action))
+            button->setObjectName(QString::fromLatin1(name));
+    }
+}
+
+void TQelStatMainForm::BuildActionGroups() {
+    const auto group = [this](std::initializer_list<QAction*> actions) {
+        auto* actionGroup = new QActionGroup(this);
+        actionGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        for (QAction* action : actions)
+            actionGroup->addAction(action);
+    };
+    group({ui->CmGraphColumn, ui->CmGraphArea, ui->CmGraphLine});
+    group({ui->CmStatTime, ui->CmStatActiveTime, ui->CmStatSessions, ui->CmStatCharacters,
+           ui->CmStatCommands});
+    group({ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear, ui->CmStatDayInc,
+           ui->CmStatWeekInc, ui->CmStatMonthInc});
+}
+
+// Only user actions reach the handlers: a list's activated, an action's triggered. Setting a
+// control from code raises neither; the pickers' dateChanged is the exception, which the
+// updating guard covers.
+void TQelStatMainForm::ConnectHandlers() {
+    using T = TQelStatMainForm;
+    const std::array<std::pair<QAction*, void (T::*)()>, 21> commands = {{
+        {ui->CmPrint, &T::OnClick_CmPrint},
+        {ui->CmExit, &T::CmExitClick},
+        {ui->CmCopyAsWMF, &T::OnClick_CmCopyAsWMF},
+        {ui->CmCopyAsBMP, &T::OnClick_CmCopyAsBMP},
+        {ui->CmGraphColumn, &T::OnClick_GraphColumn},
+        {ui->CmGraphArea, &T::OnClick_GraphArea},
+        {ui->CmGraphLine, &T::OnClick_GraphLine},
+        {ui->CmGraphView3D, &T::OnClick_Show3D},
+        {ui->CmGraphShowLabels, &T::OnClick_ShowLabels},
+        {ui->CmStatTime, &T::OnClick_CmStatTime},
+        {ui->CmStatActiveTime, &T::OnClick_CmStatActiveTime},
+        {ui->CmStatSessions, &T::OnClick_CmStatSessions},
+        {ui->CmStatCharacters, &T::OnClick_CmStatCharacters},
+        {ui->CmStatCommands, &T::OnClick_CmStatCommands},
+        {ui->CmStatDayOfWeek, &T::OnClick_CmStatDayOfWeek},
+        {ui->CmStatHourOfDay, &T::OnClick_CmStatHourOfDay},
+        {ui->CmStatMonthOfYear, &T::OnClick_CmStatMonthOfYear},
+        {ui->CmStatDayInc, &T::OnClick_CmStatDayInc},
+        {ui->CmStatWeekInc, &T::OnClick_CmStatWeekInc},
+        {ui->CmStatMonthInc, &T::OnClick_CmStatMontInc},
+        {ui->CmHelpAbout, &T::OnClick_CmHelpAbout},
+    }};
+    for (const auto& [action, handler] : commands)
+        connect(action, &QAction::triggered, this, handler);
+    connect(ui->ComboBox_ReportRange, &QComboBox::activated, this, &T::OnChange_ReportRange);
+    connect(ComboBox_GraphData, &QComboBox::activated, this, &T::OnChange_GraphData);
+    connect(ComboBox_GraphRange, &QComboBox::activated, this, &T::OnChange_GraphRange);
+    connect(ui->DateTimePicker_BeginDate, &QDateEdit::dateChanged, this, &T::OnChange_BeginEndDate);
+    connect(ui->DateTimePicker_EndDate, &QDateEdit::dateChanged, this, &T::OnChange_BeginEndDate);
+}
+
+TStoreCheck TQelStatMainForm::OnCreate(const std::string& logPath, std::string_view commandLine) {
+    return OnCreate(std::make_unique<TStatLog>(logPath, commandLine));
+}
+
+TStoreCheck TQelStatMainForm::OnCreate(std::unique_ptr<TStatLog> store) {
+    m_store = std::move(store);
+    if (m_store->Status() == TLoadStatus::OutOfMemory)
+        return TStoreCheck::OutOfMemory;
+    return m_store->Count() == 0 ? TStoreCheck::Empty : TStoreCheck::Ready;
+}
+
+void TQelStatMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The first show initialises the view; showing again (after a minimise, say) must not.
+    if (!event->spontaneous() && !m_shown) {
+        m_shown = true;
+        OnShow();
+        FitOuterSize(kFrameWaitAttempts);
+    }
+}
+
+void TQelStatMainForm::closeEvent(QCloseEvent* event) {
+    OnClose();
+    QMainWindow::closeEvent(event);
+}
+
+// The starting size is the outer size, frame included; the frame is known only once the
+// window manager has framed the window, a moment after the first show.
+void TQelStatMainForm::FitOuterSize(int attemptsLeft) {
+    if (windowState() != Qt::WindowNoState || size() != kStartGeometry.size())
+        return; // the user or the window manager has sized it already
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty()) {
+        if (attemptsLeft > 0)
+            QTimer::singleShot(kFrameWaitMs, this,
+                               [this, attemptsLeft] { FitOuterSize(attemptsLeft - 1); });
+        return;
+    }
+    resize(kStartGeometry.size() - frame);
+    move(kStartGeometry.topLeft());
+}
+
+void TQelStatMainForm::OnShow() {
+    InitView();
+}
+
+void TQelStatMainForm::OnClose() {}
+
+void TQelStatMainForm::CmExitClick() {
+    QCoreApplication::quit();
+}
+
+void TQelStatMainForm::BringToFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TQelStatMainForm::InitView() {
+    m_state.Updating = true;
+    for (const char* name : kMeasureNames)
+        ComboBox_GraphData->addItem(QString::fromLatin1(name));
+    ComboBox_GraphData->setCurrentIndex(m_state.Measure);
+    for (const char* name : kGroupingNames)
+        ComboBox_GraphRange->addItem(QString::fromLatin1(name));
+    ComboBox_GraphRange->setCurrentIndex(m_state.Grouping);
+    for (const std::string_view name : kReportRangeNames)
+        ui->ComboBox_ReportRange->addItem(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    ui->ComboBox_ReportRange->setCurrentIndex(m_state.ReportRange);
+
+    // The begin picker starts at the earliest session, where "All" begins too. Dates outside
+    // the pickers' range are moved to its nearest end.
+    const DateTime earliest = m_store ? m_store->EarliestBegin() : kEmptyStoreBegin;
+    ui->DateTimePicker_BeginDate->setDate(PickerDateOf(earliest));
+    ui->DateTimePicker_EndDate->setDate(PickerDateOf(m_today() + 1.0));
+    const bool specified = m_state.ReportRange == RangeSpecified;
+    ui->DateTimePicker_BeginDate->setEnabled(specified);
+    ui->DateTimePicker_EndDate->setEnabled(specified);
+
+    RefreshReport();
+    SyncToolbar();
+    SyncMenu();
+    SyncMeasureList();
+    SyncGroupingList();
+    RefreshChart();
+    m_state.Updating = false;
+}
+
+void TQelStatMainForm::SyncToolbar() {
+    // The toolbar buttons show the menu's actions, so one pressed state serves both.
+    QAction* kind = m_state.GraphKind == GraphColumn ? ui->CmGraphColumn
+                    : m_state.GraphKind == GraphArea ? ui->CmGraphArea
+                                                     : ui->CmGraphLine;
+    kind->setChecked(true);
+    ui->CmGraphView3D->setChecked(m_state.View3D);
+    ui->CmGraphShowLabels->setChecked(m_state.ShowLabels);
+}
+
+void TQelStatMainForm::SyncMenu() {
+    // The Graph items are the toolbar buttons' actions: their marks are the buttons' state.
+    SyncToolbar();
+    const std::array measures = {ui->CmStatTime, ui->CmStatActiveTime, ui->CmStatSessions,
+                                 ui->CmStatCharacters, ui->CmStatCommands};
+    const std::array groupings = {ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear,
+                                  ui->CmStatDayInc,    ui->CmStatWeekInc,   ui->CmStatMonthInc};
+    for (QAction* item : measures)
+        item->setChecked(false);
+    for (QAction* item : groupings)
+        item->setChecked(false);
+    if (m_state.Measure >= 0 && m_state.Measure < static_cast<int>(measures.size()))
+        measures[static_cast<std::size_t>(m_state.Measure)]->setChecked(true);
+    if (m_state.Grouping >= 0 && m_state.Grouping < static_cast<int>(groupings.size()))
+        groupings[static_cast<std::size_t>(m_state.Grouping)]->setChecked(true);
+}
+
+void TQelStatMainForm::SelectUnderGuard(QComboBox& list, int index) {
+    const bool updating = m_state.Updating;
+    m_state.Updating = true;
+    list.setCurrentIndex(index);
+    m_state.Updating = updating;
+}
+
+void TQelStatMainForm::SyncMeasureList() {
+    SelectUnderGuard(*ComboBox_GraphData, m_state.Measure);
+}
+
+void TQelStatMainForm::SyncGroupingList() {
+    SelectUnderGuard(*ComboBox_GraphRange, m_state.Grouping);
+}
+
+TReportPeriod TQelStatMainForm::GetReportPeriod() const {
+    const DateTime begin = DateTimeOfDay(ui->DateTimePicker_BeginDate->date());
+    const DateTime end = DateTimeOfDay(ui->DateTimePicker_EndDate->date());
+    if (m_store)
+        return ComputeReportPeriod(m_state.ReportRange, m_today(), *m_store, begin, end);
+    return ComputeReportPeriod(m_state.ReportRange, m_today(), TStatLog::FromText({}, {}), begin,
+                               end);
+}
+
+void TQelStatMainForm::RefreshReport() {
+    if (!m_store)
+        return;
+    m_reportModel->Reset(*m_store, GetReportPeriod());
+}
+
+void TQelStatMainForm::RefreshChart() {
+    if (!m_store)
+        return;
+    const TChartViewState chartState{m_state.View3D, m_state.ShowLabels,
+                                     static_cast<unsigned>(m_state.Grouping), m_state.Measure};
+    qel::RefreshChart(*ui->Chart, chartState, *m_store, GetReportPeriod(), m_locale);
+}
+
+void TQelStatMainForm::OnChange_BeginEndDate() {
+    if (m_state.Updating)
+        return;
+    RefreshReport();
+    RefreshChart();
+}
+
+void TQelStatMainForm::OnChange_ReportRange() {
+    const int index = ui->ComboBox_ReportRange->currentIndex();
+    if (index == m_state.ReportRange)
+        return;
+    m_state.ReportRange = index;
+    const bool specified = index == RangeSpecified;
+    ui->DateTimePicker_BeginDate->setEnabled(specified);
+    ui->DateTimePicker_EndDate->setEnabled(specified);
+    RefreshReport();
+    RefreshChart();
+}
+
+void TQelStatMainForm::OnChange_GraphData() {
+    const int index = ComboBox_GraphData->currentIndex();
+    if (index == m_state.Measure)
+        return;
+    m_state.Measure = index;
+    ApplySecondAreaRule();
+    RefreshChart();
+    SyncMenu();
+}
+
+void TQelStatMainForm::OnChange_GraphRange() {
+    const int index = ComboBox_GraphRange->currentIndex();
+    if (index == m_state.Grouping)
+        return;
+    m_state.Grouping = index;
+    SyncMenu();
+    RefreshChart();
+}
+
+void TQelStatMainForm::ApplySecondAreaRule() {
+    ChartSeries_Area2->SetActive(m_state.Measure == MeasureTime && m_state.GraphKind == GraphArea);
+}
+
+void TQelStatMainForm::OnClick_GraphColumn() {
+    m_state.GraphKind = GraphColumn;
+    if (m_state.Updating)
+        return;
+    ChartSeries_Area2->SetActive(false);
+    ChartSeries_Area->SetActive(false);
+    ChartSeries_Line->SetActive(false);
+    ChartSeries_Column->SetActive(true);
+    RefreshChart();
+    SyncMenu();
+    SyncToolbar();
+}
+
+void TQelStatMainForm::OnClick_GraphArea() {
+    m_state.GraphKind = GraphArea;
+    if (m_state.Updating)
+        return;
+    ChartSeries_Column->SetActive(false);
+    ChartSeries_Line->SetActive(false);
+    ChartSeries_Area->SetActive(true);
+    ChartSeries_Area2->SetActive(m_state.Measure == MeasureTime);
+    RefreshChart();
+    SyncMenu();
+    SyncToolbar();
+}
+
+void TQelStatMainForm::OnClick_GraphLine() {
+    m_state.GraphKind = GraphLine;
+    if (m_state.Updating)
+        return;
+    ChartSeries_Column->SetActive(false);
+    ChartSeries_Area->SetActive(false);
+    ChartSeries_Area2->SetActive(false);
+    ChartSeries_Line->SetActive(true);
+    RefreshChart();
+    SyncMenu();
+    SyncToolbar();
+}
+
+void TQelStatMainForm::OnClick_Show3D() {
+    m_state.View3D = !m_state.View3D;
+    if (!m_state.Updating)
+        ui->Chart->SetView3D(m_state.View3D);
+    SyncMenu();
+    SyncToolbar();
+}
+
+void TQelStatMainForm::OnClick_ShowLabels() {
+    m_state.ShowLabels = !m_state.ShowLabels;
+    if (m_state.Updating)
+        return;
+    ui->Chart->SetMarksVisible(m_state.ShowLabels);
+    SyncMenu();
+    SyncToolbar();
+}
+
+void TQelStatMainForm::SetMeasure(int measure) {
+    m_state.Measure = measure;
+    ApplySecondAreaRule();
+    SyncMeasureList();
+    SyncMenu();
+    RefreshChart();
+}
+
+void TQelStatMainForm::SetGrouping(int grouping) {
+    m_state.Grouping = grouping;
+    SyncGroupingList();
+    SyncMenu();
+    RefreshChart();
+}
+
+void TQelStatMainForm::OnClick_CmStatTime() {
+    SetMeasure(MeasureTime);
+}
+void TQelStatMainForm::OnClick_CmStatActiveTime() {
+    SetMeasure(MeasureActiveTime);
+}
+void TQelStatMainForm::OnClick_CmStatSessions() {
+    SetMeasure(MeasureSessions);
+}
+void TQelStatMainForm::OnClick_CmStatCharacters() {
+    SetMeasure(MeasureCharacters);
+}
+void TQelStatMainForm::OnClick_CmStatCommands() {
+    SetMeasure(MeasureCommands);
+}
+
+void TQelStatMainForm::OnClick_CmStatDayOfWeek() {
+    SetGrouping(GroupingDayOfWeek);
+}
+void TQelStatMainForm::OnClick_CmStatHourOfDay() {
+    SetGrouping(GroupingHourOfDay);
+}
+void TQelStatMainForm::OnClick_CmStatMonthOfYear() {
+    SetGrouping(GroupingMonthOfYear);
+}
+void TQelStatMainForm::OnClick_CmStatDayInc() {
+    SetGrouping(GroupingDayIncrement);
+}
+void TQelStatMainForm::OnClick_CmStatWeekInc() {
+    SetGrouping(GroupingWeekIncrement);
+}
+void TQelStatMainForm::OnClick_CmStatMontInc() {
+    SetGrouping(GroupingMonthIncrement);
+}
+
+void TQelStatMainForm::OnClick_CmPrint() {
+    // Printing the chart is the chart component's work.
+}
+
+void TQelStatMainForm::OnClick_CmCopyAsWMF() {
+    // Copying the chart as a vector drawing is the chart component's work.
+}
+
+void TQelStatMainForm::OnClick_CmCopyAsBMP() {
+    // Copying the chart as a bitmap is the chart component's work.
+}
+
+void TQelStatMainForm::OnClick_CmHelpAbout() {
+    auto* box = new TAboutBox(this); // frees itself when closed
+    m_aboutBox = box;
+    // The box is not framed yet: its frame is taken to be as wide as the main window's.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    box->move(AboutBoxPosition(frameGeometry(), box->size() + frame));
+    box->exec();
+}
+
+} // namespace qel

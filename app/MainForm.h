@@ -1,0 +1,140 @@
+// The statistics window: options panel, toolbar, menu, chart over the session table. It owns
+// the session store and the view state; every command changes the state, brings toolbar, menu
+// marks and lists back in step with it, and refreshes the table, the chart or both.
+#pragma once
+
+#include "app/AboutDlg.h"
+#include "app/ViewState.h"
+#include "log/DateTime.h"
+#include "log/LocaleFormat.h"
+#include "log/StatLog.h"
+#include "report/ReportPeriod.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QComboBox;
+class QShowEvent;
+
+namespace Ui {
+class TQelStatMainForm;
+}
+
+namespace qel {
+
+class TChartSeriesView;
+class TReportTableModel;
+
+// Today's local date at 00:00; the program reads the clock, tests pass a fixed day.
+using TTodayFn = std::function<DateTime()>;
+
+// What the start-up must tell the user after the store was created.
+enum class TStoreCheck {
+    Ready,       // at least one session
+    Empty,       // the log could not be opened or holds no session
+    OutOfMemory, // memory ran out while reading the log
+};
+
+class TQelStatMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The view state takes its construction values; the store stays null until OnCreate.
+    TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, QWidget* parent = nullptr);
+    ~TQelStatMainForm() override;
+
+    // Creates the session store from the log file and the command-line text.
+    TStoreCheck OnCreate(const std::string& logPath, std::string_view commandLine);
+    // Takes a store created elsewhere (tests, tools).
+    TStoreCheck OnCreate(std::unique_ptr<TStatLog> store);
+
+    const TViewState& ViewState() const { return m_state; }
+    const TStatLog* Store() const { return m_store.get(); }
+    const TReportTableModel& ReportModel() const { return *m_reportModel; }
+    // The report period of the current choice; recomputed on every call.
+    TReportPeriod GetReportPeriod() const;
+    // The About box while it is open, else null.
+    TAboutBox* AboutBox() const { return m_aboutBox; }
+
+    // A second start asked this instance to come forward.
+    void BringToFront();
+
+    // The window's starting place and outer size.
+    static constexpr QRect kStartGeometry{206, 106, 587, 467};
+
+    // Chart output. Public so that the chart's output functions can be wired in here.
+    void OnClick_CmPrint();
+    void OnClick_CmCopyAsWMF();
+    void OnClick_CmCopyAsBMP();
+
+    // Commands, as the toolbar, the menu and the lists raise them.
+    void OnChange_BeginEndDate();
+    void OnChange_ReportRange();
+    void OnChange_GraphData();
+    void OnChange_GraphRange();
+    void OnClick_GraphColumn();
+    void OnClick_GraphArea();
+    void OnClick_GraphLine();
+    void OnClick_Show3D();
+    void OnClick_ShowLabels();
+    void OnClick_CmStatTime();
+    void OnClick_CmStatActiveTime();
+    void OnClick_CmStatSessions();
+    void OnClick_CmStatCharacters();
+    void OnClick_CmStatCommands();
+    void OnClick_CmStatDayOfWeek();
+    void OnClick_CmStatHourOfDay();
+    void OnClick_CmStatMonthOfYear();
+    void OnClick_CmStatDayInc();
+    void OnClick_CmStatWeekInc();
+    void OnClick_CmStatMontInc();
+    void OnClick_CmHelpAbout();
+    void CmExitClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnShow();
+    void OnClose();
+    void InitView();
+    void SyncToolbar();
+    void SyncMenu();
+    void SyncMeasureList();
+    void SyncGroupingList();
+    void RefreshReport();
+    void RefreshChart();
+
+    void BuildToolbar();
+    void BuildActionGroups();
+    void ConnectHandlers();
+    void SetMeasure(int measure);
+    void SetGrouping(int grouping);
+    void ApplySecondAreaRule();
+    void SelectUnderGuard(QComboBox& list, int index);
+    void FitOuterSize(int attemptsLeft);
+    void WidenOptionsForLongDates(const QString& format);
+
+    std::unique_ptr<Ui::TQelStatMainForm> ui;
+    QComboBox* ComboBox_GraphData = nullptr;
+    QComboBox* ComboBox_GraphRange = nullptr;
+    TChartSeriesView* ChartSeries_Column = nullptr;
+    TChartSeriesView* ChartSeries_Area = nullptr;
+    TChartSeriesView* ChartSeries_Line = nullptr;
+    TChartSeriesView* ChartSeries_Area2 = nullptr;
+
+    TViewState m_state;
+    std::unique_ptr<TStatLog> m_store;
+    const TLocaleFormat& m_locale;
+    TTodayFn m_today;
+    TReportTableModel* m_reportModel = nullptr; // owned by the window (Qt parent)
+    QPointer<TAboutBox> m_aboutBox;
+    bool m_shown = false;
+};
+
+} // namespace qel

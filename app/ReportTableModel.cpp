@@ -1,0 +1,49 @@
+#include "app/ReportTableModel.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace qel {
+
+TReportTableModel::TReportTableModel(const TLocaleFormat& locale, QObject* parent)
+    : QAbstractTableModel(parent), m_locale(locale) {}
+
+void TReportTableModel::Reset(const TStatLog& log, const TReportPeriod& period) {
+    beginResetModel();
+    m_table.reset();
+    m_table.emplace(log, period);
+    endResetModel();
+}
+
+int TReportTableModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_table)
+        return 0;
+    // A view counts rows in int; a period beyond that shows its first rows.
+    return static_cast<int>(std::min<std::int64_t>(m_table->RowCount() - 1, INT_MAX));
+}
+
+int TReportTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kReportColumnCount;
+}
+
+QVariant TReportTableModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !m_table || !index.isValid())
+        return {};
+    return QString::fromStdString(
+        m_table->Cell(index.column(), std::int64_t{index.row()} + 1, m_locale));
+}
+
+QVariant TReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= kReportColumnCount)
+        return {};
+    const std::string_view header = kReportHeaders[static_cast<std::size_t>(section)];
+    return QString::fromLatin1(header.data(), static_cast<qsizetype>(header.size()));
+}
+
+Qt::ItemFlags TReportTableModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+} // namespace qel

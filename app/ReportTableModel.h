@@ -1,0 +1,39 @@
+// The session table as a model for the table view. Cell texts are rendered when the view asks
+// for them, so a period of millions of sessions costs one index per session. The table's
+// header row is the view's header; the model's rows are the table's rows 1 to N + 7.
+#pragma once
+
+#include "log/LocaleFormat.h"
+#include "log/StatLog.h"
+#include "report/ReportPeriod.h"
+#include "report/ReportTable.h"
+
+#include <QAbstractTableModel>
+#include <optional>
+
+namespace qel {
+
+class TReportTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit TReportTableModel(const TLocaleFormat& locale, QObject* parent = nullptr);
+
+    // Rebuilds the table for the period; nothing of the previous table survives.
+    void Reset(const TStatLog& log, const TReportPeriod& period);
+    // The table behind the rows; none before the first Reset.
+    const TReportTable* Table() const { return m_table ? &*m_table : nullptr; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    const TLocaleFormat& m_locale;
+    std::optional<TReportTable> m_table;
+};
+
+} // namespace qel

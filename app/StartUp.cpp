@@ -1,0 +1,81 @@
+#include "app/StartUp.h"
+
+#include "app/MainForm.h"
+#include "app/SingleInstance.h"
+#include "log/DateTime.h"
+#include "platform/QtLocaleFormat.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <exception>
+
+namespace qel {
+
+std::string MakeCommandLine(int argc, const char* const* argv) {
+    std::string text;
+    for (int i = 1; i < argc && text.size() < kCommandLineLength; ++i) {
+        if (i > 1)
+            text += ' ';
+        text += argv[i];
+    }
+    if (text.size() > kCommandLineLength)
+        text.resize(kCommandLineLength);
+    return text;
+}
+
+namespace {
+
+void ShowLoadFailure(TStoreCheck check) {
+    const char* text = check == TStoreCheck::OutOfMemory ? kOutOfMemoryMessage : kEmptyLogMessage;
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kLoadFailureCaption),
+                    QString::fromLatin1(text), QMessageBox::Ok);
+    box.exec();
+}
+
+int RunApplication(QApplication& app, const std::string& commandLine) {
+    TSingleInstance instance(QString::fromLatin1(kWindowClassName));
+    if (instance.Claim() == TSingleInstance::TClaim::AnotherRunning)
+        return 0;
+
+    const TQtLocaleFormat locale;
+    TQelStatMainForm form(locale, &Date);
+    const QString logPath =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kLogFileName);
+    const TStoreCheck check = form.OnCreate(QFile::encodeName(logPath).toStdString(), commandLine);
+    const bool terminate = check != TStoreCheck::Ready;
+    if (terminate)
+        ShowLoadFailure(check);
+
+    QObject::connect(&instance, &TSingleInstance::ActivationRequested, &form,
+                     &TQelStatMainForm::BringToFront);
+    form.show();
+    // Termination asked for before the loop: the window still shows once, then the loop ends.
+    if (terminate)
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    app.exec();
+    return 0;
+}
+
+} // namespace
+
+int RunQelStat(int argc, char** argv) {
+    // Taken before the application object removes the arguments it understands itself.
+    const std::string commandLine = MakeCommandLine(argc, argv);
+    // Both parts of the main window's WM_CLASS: the instance name from RESOURCE_NAME, the
+    // class from the application name.
+    qputenv("RESOURCE_NAME", kWindowClassName);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kWindowClassName));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/qelstat/qelstat.svg")));
+    try {
+        return RunApplication(app, commandLine);
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QString::fromLatin1(kApplicationTitle),
+                              QString::fromLocal8Bit(error.what()));
+        return 0;
+    }
+}
+
+} // namespace qel
