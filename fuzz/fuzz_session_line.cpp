@@ -1,0 +1,64 @@
+// libFuzzer target: a session record from arbitrary bytes, read as a session line.
+#include "log/LocalTimeConverter.h"
+#include "log/SessionLine.h"
+#include "log/StatSession.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // A zone with half-hour daylight-saving changes puts the converter's fallback to work.
+    ::setenv("TZ", "Australia/Lord_Howe", 1);
+    ::tzset();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const qel::TStatSessionDesc session(bytes);
+
+    // The C-string constructor reads the same up to the first NUL.
+    const std::string text(bytes);
+    const qel::TStatSessionDesc fromCString(text.c_str());
+    Check(SameBits(session.Begin, fromCString.Begin) && SameBits(session.End, fromCString.End));
+    Check(session.ElapsedSeconds == fromCString.ElapsedSeconds);
+    Check(session.TypedCharacters == fromCString.TypedCharacters);
+    Check(session.ExecutedCommands == fromCString.ExecutedCommands);
+    Check(session.ActiveSeconds == fromCString.ActiveSeconds);
+
+    // The loader's cached conversion gives what plain localtime gives.
+    qel::TLocalTimeConverter converter;
+    const qel::TStatSessionDesc cached =
+        qel::MakeSession(qel::ReadSessionLine(bytes),
+                         [&converter](qel::CalendarSeconds t) { return converter.ToDateTime(t); });
+    Check(SameBits(session.Begin, cached.Begin) && SameBits(session.End, cached.End));
+    Check(session.ElapsedSeconds == cached.ElapsedSeconds);
+
+    if (session.IsValid()) {
+        Check(session.Begin > 0.0 && session.End > 0.0);
+        Check(qel::SessionSeconds(session) >= 0);
+        Check(qel::DecodeDate(session.Begin).Year <= 9999);
+        Check(qel::DecodeDate(session.End).Year <= 9999);
+        // A wall clock differs from elapsed time by daylight saving only: at most a day.
+        const double wallSeconds = (session.End - session.Begin) * 86400.0;
+        const double elapsed = static_cast<double>(session.ElapsedSeconds);
+        Check(wallSeconds - elapsed < 86400.0 && elapsed - wallSeconds < 86400.0);
+    } else if (session.Begin != 0.0 && session.End != 0.0) {
+        Check(session.ElapsedSeconds < 0);
+    }
+    return 0;
+}
