@@ -1,0 +1,255 @@
+// The refresh rules: which series a refresh activates and refills, their titles, the legend,
+// the title and the labels, read from the component's own state.
+#include "charts/ChartRefresh.h"
+
+#include "ChartTestSupport.h"
+#include "charts/Chart.h"
+#include "charts/ChartCodes.h"
+
+#include <QTest>
+#include <array>
+
+using namespace qel;
+using namespace qel::test;
+
+namespace {
+
+enum SeriesMask { Column = 1, Area = 2, Line = 4, Area2 = 8 };
+
+std::array<TChartSeriesView*, 4> AllSeries(TChart& chart) {
+    return {&chart.ChartSeries_Column(), &chart.ChartSeries_Area(), &chart.ChartSeries_Line(),
+            &chart.ChartSeries_Area2()};
+}
+
+std::array<int, 4> FillCounts(TChart& chart) {
+    std::array<int, 4> counts{};
+    const auto series = AllSeries(chart);
+    for (std::size_t i = 0; i < series.size(); ++i)
+        counts[i] = series[i]->FillCount();
+    return counts;
+}
+
+int Mask(const std::array<bool, 4>& flags) {
+    int mask = 0;
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        if (flags[i])
+            mask |= 1 << i;
+    return mask;
+}
+
+const TReportPeriod kJanuaryWeek{EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)};
+
+} // namespace
+
+class ChartRefreshTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseUtc(); }
+
+    void startsAsTheLayoutSays() {
+        const TChart chart;
+        QCOMPARE(chart.Title(), QStringLiteral("Title"));
+        QVERIFY(chart.View3D());
+        QVERIFY(!chart.LegendVisible());
+        struct Expected {
+            const TChartSeriesView* Series;
+            TChartSeriesView::Kind Kind;
+            QColor Color;
+            const char* Title;
+            bool Active;
+            bool Marks;
+            int Arrow;
+        };
+        const Expected expected[] = {
+            {&chart.ChartSeries_Column(), TChartSeriesView::Kind::Column, QColor(255, 0, 0),
+             "Column", true, true, 20},
+            {&chart.ChartSeries_Area(), TChartSeriesView::Kind::Area, QColor(0, 0, 255), "Area",
+             false, true, 8},
+            {&chart.ChartSeries_Line(), TChartSeriesView::Kind::Line, QColor(0, 128, 0), "Line",
+             false, true, 8},
+            {&chart.ChartSeries_Area2(), TChartSeriesView::Kind::Area, QColor(255, 0, 0), "Area2",
+             false, false, 8},
+        };
+        for (const Expected& e : expected) {
+            QCOMPARE(e.Series->SeriesKind(), e.Kind);
+            QCOMPARE(e.Series->Color(), e.Color);
+            QCOMPARE(e.Series->Title(), QString::fromLatin1(e.Title));
+            QCOMPARE(e.Series->Active(), e.Active);
+            QCOMPARE(e.Series->MarksVisible(), e.Marks);
+            QCOMPARE(e.Series->ArrowLength(), e.Arrow);
+        }
+    }
+
+    void followsGraphKindAndMeasure_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<unsigned>("grouping");
+        QTest::addColumn<int>("refilled");
+        QTest::addColumn<QString>("areaTitle");
+        QTest::addColumn<QString>("area2Title");
+        QTest::addColumn<bool>("legend");
+        QTest::addColumn<QString>("title");
+
+        const QString none;
+        QTest::newRow("column, time, at start-up")
+            << 0 << 0 << 0u << int(Column) << none << none << false
+            << QStringLiteral("Time by Day of Week");
+        QTest::newRow("column, sessions by month of year")
+            << 0 << 2 << 2u << int(Column) << none << none << false
+            << QStringLiteral("Sessions by month of Year");
+        QTest::newRow("area, time: stacked view")
+            << 1 << 0 << 1u << (Area | Area2) << QStringLiteral("Inactive time")
+            << QStringLiteral("Active time") << true << QStringLiteral("Time by Hour of Day");
+        QTest::newRow("area, active time") << 1 << 1 << 3u << int(Area) << none << none << false
+                                           << QStringLiteral("Active Time by Day Increment");
+        QTest::newRow("area, sessions") << 1 << 2 << 2u << int(Area) << none << none << false
+                                        << QStringLiteral("Sessions by month of Year");
+        QTest::newRow("area, characters by week")
+            << 1 << 3 << 4u << int(Area) << none << none << false
+            << QStringLiteral("Typed Characters by Week Increment");
+        QTest::newRow("line, time") << 2 << 0 << 5u << int(Line) << none << none << false
+                                    << QStringLiteral("Time by Month Increment");
+        QTest::newRow("line, commands") << 2 << 4 << 0u << int(Line) << none << none << false
+                                        << QStringLiteral("Executed Commands by Day of Week");
+        QTest::newRow("unknown measure: the title starts with the suffix")
+            << 0 << 7 << 0u << int(Column) << none << none << false
+            << QStringLiteral(" by Day of Week");
+    }
+
+    void followsGraphKindAndMeasure() {
+        QFETCH(int, kind);
+        QFETCH(int, measure);
+        QFETCH(unsigned, grouping);
+        QFETCH(int, refilled);
+        QFETCH(QString, areaTitle);
+        QFETCH(QString, area2Title);
+        QFETCH(bool, legend);
+        QFETCH(QString, title);
+
+        TChart chart;
+        ActivateGraphKind(chart, kind, measure);
+        // What an earlier refresh may have left behind must be rewritten.
+        chart.ChartSeries_Area().SetTitle(QStringLiteral("stale"));
+        chart.ChartSeries_Area2().SetTitle(QStringLiteral("stale"));
+        chart.SetLegendVisible(!legend);
+        const auto before = FillCounts(chart);
+
+        RefreshChart(chart, {true, true, grouping, measure}, TwoSessionLog(), kJanuaryWeek,
+                     TFixedLocaleFormat());
+
+        const auto after = FillCounts(chart);
+        std::array<bool, 4> refills{};
+        std::array<bool, 4> active{};
+        const auto series = AllSeries(chart);
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            QVERIFY2(after[i] - before[i] <= 1, "a series was filled more than once");
+            refills[i] = after[i] != before[i];
+            active[i] = series[i]->Active();
+        }
+        QCOMPARE(Mask(refills), refilled);
+        QCOMPARE(Mask(active), refilled);
+        QCOMPARE(chart.Title(), title);
+        QCOMPARE(chart.LegendVisible(), legend);
+        QCOMPARE(chart.ChartSeries_Area().Title(), areaTitle);
+        QCOMPARE(chart.ChartSeries_Area2().Title(), area2Title);
+        QCOMPARE(chart.ChartSeries_Column().Title(), QStringLiteral("Column"));
+        QCOMPARE(chart.ChartSeries_Line().Title(), QStringLiteral("Line"));
+    }
+
+    void stackedViewSplitsTimeIntoInactiveAndActive() {
+        TChart chart;
+        ActivateGraphKind(chart, 1, MeasureTime);
+        RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureTime}, TwoSessionLog(),
+                     kJanuaryWeek, TFixedLocaleFormat());
+
+        const auto& inactive = chart.ChartSeries_Area().Points();
+        const auto& active = chart.ChartSeries_Area2().Points();
+        QCOMPARE(inactive.size(), std::size_t{7});
+        QCOMPARE(active.size(), std::size_t{7});
+        QCOMPARE(inactive[0].Label, std::string("Mon"));
+        QCOMPARE(active[6].Label, std::string("Sun"));
+        QCOMPARE(inactive[0].Value, 0.5); // Monday: 2 hours, 1.5 of them active
+        QCOMPARE(active[0].Value, 1.5);
+        QCOMPARE(inactive[1].Value, 0.5); // Tuesday: 1 hour, half of it active
+        QCOMPARE(active[1].Value, 0.5);
+    }
+
+    void labelsFlagReachesEverySeries_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("labels");
+        QTest::newRow("column, labels off") << 0 << false;
+        QTest::newRow("stacked area, labels off") << 1 << false;
+        QTest::newRow("stacked area, labels on: the second area too") << 1 << true;
+        QTest::newRow("line, labels on") << 2 << true;
+    }
+
+    void labelsFlagReachesEverySeries() {
+        QFETCH(int, kind);
+        QFETCH(bool, labels);
+        TChart chart;
+        ActivateGraphKind(chart, kind, MeasureTime);
+        // The opposite look first, as a labels command before a change of measure leaves it.
+        chart.SetMarksVisible(!labels);
+        RefreshChart(chart, {true, labels, GroupingDayOfWeek, MeasureTime}, TwoSessionLog(),
+                     kJanuaryWeek, TFixedLocaleFormat());
+        for (const TChartSeriesView* series : AllSeries(chart))
+            QCOMPARE(series->MarksVisible(), labels);
+    }
+
+    void lookCommandsDoNotRefill() {
+        TChart chart;
+        RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
+                     kJanuaryWeek, TFixedLocaleFormat());
+        const auto counts = FillCounts(chart);
+        const auto points = chart.ChartSeries_Column().Points().size();
+
+        for (int i = 0; i < 2; ++i) {
+            chart.SetView3D(!chart.View3D());
+            chart.SetMarksVisible(!chart.ChartSeries_Column().MarksVisible());
+        }
+        QVERIFY(chart.View3D());
+        QVERIFY(chart.ChartSeries_Column().MarksVisible());
+        QVERIFY(chart.ChartSeries_Area2().MarksVisible());
+        QCOMPARE(FillCounts(chart), counts);
+        QCOMPARE(chart.ChartSeries_Column().Points().size(), points);
+
+        RefreshChart(chart, {false, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
+                     kJanuaryWeek, TFixedLocaleFormat());
+        QVERIFY(!chart.View3D());
+    }
+
+    void inactiveSeriesKeepTheirPoints() {
+        TChart chart;
+        RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
+                     kJanuaryWeek, TFixedLocaleFormat());
+        QCOMPARE(chart.ChartSeries_Column().Points()[0].Value, 1.0);
+
+        ActivateGraphKind(chart, 2, MeasureSessions);
+        RefreshChart(chart, {true, true, GroupingHourOfDay, MeasureSessions}, TwoSessionLog(),
+                     kJanuaryWeek, TFixedLocaleFormat());
+        QCOMPARE(chart.ChartSeries_Column().Points().size(), std::size_t{7});
+        QCOMPARE(chart.ChartSeries_Line().Points().size(), std::size_t{24});
+    }
+
+    void failuresOfThePeriodAndGrouping() {
+        TChart chart;
+        RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
+                     kJanuaryWeek, TFixedLocaleFormat());
+
+        // An unknown grouping: no suffix, and the points stay.
+        RefreshChart(chart, {true, true, 9u, MeasureSessions}, TwoSessionLog(), kJanuaryWeek,
+                     TFixedLocaleFormat());
+        QCOMPARE(chart.Title(), QStringLiteral("Sessions"));
+        QCOMPARE(chart.ChartSeries_Column().Points().size(), std::size_t{7});
+
+        // A period that begins after it ends empties the active series.
+        const TReportPeriod backwards{kJanuaryWeek.End, kJanuaryWeek.Begin};
+        RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
+                     backwards, TFixedLocaleFormat());
+        QVERIFY(chart.ChartSeries_Column().Points().empty());
+    }
+};
+
+QTEST_MAIN(ChartRefreshTest)
+#include "ChartRefreshTest.moc"

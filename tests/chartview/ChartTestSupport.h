@@ -1,0 +1,66 @@
+// What the chart view tests share: fixed regional formats, a small known log and the graph
+// kind switch of the window.
+#pragma once
+
+#include "charts/Chart.h"
+#include "log/DateTime.h"
+#include "log/LocaleFormat.h"
+#include "log/StatLog.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace qel::test {
+
+class TFixedLocaleFormat final : public TLocaleFormat {
+public:
+    std::string DateToStr(DateTime value) const override {
+        const CalendarDate d = DecodeDate(value);
+        char text[32];
+        std::snprintf(text, sizeof text, "%04u-%02u-%02u", d.Year, d.Month, d.Day);
+        return text;
+    }
+    std::string TimeToStr(DateTime value) const override {
+        const ClockTime t = DecodeTime(value);
+        char text[32];
+        std::snprintf(text, sizeof text, "%02u:%02u:%02u", t.Hour, t.Min, t.Sec);
+        return text;
+    }
+    std::string ShortDayName(int dayOfWeek) const override {
+        static constexpr std::array<const char*, 7> names = {"Sun", "Mon", "Tue", "Wed",
+                                                             "Thu", "Fri", "Sat"};
+        return names.at(static_cast<std::size_t>(dayOfWeek - 1));
+    }
+    std::string ShortMonthName(int month) const override {
+        static constexpr std::array<const char*, 12> names = {
+            "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        return names.at(static_cast<std::size_t>(month - 1));
+    }
+};
+
+inline void UseUtc() {
+    setenv("TZ", "UTC", 1);
+    tzset();
+}
+
+// Two sessions in UTC: Monday 2024-01-01 10:00 for 2 hours, 1.5 of them active, 100
+// characters, 4 commands; Tuesday 2024-01-02 09:00 for 1 hour, half of it active, 50
+// characters, 2 commands.
+inline TStatLog TwoSessionLog() {
+    return TStatLog::FromText("1704103200,1704110400,100,4,5400\n"
+                              "1704186000,1704189600,50,2,1800\n",
+                              "");
+}
+
+// The graph kinds as the window's commands set the series' activity: 0 column, 1 area, 2 line.
+inline void ActivateGraphKind(TChart& chart, int kind, int measure) {
+    chart.ChartSeries_Column().SetActive(kind == 0);
+    chart.ChartSeries_Area().SetActive(kind == 1);
+    chart.ChartSeries_Line().SetActive(kind == 2);
+    chart.ChartSeries_Area2().SetActive(kind == 1 && measure == 0);
+}
+
+} // namespace qel::test
