@@ -1,0 +1,405 @@
+// qelstat-report run as a program on small logs: its outputs, errors and exit statuses.
+#include "ToolRunner.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace qel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunProgram;
+using test::TRunResult;
+
+const std::string kProgram = QELSTAT_REPORT_PATH;
+
+// Stamps in UTC: Monday 2000-01-03 09:00:00; Wednesday 2000-01-05 13:02:03 (negative
+// commands and active time); Monday 1999-12-20 23:59:59 across midnight, earlier than the
+// first line; Thursday 2000-01-06 10:00, the day after the tests' "today".
+const std::string kLog = "; sessions of the first week of 2000\n"
+                         "946890000,946890035,100,5,30\n"
+                         "not a session\n"
+                         "947077323,947080984,7,-1,-5\n"
+                         "   945734399,945734401,8,3,2\n"
+                         "947168400,947168460,1,1,1\n";
+
+class ReportToolTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_log = m_dir.Path() / "stats.log";
+        test::WriteFile(m_log, kLog);
+    }
+
+    TRunResult Run(std::vector<std::string> args,
+                   const std::map<std::string, std::string>& env = {}) const {
+        args.insert(args.begin(), {"--log", m_log.string(), "--today", "2000-01-05"});
+        return RunProgram(kProgram, args, env);
+    }
+
+    test::TScratchDir m_dir;
+    fs::path m_log;
+};
+
+TEST_F(ReportToolTest, CsvIsTheGridsTextsRowByRow) {
+    const TRunResult r = Run({"--format", "csv"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(r.Out, "Date,Begin,End,Session Time,Active Time,Characters,Commands\n"
+                     "1/3/00,9:00:00 AM,9:00:35 AM,00:00:35,00:00:30,100,5\n"
+                     "1/5/00,1:02:03 PM,2:03:04 PM,01:01:01,-00:00:05,7,-1\n"
+                     "12/20/99,11:59:59 PM,12:00:01 AM,00:00:02,00:00:02,8,3\n"
+                     ",,,,,,\n"
+                     "Total:,,,01:01:38,00:00:27,115,7\n"
+                     "Average:,,,00:20:32,00:00:09,38,2\n"
+                     "Max:,,,01:01:01,00:00:30,100,5\n"
+                     ",,,,,,\n"
+                     "Sessions:,3,,,,,\n"
+                     ",,,,,,\n");
+}
+
+TEST_F(ReportToolTest, TextAlignsTheColumns) {
+    const TRunResult r = Run({});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(
+        r.Out,
+        "Date             Begin          End  Session Time  Active Time  Characters  Commands\n"
+        "1/3/00      9:00:00 AM   9:00:35 AM      00:00:35     00:00:30         100         5\n"
+        "1/5/00      1:02:03 PM   2:03:04 PM      01:01:01    -00:00:05           7        -1\n"
+        "12/20/99   11:59:59 PM  12:00:01 AM      00:00:02     00:00:02           8         3\n"
+        "\n"
+        "Total:                                   01:01:38     00:00:27         115         7\n"
+        "Average:                                 00:20:32     00:00:09          38         2\n"
+        "Max:                                     01:01:01     00:00:30         100         5\n"
+        "\n"
+        "Sessions:            3\n"
+        "\n");
+}
+
+TEST_F(ReportToolTest, JsonHoldsPeriodSessionsAndSummary) {
+    const TRunResult r = Run({"--format", "json", "--range", "last-7-days"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(
+        r.Out,
+        "{\n"
+        "  \"period\": {\"begin\": \"1999-12-29T00:00:00\", \"end\": \"2000-01-05T23:59:59\"},\n"
+        "  \"sessions\": [\n"
+        "    {\"begin\": \"2000-01-03T09:00:00\", \"end\": \"2000-01-03T09:00:35\", "
+        "\"sessionSeconds\": 35, \"activeSeconds\": 30, \"typedCharacters\": 100, "
+        "\"executedCommands\": 5, \"cells\": [\"1/3/00\", \"9:00:00 AM\", \"9:00:35 AM\", "
+        "\"00:00:35\", \"00:00:30\", \"100\", \"5\"]},\n"
+        "    {\"begin\": \"2000-01-05T13:02:03\", \"end\": \"2000-01-05T14:03:04\", "
+        "\"sessionSeconds\": 3661, \"activeSeconds\": -5, \"typedCharacters\": 7, "
+        "\"executedCommands\": -1, \"cells\": [\"1/5/00\", \"1:02:03 PM\", \"2:03:04 PM\", "
+        "\"01:01:01\", \"-00:00:05\", \"7\", \"-1\"]}\n"
+        "  ],\n"
+        "  \"summary\": {\"count\": 2,\n"
+        "    \"totals\": {\"sessionSeconds\": 3696, \"activeSeconds\": 25, "
+        "\"typedCharacters\": 107, \"executedCommands\": 4},\n"
+        "    \"averages\": {\"sessionSeconds\": 1848, \"activeSeconds\": 12, "
+        "\"typedCharacters\": 53, \"executedCommands\": 2},\n"
+        "    \"maxima\": {\"sessionSeconds\": 3661, \"activeSeconds\": 30, "
+        "\"typedCharacters\": 100, \"executedCommands\": 5}}\n"
+        "}\n");
+}
+
+TEST_F(ReportToolTest, EmptyPeriodIsASuccessInEveryFormat) {
+    const std::vector<std::string> range = {"--range",    "specified", "--begin",
+                                            "2000-01-04", "--end",     "2000-01-04"};
+    std::vector<std::string> csv = range;
+    csv.insert(csv.end(), {"--format", "csv"});
+    const TRunResult r = Run(csv);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "Date,Begin,End,Session Time,Active Time,Characters,Commands\n"
+                     ",,,,,,\n"
+                     "Total:,,,00:00:00,00:00:00,0,0\n"
+                     "Average:,,,00:00:00,00:00:00,0,0\n"
+                     "Max:,,,00:00:00,00:00:00,0,0\n"
+                     ",,,,,,\n"
+                     "Sessions:,0,,,,,\n"
+                     ",,,,,,\n");
+    std::vector<std::string> json = range;
+    json.insert(json.end(), {"--format", "json"});
+    const TRunResult j = Run(json);
+    EXPECT_EQ(j.Status, 0) << j.Err;
+    EXPECT_NE(j.Out.find("\"sessions\": [],"), std::string::npos) << j.Out;
+    EXPECT_NE(j.Out.find("\"count\": 0,"), std::string::npos) << j.Out;
+}
+
+TEST_F(ReportToolTest, SummaryPrintsOnlyTheSummaryRows) {
+    const TRunResult csv = Run({"--summary", "--format", "csv"});
+    EXPECT_EQ(csv.Status, 0) << csv.Err;
+    EXPECT_EQ(csv.Out, "Date,Begin,End,Session Time,Active Time,Characters,Commands\n"
+                       ",,,,,,\n"
+                       "Total:,,,01:01:38,00:00:27,115,7\n"
+                       "Average:,,,00:20:32,00:00:09,38,2\n"
+                       "Max:,,,01:01:01,00:00:30,100,5\n"
+                       ",,,,,,\n"
+                       "Sessions:,3,,,,,\n"
+                       ",,,,,,\n");
+
+    const TRunResult text = Run({"--summary"});
+    EXPECT_EQ(text.Status, 0) << text.Err;
+    EXPECT_EQ(text.Out, "Date       Begin  End  Session Time  Active Time  Characters  Commands\n"
+                        "\n"
+                        "Total:                     01:01:38     00:00:27         115         7\n"
+                        "Average:                   00:20:32     00:00:09          38         2\n"
+                        "Max:                       01:01:01     00:00:30         100         5\n"
+                        "\n"
+                        "Sessions:      3\n"
+                        "\n");
+
+    const TRunResult json = Run({"--summary", "--format", "json"});
+    EXPECT_EQ(json.Status, 0) << json.Err;
+    EXPECT_EQ(
+        json.Out,
+        "{\n"
+        "  \"period\": {\"begin\": \"1999-12-20T23:59:59\", \"end\": \"2000-01-06T00:00:00\"},\n"
+        "  \"summary\": {\"count\": 3,\n"
+        "    \"totals\": {\"sessionSeconds\": 3698, \"activeSeconds\": 27, "
+        "\"typedCharacters\": 115, \"executedCommands\": 7},\n"
+        "    \"averages\": {\"sessionSeconds\": 1232, \"activeSeconds\": 9, "
+        "\"typedCharacters\": 38, \"executedCommands\": 2},\n"
+        "    \"maxima\": {\"sessionSeconds\": 3661, \"activeSeconds\": 30, "
+        "\"typedCharacters\": 100, \"executedCommands\": 5}}\n"
+        "}\n");
+}
+
+struct TPeriodCase {
+    std::string Name;
+    std::vector<std::string> Args;
+    int Sessions;
+};
+
+class ReportToolPeriods : public ReportToolTest, public testing::WithParamInterface<TPeriodCase> {};
+
+TEST_P(ReportToolPeriods, CountTheSessionsOfTheRange) {
+    std::vector<std::string> args = GetParam().Args;
+    args.insert(args.end(), {"--summary", "--format", "csv"});
+    const TRunResult r = Run(args);
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("\nSessions:," + std::to_string(GetParam().Sessions) + ",,,,,\n"),
+              std::string::npos)
+        << r.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ReportToolPeriods,
+    testing::Values(
+        TPeriodCase{"AllFromTheEarliestToTomorrow", {}, 3},
+        TPeriodCase{"AllTakesTheLaterToday", {"--today", "2000-01-06"}, 4},
+        TPeriodCase{"ThisWeekRunsToTheNextMonday", {"--range", "this-week"}, 3},
+        TPeriodCase{"ThisMonth", {"--range", "this-month"}, 3},
+        TPeriodCase{"ThisYear", {"--range", "this-year", "--today", "1999-06-01"}, 1},
+        TPeriodCase{"Last7Days", {"--range", "last-7-days"}, 2},
+        TPeriodCase{
+            "Last14DaysFromAMonday", {"--range", "last-14-days", "--today", "2000-01-03"}, 2},
+        TPeriodCase{"Last30DaysFirstDay", {"--range", "last-30-days", "--today", "2000-01-19"}, 4},
+        TPeriodCase{"Last30DaysDayBefore", {"--range", "last-30-days", "--today", "2000-01-20"}, 3},
+        TPeriodCase{"SpecifiedEndDayExcluded",
+                    {"--range", "specified", "--begin", "2000-01-03", "--end", "2000-01-05"},
+                    1},
+        TPeriodCase{"SpecifiedDefaultsEarliestDayToTomorrow", {"--range", "specified"}, 3},
+        TPeriodCase{"SpecifiedEqualDatesIsEmpty",
+                    {"--range=specified", "--begin=2000-01-03", "--end=2000-01-03"},
+                    0},
+        TPeriodCase{"SessionLineCountsToo", {"--session", "946890000,946890010,1,1,1"}, 4},
+        TPeriodCase{
+            "QuotedSessionLineIsDropped", {"--session", "\"946890000,946890010,1,1,1\""}, 3}),
+    [](const testing::TestParamInfo<TPeriodCase>& param) { return param.param.Name; });
+
+TEST_F(ReportToolTest, SessionLineIsReadToItsFirst511Characters) {
+    // The active seconds stand beyond the 511th character, so they are not read.
+    const std::string line = "946890000,946890010,1,1," + std::string(490, ' ') + "77";
+    const TRunResult r = Run({"--session", line, "--range", "specified", "--begin", "2000-01-03",
+                              "--end", "2000-01-04", "--format", "csv"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("\n1/3/00,9:00:00 AM,9:00:10 AM,00:00:10,00:00:00,1,1\n"),
+              std::string::npos)
+        << r.Out;
+}
+
+TEST_F(ReportToolTest, DatesAndTimesFollowTheRegionalSettings) {
+    const TRunResult german = Run({"--format", "csv", "--range", "last-7-days"},
+                                  {{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}});
+    EXPECT_NE(german.Out.find("\n05.01.00,13:02:03,14:03:04,01:01:01"), std::string::npos)
+        << german.Out;
+    const TRunResult timeOnly =
+        Run({"--format", "csv", "--range", "last-7-days"},
+            {{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}});
+    EXPECT_NE(timeOnly.Out.find("\n05.01.00,13:02:03,14:03:04,01:01:01"), std::string::npos)
+        << timeOnly.Out;
+}
+
+TEST_F(ReportToolTest, ChartPointsAsTextCsvAndJson) {
+    const TRunResult text = Run({"--chart", "day-of-week", "--measure", "sessions"});
+    EXPECT_EQ(text.Status, 0) << text.Err;
+    EXPECT_EQ(text.Out, "Sessions by Day of Week\n"
+                        "Mon  2\n"
+                        "Tue  0\n"
+                        "Wed  1\n"
+                        "Thu  0\n"
+                        "Fri  0\n"
+                        "Sat  0\n"
+                        "Sun  0\n");
+
+    // Time in hours, in the shortest form that reads back as the same number.
+    const TRunResult csv = Run({"--chart", "month-of-year", "--format", "csv"});
+    EXPECT_EQ(csv.Status, 0) << csv.Err;
+    EXPECT_EQ(csv.Out, "label,value\n"
+                       "Jan,1.0266666666666666\n"
+                       "Feb,0\nMar,0\nApr,0\nMay,0\nJun,0\nJul,0\nAug,0\nSep,0\nOct,0\nNov,0\n"
+                       "Dec,0.0005555555555555556\n");
+
+    const TRunResult json = Run({"--chart", "week", "--measure", "commands", "--format", "json"});
+    EXPECT_EQ(json.Status, 0) << json.Err;
+    EXPECT_EQ(json.Out, "{\n"
+                        "  \"title\": \"Executed Commands by Week Increment\",\n"
+                        "  \"points\": [\n"
+                        "    {\"label\": \"12/20/99\", \"value\": 3, \"date\": \"1999-12-20\"},\n"
+                        "    {\"label\": \"12/27/99\", \"value\": 0, \"date\": \"1999-12-27\"},\n"
+                        "    {\"label\": \"1/3/00\", \"value\": 4, \"date\": \"2000-01-03\"},\n"
+                        "    {\"label\": \"1/10/00\", \"value\": 0, \"date\": \"2000-01-10\"}\n"
+                        "  ]\n"
+                        "}\n");
+
+    // The fixed groupings carry no date.
+    const TRunResult hours = Run({"--chart", "hour-of-day", "--format", "json"});
+    EXPECT_EQ(hours.Status, 0) << hours.Err;
+    EXPECT_EQ(hours.Out.find("\"date\""), std::string::npos) << hours.Out;
+    EXPECT_NE(hours.Out.find("\"title\": \"Time by Hour of Day\""), std::string::npos);
+}
+
+struct TErrorCase {
+    std::string Name;
+    std::vector<std::string> Args;
+    int Status;
+    std::string Message; // the first line of standard error
+};
+
+class ReportToolErrors : public ReportToolTest, public testing::WithParamInterface<TErrorCase> {};
+
+TEST_P(ReportToolErrors, NameTheProblemAndExit) {
+    const TErrorCase& c = GetParam();
+    const TRunResult r = RunProgram(kProgram, c.Args);
+    EXPECT_EQ(r.Status, c.Status) << r.Err;
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err.substr(0, r.Err.find('\n')), c.Message);
+    // A usage error shows the usage after its one line.
+    if (c.Status == 2) {
+        EXPECT_EQ(r.Err.substr(r.Err.find('\n') + 1, 6), "Usage:");
+    }
+}
+
+const std::string kEmptyLogMessage =
+    R"(Cannot open the "stats.log" file or "stats.log" file is empty)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, ReportToolErrors,
+    testing::Values(
+        TErrorCase{"MissingLog", {"--log", "/nonexistent/stats.log"}, 1, kEmptyLogMessage},
+        TErrorCase{"MissingLogIgnoresTheSessionLine",
+                   {"--log", "/nonexistent/stats.log", "--session", "946890000,946890010,1,1,1"},
+                   1,
+                   kEmptyLogMessage},
+        TErrorCase{
+            "UnknownOption", {"--frobnicate"}, 2, "qelstat-report: unknown option '--frobnicate'"},
+        TErrorCase{"ImpossibleDate",
+                   {"--today", "2001-02-29"},
+                   2,
+                   "qelstat-report: --today: '2001-02-29' is not a date of the form YYYY-MM-DD"},
+        TErrorCase{"MalformedDate",
+                   {"--begin=2000-1-5"},
+                   2,
+                   "qelstat-report: --begin: '2000-1-5' is not a date of the form YYYY-MM-DD"},
+        TErrorCase{"UnknownRange",
+                   {"--range", "yesterday"},
+                   2,
+                   "qelstat-report: unknown range 'yesterday'"},
+        TErrorCase{"UnknownFormat", {"--format", "xml"}, 2, "qelstat-report: unknown format 'xml'"},
+        TErrorCase{
+            "UnknownGrouping", {"--chart", "year"}, 2, "qelstat-report: unknown chart 'year'"},
+        TErrorCase{"UnknownMeasure",
+                   {"--chart", "day", "--measure", "words"},
+                   2,
+                   "qelstat-report: unknown measure 'words'"},
+        TErrorCase{"MissingValue", {"--log"}, 2, "qelstat-report: --log needs a value"},
+        TErrorCase{
+            "ValueOnAFlag", {"--summary=yes"}, 2, "qelstat-report: --summary takes no value"},
+        TErrorCase{"DatesWithoutSpecifiedRange",
+                   {"--end", "2000-01-01"},
+                   2,
+                   "qelstat-report: --end needs --range specified"},
+        TErrorCase{"MeasureWithoutChart",
+                   {"--measure", "time"},
+                   2,
+                   "qelstat-report: --measure needs --chart"},
+        TErrorCase{"OutputWithoutChart",
+                   {"--output", "chart.svg"},
+                   2,
+                   "qelstat-report: --output needs --chart"},
+        TErrorCase{"DrawingOptionWithoutOutput",
+                   {"--chart", "day", "--flat"},
+                   2,
+                   "qelstat-report: --flat needs --output"},
+        TErrorCase{"BadSize",
+                   {"--chart", "day", "--output", "c.png", "--size", "0x500"},
+                   2,
+                   "qelstat-report: --size: '0x500' is not a size of the form WIDTHxHEIGHT in "
+                   "pixels"},
+        TErrorCase{"UnknownKind",
+                   {"--chart", "day", "--output", "c.png", "--kind", "pie"},
+                   2,
+                   "qelstat-report: unknown kind 'pie'"},
+        TErrorCase{"SummaryWithChart",
+                   {"--summary", "--chart", "day"},
+                   2,
+                   "qelstat-report: --summary and --chart cannot be combined"}),
+    [](const testing::TestParamInfo<TErrorCase>& param) { return param.param.Name; });
+
+TEST_F(ReportToolTest, LogWithoutAValidSessionIsAnError) {
+    test::WriteFile(m_log, "; only a comment\n\n0,5,1,1,1\n");
+    const TRunResult r = Run({});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, kEmptyLogMessage + "\n");
+    // The command-line session alone makes a log that opens worth reporting.
+    const TRunResult withSession = Run({"--session", "946890000,946890010,1,1,1", "--summary"});
+    EXPECT_EQ(withSession.Status, 0) << withSession.Err;
+}
+
+TEST_F(ReportToolTest, HelpPrintsTheUsage) {
+    const TRunResult r = RunProgram(kProgram, {"--help"});
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(r.Out.substr(0, 22), "Usage: qelstat-report ");
+    EXPECT_EQ(r.Err, "");
+}
+
+TEST_F(ReportToolTest, ReadsStatsLogBesideTheProgramByDefault) {
+    const fs::path copy = m_dir.Path() / "qelstat-report";
+    fs::copy_file(kProgram, copy);
+    const TRunResult r = RunProgram(copy.string(), {"--today", "2000-01-05", "--summary"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("\nSessions:      3\n"), std::string::npos) << r.Out;
+}
+
+TEST_F(ReportToolTest, NeverWritesTheLog) {
+    ASSERT_EQ(::chmod(m_log.c_str(), 0444), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(m_log.c_str(), &before), 0);
+    const std::vector<std::vector<std::string>> runs = {
+        {}, {"--format", "csv"}, {"--format", "json"}, {"--summary"}, {"--chart", "day"}};
+    for (const auto& args : runs)
+        EXPECT_EQ(Run(args).Status, 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(m_log.c_str(), &after), 0);
+    EXPECT_EQ(test::ReadFile(m_log), kLog);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.Path()), fs::directory_iterator()), 1);
+}
+
+} // namespace
+} // namespace qel
