@@ -69,6 +69,9 @@ std::string TReportTable::SummaryCell(int column, std::int64_t summaryRow,
 
 TReportTable::TReportTable(const TStatLog& log, const TReportPeriod& period)
     : m_log(&log), m_period(period) {
+    // Room for every session: pages that no row reaches are never touched, and a period of
+    // millions of sessions grows without copying.
+    m_rows.reserve(log.Sessions().size());
     std::uint32_t index = 0;
     log.Sessions().ForEachRun([&](const TStatSessionDesc* first, std::size_t count) {
         for (const TStatSessionDesc* s = first; s != first + count; ++s, ++index) {
