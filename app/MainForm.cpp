@@ -3,8 +3,10 @@
 #include "app/AboutDlg.h"
 #include "app/PickerDate.h"
 #include "app/ReportTableModel.h"
+#include "app/StartUp.h"
 #include "charts/Chart.h"
 #include "charts/ChartCodes.h"
+#include "charts/ChartOutput.h"
 #include "charts/ChartRefresh.h"
 #include "ui_MainForm.h"
 
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMessageBox>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -512,15 +515,18 @@ void TQelStatMainForm::OnClick_CmStatMontInc() {
 }
 
 void TQelStatMainForm::OnClick_CmPrint() {
-    // Printing the chart is the chart component's work.
+    if (const QString error = PrintChart(*ui->Chart); !error.isEmpty())
+        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), error);
 }
 
 void TQelStatMainForm::OnClick_CmCopyAsWMF() {
-    // Copying the chart as a vector drawing is the chart component's work.
+    if (const QString error = CopyChartAsVector(*ui->Chart); !error.isEmpty())
+        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), error);
 }
 
 void TQelStatMainForm::OnClick_CmCopyAsBMP() {
-    // Copying the chart as a bitmap is the chart component's work.
+    if (const QString error = CopyChartAsBitmap(*ui->Chart); !error.isEmpty())
+        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), error);
 }
 
 void TQelStatMainForm::OnClick_CmHelpAbout() {
