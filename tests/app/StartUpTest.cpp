@@ -1,0 +1,138 @@
+// Start-up pieces: the command-line text and the single-instance rule.
+#include "app/StartUp.h"
+
+#include "app/SingleInstance.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace qel;
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace {
+
+// Leaves a socket file that no process listens on, as a killed instance does.
+bool LeaveStaleSocket(const QString& path) {
+    const QByteArray name = path.toLocal8Bit();
+    sockaddr_un address{};
+    if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+} // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_runtimeDir;
+
+private slots:
+    void commandLine_data() {
+        QTest::addColumn<std::vector<std::string>>("args");
+        QTest::addColumn<std::string>("expected");
+        const std::string long600(600, '7');
+        QTest::newRow("no arguments") << std::vector<std::string>{} << std::string();
+        QTest::newRow("one session line") << std::vector<std::string>{"946893600,946897200,1,2,3"}
+                                          << std::string("946893600,946897200,1,2,3");
+        QTest::newRow("arguments joined by single spaces")
+            << std::vector<std::string>{"946893600,", "946897200,1", "", "2,3"}
+            << std::string("946893600, 946897200,1  2,3");
+        QTest::newRow("600 characters keep the first 511")
+            << std::vector<std::string>{long600} << long600.substr(0, 511);
+        QTest::newRow("exactly 511 characters")
+            << std::vector<std::string>{long600.substr(0, 511)} << long600.substr(0, 511);
+        QTest::newRow("cut inside a later argument")
+            << std::vector<std::string>{std::string(500, 'a'), std::string(100, 'b')}
+            << std::string(500, 'a') + ' ' + std::string(10, 'b');
+        QTest::newRow("cut at the joining space")
+            << std::vector<std::string>{std::string(511, 'a'), "b"} << std::string(511, 'a');
+    }
+
+    void commandLine() {
+        QFETCH(std::vector<std::string>, args);
+        QFETCH(std::string, expected);
+        std::vector<const char*> argv{"qelstat"};
+        for (const std::string& arg : args)
+            argv.push_back(arg.c_str());
+        QCOMPARE(MakeCommandLine(static_cast<int>(argv.size()), argv.data()), expected);
+    }
+
+    void init() {
+        QVERIFY(m_runtimeDir.isValid());
+        ::setenv("XDG_RUNTIME_DIR", m_runtimeDir.path().toLocal8Bit().constData(), 1);
+    }
+
+    // The name carries the user id and lies in the user's runtime folder when there is one.
+    void serverName() {
+        const QString suffix = QStringLiteral("/TQelStatMainForm-%1").arg(::getuid());
+        QCOMPARE(TSingleInstance(QStringLiteral("TQelStatMainForm")).ServerName(),
+                 m_runtimeDir.path() + suffix);
+        ::unsetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(TSingleInstance(QStringLiteral("TQelStatMainForm")).ServerName(), suffix.mid(1));
+    }
+
+    // A second start finds the first, asks it to come forward and is told to end.
+    void secondStartActivatesFirst() {
+        TSingleInstance first(QStringLiteral("TQelStatMainForm"));
+        QSignalSpy activations(&first, &TSingleInstance::ActivationRequested);
+        QCOMPARE(first.Claim(), TSingleInstance::TClaim::First);
+        QVERIFY(first.IsListening());
+
+        TSingleInstance second(QStringLiteral("TQelStatMainForm"));
+        QCOMPARE(second.Claim(), TSingleInstance::TClaim::AnotherRunning);
+        QVERIFY(!second.IsListening());
+        QTRY_COMPARE(activations.count(), 1);
+    }
+
+    // Once the first instance has ended, the next start runs as the first again.
+    void nextStartAfterTheFirstEnded() {
+        {
+            TSingleInstance first(QStringLiteral("TQelStatMainForm"));
+            QCOMPARE(first.Claim(), TSingleInstance::TClaim::First);
+        }
+        TSingleInstance next(QStringLiteral("TQelStatMainForm"));
+        QCOMPARE(next.Claim(), TSingleInstance::TClaim::First);
+        QVERIFY(next.IsListening());
+    }
+
+    // A socket left behind by a killed instance does not block the next start.
+    void staleSocketIsReplaced() {
+        TSingleInstance instance(QStringLiteral("TQelStatMainForm"));
+        QVERIFY(LeaveStaleSocket(instance.ServerName()));
+        QCOMPARE(instance.Claim(), TSingleInstance::TClaim::First);
+        QVERIFY(instance.IsListening());
+
+        TSingleInstance second(QStringLiteral("TQelStatMainForm"));
+        QCOMPARE(second.Claim(), TSingleInstance::TClaim::AnotherRunning);
+    }
+
+    // An instance under another runtime folder, as another user's is, is never found.
+    void otherRuntimeFolderIsNotSearched() {
+        TSingleInstance mine(QStringLiteral("TQelStatMainForm"));
+        QCOMPARE(mine.Claim(), TSingleInstance::TClaim::First);
+        QTemporaryDir otherRuntimeDir;
+        ::setenv("XDG_RUNTIME_DIR", otherRuntimeDir.path().toLocal8Bit().constData(), 1);
+        TSingleInstance theirs(QStringLiteral("TQelStatMainForm"));
+        QCOMPARE(theirs.Claim(), TSingleInstance::TClaim::First);
+        QVERIFY(theirs.IsListening());
+    }
+};
+
+QTEST_GUILESS_MAIN(StartUpTest)
+#include "StartUpTest.moc"
