@@ -32,13 +32,6 @@ sys_days DaysOfMilliseconds(std::int64_t ms) {
 
 } // namespace
 
-// Every DateTime made from a day and a time of day goes through here, so that a value built
-// from a time stamp equals EncodeDate(...) + EncodeTime(...) of the same fields bit for bit.
-DateTime ComposeDateTime(std::int64_t dayNumber, std::int64_t millisecondOfDay) {
-    return static_cast<double>(dayNumber) +
-           static_cast<double>(millisecondOfDay) / static_cast<double>(kMillisecondsPerDay);
-}
-
 DateTime EncodeDate(int year, unsigned month, unsigned day) {
     return ComposeDateTime(CivilDayNumber(year, month, day), 0);
 }
@@ -47,13 +40,6 @@ DateTime EncodeTime(unsigned hour, unsigned min, unsigned sec, unsigned msec) {
     const std::int64_t ms = std::int64_t{hour} * 3'600'000 + std::int64_t{min} * 60'000 +
                             std::int64_t{sec} * 1000 + msec;
     return ComposeDateTime(0, ms);
-}
-
-DateTime LocalSecondsToDateTime(std::int64_t localSeconds) {
-    const auto reading = std::chrono::sys_seconds{std::chrono::seconds{localSeconds}};
-    const sys_days day = std::chrono::floor<days>(reading);
-    const std::int64_t secondOfDay = (reading - day).count();
-    return ComposeDateTime(day.time_since_epoch().count() + kUnixEpochDay, secondOfDay * 1000);
 }
 
 CalendarDate DecodeDate(DateTime value) {

@@ -2,6 +2,7 @@
 // always local wall-clock time. Calendar arithmetic goes through std::chrono.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -42,10 +43,18 @@ DateTime EncodeTime(unsigned hour, unsigned min, unsigned sec, unsigned msec);
 // A day number plus milliseconds of that day, the one composition every DateTime of a day and a
 // time of day goes through: ComposeDateTime(day, ms) equals EncodeDate(...) + EncodeTime(...)
 // of the same fields bit for bit.
-DateTime ComposeDateTime(std::int64_t dayNumber, std::int64_t millisecondOfDay);
+inline DateTime ComposeDateTime(std::int64_t dayNumber, std::int64_t millisecondOfDay) {
+    return static_cast<double>(dayNumber) +
+           static_cast<double>(millisecondOfDay) / static_cast<double>(kMillisecondsPerDay);
+}
 
 // The DateTime of a wall-clock reading given as seconds since 1970-01-01 00:00 of that clock.
-DateTime LocalSecondsToDateTime(std::int64_t localSeconds);
+inline DateTime LocalSecondsToDateTime(std::int64_t localSeconds) {
+    const auto reading = std::chrono::sys_seconds{std::chrono::seconds{localSeconds}};
+    const auto day = std::chrono::floor<std::chrono::days>(reading);
+    const std::int64_t secondOfDay = (reading - day).count();
+    return ComposeDateTime(day.time_since_epoch().count() + kUnixEpochDay, secondOfDay * 1000);
+}
 
 // EncodeDate + EncodeTime of the fields of a broken-down local time, whole seconds; no value
 // when the year lies outside 1..9999.

@@ -7,11 +7,6 @@ namespace qel {
 
 namespace {
 
-// 10000-01-01 00:00 as seconds of a wall clock since 1970: the first reading not accepted.
-constexpr std::int64_t kFirstLocalSecondAfter9999 = 253'402'300'800;
-// No zone is two days ahead of UTC, so later stamps need no look-up to be refused.
-constexpr std::int64_t kLastConvertibleStamp = kFirstLocalSecondAfter9999 + 2 * kSecondsPerDay;
-
 std::optional<std::int64_t> LocalSeconds(CalendarSeconds t) {
     const std::time_t stamp = static_cast<std::time_t>(t);
     std::tm fields{};
@@ -38,35 +33,34 @@ TLocalTimeConverter::TLocalTimeConverter() {
     tzset();
 }
 
-std::int32_t TLocalTimeConverter::HourOffset(std::int64_t hour) {
-    HourEntry& entry = m_hours[static_cast<std::size_t>(hour) & (kCachedHours - 1)];
+std::optional<std::int32_t> TLocalTimeConverter::BoundaryOffset(std::int64_t stamp) {
+    const std::int64_t hour = stamp / kSecondsPerHour;
+    BoundaryEntry& entry = m_boundaries[static_cast<std::size_t>(hour) & (kCachedBoundaries - 1)];
     if (entry.Hour != hour) {
-        const std::int64_t start = hour * kSecondsPerHour;
-        const std::optional<std::int64_t> first = LocalUtcOffset(start);
-        const std::optional<std::int64_t> last = LocalUtcOffset(start + kSecondsPerHour - 1);
         entry.Hour = hour;
+        const std::optional<std::int64_t> offset = LocalUtcOffset(stamp);
         entry.Offset =
-            first && last && *first == *last ? static_cast<std::int32_t>(*first) : kMixedHour;
+            offset ? std::optional<std::int32_t>(static_cast<std::int32_t>(*offset)) : std::nullopt;
     }
     return entry.Offset;
 }
 
-std::optional<DateTime> TLocalTimeConverter::ToDateTime(CalendarSeconds t) {
-    if (t <= 0 || t > kLastConvertibleStamp)
+// A span whose start and the start of the next span have one offset keeps it throughout.
+std::int32_t TLocalTimeConverter::SpanOffset(SpanCache& cache, std::int64_t span,
+                                             SpanLength length) {
+    const std::optional<std::int32_t> start = BoundaryOffset(span * length);
+    const std::optional<std::int32_t> end = BoundaryOffset((span + 1) * length);
+    SpanEntry& entry = cache[static_cast<std::size_t>(span) & (kCachedSpans - 1)];
+    entry.Span = span;
+    entry.Offset = start && end && *start == *end ? *start : kMixedSpan;
+    return entry.Offset;
+}
+
+std::optional<DateTime> TLocalTimeConverter::ExactToDateTime(CalendarSeconds t) const {
+    const std::optional<std::int64_t> local = LocalSeconds(t);
+    if (!local || *local >= kFirstLocalSecondAfter9999)
         return std::nullopt;
-    const std::int32_t offset = HourOffset(t / kSecondsPerHour);
-    std::int64_t local = 0;
-    if (offset != kMixedHour) {
-        local = t + offset;
-    } else {
-        const std::optional<std::int64_t> exact = LocalSeconds(t);
-        if (!exact)
-            return std::nullopt;
-        local = *exact;
-    }
-    if (local >= kFirstLocalSecondAfter9999)
-        return std::nullopt;
-    return LocalSecondsToDateTime(local);
+    return LocalSecondsToDateTime(*local);
 }
 
 } // namespace qel

@@ -1,7 +1,9 @@
 // Time stamps to local DateTime values in bulk. The C library's localtime_r stays the source of
-// truth, but one call per stamp is the cost of loading a large log: the converter keeps the UTC
-// offset of each hour whose start and end agree on it and calls localtime_r only for the hours
-// in which the offset changes.
+// truth, but one call per stamp is the cost of loading a large log. The converter keeps the UTC
+// offset of each UTC day whose start and end agree on it, and within the days in which the
+// offset changes, of each hour whose start and end agree; only in the hours of a change does it
+// call localtime_r per stamp. That relies on no zone changing its offset and back again within
+// one day (in the time-zone database such changes lie at least twelve days apart).
 #pragma once
 
 #include "log/DateTime.h"
@@ -18,21 +20,58 @@ public:
     TLocalTimeConverter();
 
     // What SecondsToDateTime gives for the stamp, bit for bit.
-    std::optional<DateTime> ToDateTime(CalendarSeconds t);
+    std::optional<DateTime> ToDateTime(CalendarSeconds t) {
+        if (t <= 0 || t > kLastConvertibleStamp)
+            return std::nullopt;
+        const std::int64_t day = t / kSecondsPerDay;
+        const SpanEntry& entry = m_days[static_cast<std::size_t>(day) & (kCachedSpans - 1)];
+        std::int32_t offset = entry.Span == day ? entry.Offset : SpanOffset(m_days, day, kDay);
+        if (offset == kMixedSpan) {
+            const std::int64_t hour = t / kSecondsPerHour;
+            const SpanEntry& hourEntry =
+                m_hours[static_cast<std::size_t>(hour) & (kCachedSpans - 1)];
+            offset = hourEntry.Span == hour ? hourEntry.Offset : SpanOffset(m_hours, hour, kHour);
+            if (offset == kMixedSpan)
+                return ExactToDateTime(t);
+        }
+        const std::int64_t local = t + offset;
+        if (local >= kFirstLocalSecondAfter9999)
+            return std::nullopt;
+        return LocalSecondsToDateTime(local);
+    }
 
 private:
     static constexpr std::int64_t kSecondsPerHour = 3600;
-    static constexpr std::int32_t kMixedHour = INT32_MIN; // the offset changes within the hour
-    static constexpr std::size_t kCachedHours = 1024;     // a power of two
+    // 10000-01-01 00:00 as seconds of a wall clock since 1970: the first reading refused.
+    static constexpr std::int64_t kFirstLocalSecondAfter9999 = 253'402'300'800;
+    // No zone is two days ahead of UTC, so later stamps need no look-up to be refused.
+    static constexpr std::int64_t kLastConvertibleStamp =
+        kFirstLocalSecondAfter9999 + 2 * kSecondsPerDay;
+    static constexpr std::int32_t kMixedSpan = INT32_MIN; // the offset changes within the span
+    static constexpr std::size_t kCachedSpans = 1024;     // powers of two
+    static constexpr std::size_t kCachedBoundaries = 2048;
 
-    struct HourEntry {
-        std::int64_t Hour = -1;
+    enum SpanLength : std::int64_t { kHour = kSecondsPerHour, kDay = kSecondsPerDay };
+
+    // The offset of one day or hour, or kMixedSpan.
+    struct SpanEntry {
+        std::int64_t Span = -1;
         std::int32_t Offset = 0;
     };
+    // The offset at the first second of an hour; neighbouring spans share their boundary.
+    struct BoundaryEntry {
+        std::int64_t Hour = -1;
+        std::optional<std::int32_t> Offset;
+    };
+    using SpanCache = std::array<SpanEntry, kCachedSpans>;
 
-    std::int32_t HourOffset(std::int64_t hour);
+    std::int32_t SpanOffset(SpanCache& cache, std::int64_t span, SpanLength length);
+    std::optional<std::int32_t> BoundaryOffset(std::int64_t stamp);
+    std::optional<DateTime> ExactToDateTime(CalendarSeconds t) const;
 
-    std::array<HourEntry, kCachedHours> m_hours{};
+    SpanCache m_days{};
+    SpanCache m_hours{};
+    std::array<BoundaryEntry, kCachedBoundaries> m_boundaries{};
 };
 
 // Seconds east of UTC of the local time at t, as localtime_r gives it; no value when the C

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace qel {
@@ -17,6 +19,13 @@ std::string_view Cut(const char* first, std::size_t length) {
     return {first, std::min(length, kMaxLine)};
 }
 
+char* MapPages(std::size_t size) {
+    void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    return static_cast<char*>(pages);
+}
+
 } // namespace
 
 TLogLineReader::TLogLineReader(std::string_view text)
@@ -24,9 +33,13 @@ TLogLineReader::TLogLineReader(std::string_view text)
 
 TLogLineReader::TLogLineReader(int fd, std::size_t chunkSize)
     : m_fd(fd), m_capacity(std::max(chunkSize, 2 * kMaxLine + 2)),
-      m_buffer(std::make_unique_for_overwrite<char[]>(m_capacity)),
+      m_buffer(MapPages(m_capacity), PageUnmapper{m_capacity}),
       m_longLine(std::make_unique_for_overwrite<char[]>(kMaxLine)), m_data(m_buffer.get()),
       m_atEnd(false) {}
+
+void TLogLineReader::PageUnmapper::operator()(char* pages) const {
+    ::munmap(pages, Size);
+}
 
 std::optional<std::string_view> TLogLineReader::Next() {
     for (;;) {

@@ -29,12 +29,19 @@ public:
     std::optional<std::string_view> Next();
 
 private:
+    // Pages mapped straight from the system, so that they go back to it when the reader ends
+    // instead of staying in the heap beside the store.
+    struct PageUnmapper {
+        std::size_t Size;
+        void operator()(char* pages) const;
+    };
+
     void FillAfterTail();
     std::string_view KeepLongLineAndSkipRest();
 
     int m_fd = -1;
     std::size_t m_capacity = 0;
-    std::unique_ptr<char[]> m_buffer;
+    std::unique_ptr<char, PageUnmapper> m_buffer;
     std::unique_ptr<char[]> m_longLine; // the kept part of a line longer than the buffer holds
     const char* m_data = nullptr;
     std::size_t m_pos = 0;

@@ -1,6 +1,8 @@
 #include "log/SessionLine.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace qel {
@@ -8,35 +10,92 @@ namespace qel {
 namespace {
 
 constexpr int kTokensRead = 5;
+// More significant digits than this are no 64-bit value; this many never wrap an unsigned one.
+constexpr std::ptrdiff_t kMaxSignificantDigits = 19;
 
 // isspace of the C locale, whatever the process's locale.
 bool IsCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
+// A number read as atol reads it, with what is needed to tell whether it fits a field.
 struct TokenNumber {
-    bool Negative = false;
     std::uint64_t Magnitude = 0;
-    bool Overflow = false; // more than 64 bits of magnitude
+    bool Negative = false;
+    bool TooLong = false; // more than 64 bits of magnitude
+
+    template <typename T>
+    bool Fits() const {
+        const std::uint64_t limit =
+            Negative ? std::uint64_t{0} - static_cast<std::uint64_t>(std::numeric_limits<T>::min())
+                     : static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+        return !TooLong && Magnitude <= limit;
+    }
+    template <typename T>
+    T Value() const {
+        return static_cast<T>(Negative ? std::uint64_t{0} - Magnitude : Magnitude);
+    }
 };
 
-template <typename T>
-bool Fits(const TokenNumber& number) {
-    const std::uint64_t maxMagnitude =
-        number.Negative
-            ? std::uint64_t{0} - static_cast<std::uint64_t>(std::numeric_limits<T>::min())
-            : static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-    return !number.Overflow && number.Magnitude <= maxMagnitude;
+constexpr std::uint64_t kPowersOfTen[9] = {1,      10,      100,      1000,     10000,
+                                           100000, 1000000, 10000000, 100000000};
+
+// Up to eight decimal digits at p at once, without a branch per digit: the number of digits
+// that start the text, and their value. Eight bytes are read as one word, the first in its
+// lowest byte; bytes past the end read as NUL, which is no digit.
+int ReadDigitRun(const char* p, const char* end, std::uint64_t& value) {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t word = 0;
+    const auto left = static_cast<std::size_t>(end - p);
+    if (left >= 8)
+        std::memcpy(&word, p, 8);
+    else
+        for (std::size_t i = 0; i < left; ++i)
+            word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr std::uint64_t kDigitHigh = 0x3030303030303030ULL;
+    // A byte is a digit when it is 0x30..0x39: its high nibble is 3 before and after adding 6.
+    // Carries of the addition only reach bytes after a non-digit, which are not looked at.
+    const std::uint64_t nonDigit = ((word & kHighNibbles) ^ kDigitHigh) |
+                                   (((word + 0x0606060606060606ULL) & kHighNibbles) ^ kDigitHigh);
+    const int count = nonDigit == 0 ? 8 : std::countr_zero(nonDigit) / 8;
+    if (count == 0)
+        return 0;
+    // The digits move to the top bytes; the bytes below become leading zeros.
+    std::uint64_t digits = (word << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0FULL;
+    digits = (digits * 2561) >> 8;                                        // pairs
+    digits = ((digits & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;          // fours
+    value = ((digits & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32; // eight
+    return count;
 }
 
-template <typename T>
-T Value(const TokenNumber& number) {
-    return number.Negative ? static_cast<T>(std::uint64_t{0} - number.Magnitude)
-                           : static_cast<T>(number.Magnitude);
+// Reads the number at the start of a token and moves p past the token.
+TokenNumber ReadToken(const char*& p, const char* end) {
+    TokenNumber number;
+    while (p != end && IsCSpace(*p))
+        ++p;
+    if (p != end && (*p == '-' || *p == '+')) {
+        number.Negative = *p == '-';
+        ++p;
+    }
+    while (p != end && *p == '0')
+        ++p;
+    std::ptrdiff_t significant = 0;
+    for (;;) {
+        std::uint64_t value = 0;
+        const int count = ReadDigitRun(p, end, value);
+        number.Magnitude = number.Magnitude * kPowersOfTen[count] + value;
+        significant += count;
+        p += count;
+        if (count < 8)
+            break;
+        if (significant > kMaxSignificantDigits)
+            break; // the rest of the digits is skipped with the rest of the token
+    }
+    number.TooLong = significant > kMaxSignificantDigits;
+    while (p != end && *p != ',' && *p != '\0')
+        ++p;
+    return number;
 }
 
 } // namespace
@@ -50,44 +109,26 @@ TSessionLineValues ReadSessionLine(std::string_view text) {
             ++p;
         if (p == end || *p == '\0')
             break;
-
-        TokenNumber number;
-        while (p != end && IsCSpace(*p))
-            ++p;
-        if (p != end && (*p == '+' || *p == '-')) {
-            number.Negative = *p == '-';
-            ++p;
-        }
-        for (; p != end && IsDigit(*p); ++p) {
-            const auto digit = static_cast<std::uint64_t>(*p - '0');
-            if (number.Magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10)
-                number.Overflow = true;
-            else
-                number.Magnitude = number.Magnitude * 10 + digit;
-        }
-        while (p != end && *p != ',' && *p != '\0')
-            ++p;
-
-        const bool fits = index < 2 ? Fits<std::int64_t>(number) : Fits<std::int32_t>(number);
-        if (!fits) {
+        const TokenNumber number = ReadToken(p, end);
+        if (!(index < 2 ? number.Fits<std::int64_t>() : number.Fits<std::int32_t>())) {
             values.Fits = false;
             continue;
         }
         switch (index) {
         case 0:
-            values.Begin = Value<std::int64_t>(number);
+            values.Begin = number.Value<std::int64_t>();
             break;
         case 1:
-            values.End = Value<std::int64_t>(number);
+            values.End = number.Value<std::int64_t>();
             break;
         case 2:
-            values.TypedCharacters = Value<std::int32_t>(number);
+            values.TypedCharacters = number.Value<std::int32_t>();
             break;
         case 3:
-            values.ExecutedCommands = Value<std::int32_t>(number);
+            values.ExecutedCommands = number.Value<std::int32_t>();
             break;
         default:
-            values.ActiveSeconds = Value<std::int32_t>(number);
+            values.ActiveSeconds = number.Value<std::int32_t>();
             break;
         }
     }

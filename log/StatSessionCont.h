@@ -71,10 +71,8 @@ public:
 
     // Throws std::bad_alloc when a new chunk cannot be had; what is held stays intact.
     void push_back(const TStatSessionDesc& session) {
-        if ((m_size & (kChunkSize - 1)) == 0) {
-            m_chunks.reserve(m_chunks.size() + 1);
-            m_chunks.emplace_back(std::allocator<TStatSessionDesc>().allocate(kChunkSize));
-        }
+        if ((m_size & (kChunkSize - 1)) == 0)
+            AddChunk();
         std::construct_at(&m_chunks.back()[m_size & (kChunkSize - 1)], session);
         ++m_size;
     }
@@ -112,6 +110,8 @@ public:
 
 private:
     static_assert(std::is_trivially_destructible_v<TStatSessionDesc>);
+
+    void AddChunk();
 
     Chunks m_chunks;
     std::size_t m_size = 0;

@@ -1,4 +1,4 @@
-// Makes large allocations (at least a mebibyte: store chunks, file buffers) fail on demand.
+// Makes large allocations (at least a mebibyte: the chunks of the store) fail on demand.
 // Linking LargeAllocationLimit.cpp replaces the global allocation functions of the program.
 #pragma once
 

@@ -40,21 +40,15 @@ TEST(StatLogMemoryTest, FailedChunkKeepsWhatWasRead) {
     ExpectIntactPrefix(log, 2 * TStatSessionCont::kChunkSize);
 }
 
-TEST(StatLogMemoryTest, FailedFileBufferGivesAnEmptyStore) {
+TEST(StatLogMemoryTest, FailedChunkWhileReadingAFileKeepsWhatWasRead) {
     const TimeZoneScope zone("UTC");
     const TempFolder folder;
     const std::string path = folder.Write("stats.log", ManySessions());
-    {
-        const LargeAllocationLimit limit(0);
-        const TStatLog log(path, "");
+    for (const long chunks : {0L, 1L}) {
+        const LargeAllocationLimit limit(chunks);
+        const TStatLog log(path, "946684800,946688400,0,0,1");
         EXPECT_EQ(log.Status(), TLoadStatus::OutOfMemory);
-        EXPECT_EQ(log.Count(), 0);
-    }
-    {
-        const LargeAllocationLimit limit(2); // the buffer and one chunk
-        const TStatLog log(path, "");
-        EXPECT_EQ(log.Status(), TLoadStatus::OutOfMemory);
-        ExpectIntactPrefix(log, TStatSessionCont::kChunkSize);
+        ExpectIntactPrefix(log, static_cast<std::size_t>(chunks) * TStatSessionCont::kChunkSize);
     }
     const TStatLog log(path, "");
     EXPECT_EQ(log.Status(), TLoadStatus::Loaded);
