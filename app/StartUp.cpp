@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QMessageBox>
 #include <exception>
 
 namespace qel {
@@ -25,14 +24,14 @@ std::string MakeCommandLine(int argc, const char* const* argv) {
     return text;
 }
 
-namespace {
-
-void ShowLoadFailure(TStoreCheck check) {
+std::unique_ptr<QMessageBox> CreateLoadFailureBox(TStoreCheck check) {
     const char* text = check == TStoreCheck::OutOfMemory ? kOutOfMemoryMessage : kEmptyLogMessage;
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kLoadFailureCaption),
-                    QString::fromLatin1(text), QMessageBox::Ok);
-    box.exec();
+    return std::make_unique<QMessageBox>(QMessageBox::Critical,
+                                         QString::fromLatin1(kLoadFailureCaption),
+                                         QString::fromLatin1(text), QMessageBox::Ok);
 }
+
+namespace {
 
 int RunApplication(QApplication& app, const std::string& commandLine) {
     TSingleInstance instance(QString::fromLatin1(kWindowClassName));
@@ -46,7 +45,7 @@ int RunApplication(QApplication& app, const std::string& commandLine) {
     const TStoreCheck check = form.OnCreate(QFile::encodeName(logPath).toStdString(), commandLine);
     const bool terminate = check != TStoreCheck::Ready;
     if (terminate)
-        ShowLoadFailure(check);
+        CreateLoadFailureBox(check)->exec();
 
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &form,
                      &TQelStatMainForm::BringToFront);

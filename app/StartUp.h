@@ -2,7 +2,11 @@
 // beside the executable, the empty-log message, the window, exit code 0.
 #pragma once
 
+#include "app/MainForm.h"
+
+#include <QMessageBox>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace qel {
@@ -22,6 +26,9 @@ inline constexpr std::size_t kCommandLineLength = 511;
 // The arguments after the program's name, joined with single spaces, cut after
 // kCommandLineLength bytes: the text that may carry one more session line.
 std::string MakeCommandLine(int argc, const char* const* argv);
+
+// The message for a store that cannot be used: error icon, OK only, no owner window.
+std::unique_ptr<QMessageBox> CreateLoadFailureBox(TStoreCheck check);
 
 // Runs the program; the result is the process's exit code, 0 in every case.
 int RunQelStat(int argc, char** argv);

@@ -1,8 +1,12 @@
 // Start-up pieces: the command-line text and the single-instance rule.
 #include "app/StartUp.h"
 
+#include "FixedLocale.h"
+#include "app/MainForm.h"
 #include "app/SingleInstance.h"
 
+#include <QAbstractButton>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +77,68 @@ private slots:
         QCOMPARE(MakeCommandLine(static_cast<int>(argv.size()), argv.data()), expected);
     }
 
+    // The store beside the executable decides whether the program goes on; the command line
+    // is read only when the file can be opened.
+    void storeCheck_data() {
+        QTest::addColumn<QByteArray>("fileText"); // a null array: no file at all
+        QTest::addColumn<std::string>("commandLine");
+        QTest::addColumn<int>("expected");
+        const std::string session = "946893600,946897200,1,2,3";
+        const QByteArray line = QByteArray::fromStdString(session + "\n");
+        const int ready = static_cast<int>(TStoreCheck::Ready);
+        const int empty = static_cast<int>(TStoreCheck::Empty);
+        QTest::newRow("one session") << line << std::string() << ready;
+        QTest::newRow("no file") << QByteArray() << std::string() << empty;
+        QTest::newRow("no file, a session on the command line") << QByteArray() << session << empty;
+        QTest::newRow("empty file") << QByteArray("") << std::string() << empty;
+        QTest::newRow("only comments and bad lines")
+            << QByteArray("; a comment\nnot,a,session\n") << std::string() << empty;
+        QTest::newRow("empty file, a session on the command line")
+            << QByteArray("") << session << ready;
+    }
+
+    void storeCheck() {
+        QFETCH(QByteArray, fileText);
+        QFETCH(std::string, commandLine);
+        QFETCH(int, expected);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("stats.log"));
+        if (!fileText.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(fileText);
+        }
+        const apptest::FixedLocale locale;
+        TQelStatMainForm form(locale, [] { return EncodeDate(2000, 1, 5); });
+        QCOMPARE(
+            static_cast<int>(form.OnCreate(QFile::encodeName(path).toStdString(), commandLine)),
+            expected);
+        QVERIFY(form.Store() != nullptr); // kept until the window goes, also when empty
+    }
+
+    // The message for a log without sessions: exact text and caption, error icon, OK only.
+    void loadFailureBox_data() {
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << static_cast<int>(TStoreCheck::Empty)
+                               << QStringLiteral("Cannot open the \"stats.log\" file or "
+                                                 "\"stats.log\" file is empty");
+        QTest::newRow("out of memory")
+            << static_cast<int>(TStoreCheck::OutOfMemory)
+            << QStringLiteral("Not enough memory to read the \"stats.log\" file");
+    }
+
+    void loadFailureBox() {
+        QFETCH(int, check);
+        QFETCH(QString, text);
+        const auto box = CreateLoadFailureBox(static_cast<TStoreCheck>(check));
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->windowTitle(), QStringLiteral("QEL Text Editor Statistics Plug-in"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+    }
+
     void init() {
         QVERIFY(m_runtimeDir.isValid());
         ::setenv("XDG_RUNTIME_DIR", m_runtimeDir.path().toLocal8Bit().constData(), 1);
@@ -134,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(StartUpTest)
+QTEST_MAIN(StartUpTest)
 #include "StartUpTest.moc"
