@@ -6,10 +6,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -32,6 +34,9 @@ constexpr double kColumnWidthShare = 0.7;
 // Series deeper than a few point spacings hide each other behind their own sides, so dense
 // series get a shallower depth than the walls.
 constexpr double kDepthPerSpacing = 3.0;
+// Points closer than this many pixels are drawn the fast way.
+constexpr double kDenseSpacing = 4.0;
+constexpr std::size_t kMaxSmoothVertices = 40;
 
 const QColor kPanelColor(255, 255, 255);
 const QColor kGridColor(226, 229, 234);
@@ -123,6 +128,8 @@ private:
     void DrawSeries(const TDrawnSeries& series);
     void DrawColumns(const TDrawnSeries& series, const std::vector<TVertex>& vertices);
     void DrawRibbon(const TDrawnSeries& series, const std::vector<TVertex>& vertices, bool fill);
+    void DrawSweptLine(const QPolygonF& line, QPointF back, const QColor& color);
+    void DrawFaceColumns(const std::vector<TVertex>& vertices, const QColor& color);
     void DrawPointLabels();
     void DrawMarks();
     void DrawTitle();
@@ -418,35 +425,43 @@ void TChartPainter::DrawRibbon(const TDrawnSeries& series, const std::vector<TVe
     const QColor color = series.Series->Color();
     const QPointF back = m_seriesBack;
     const bool depth = m_chart.View3D();
+    // Hundreds of vertices: filled polygons and smooth joins cost more than the whole rest of
+    // the chart, so the faces are drawn as pixel columns and lines and edges as thin lines.
+    const bool dense = m_categoryAxis.Spacing() < kDenseSpacing;
     QPolygonF topEdge;
     topEdge.reserve(static_cast<qsizetype>(vertices.size()));
     for (const TVertex& v : vertices)
         topEdge << QPointF(v.X, v.Top);
-    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    // Smooth fills cost Qt dearly on jagged outlines: beyond a few dozen vertices the faces are
+    // filled plain and only their edges drawn smooth.
+    const bool smoothFill = vertices.size() <= kMaxSmoothVertices;
+    m_painter.setRenderHint(QPainter::Antialiasing, smoothFill);
 
     if (depth) {
-        // The upper surface, one face per segment, drawn behind the front face.
-        QPainterPath surface;
-        surface.setFillRule(Qt::WindingFill);
-        for (qsizetype i = 0; i + 1 < topEdge.size(); ++i)
-            surface.addPolygon(
-                QPolygonF{topEdge[i], topEdge[i + 1], topEdge[i + 1] + back, topEdge[i] + back});
-        if (topEdge.size() == 1)
-            surface.addPolygon(QPolygonF{
-                topEdge[0] - QPointF(1.0, 0.0), topEdge[0] + QPointF(1.0, 0.0),
-                topEdge[0] + QPointF(1.0, 0.0) + back, topEdge[0] - QPointF(1.0, 0.0) + back});
-        m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(fill ? color.lighter(140) : color.lighter(125));
-        m_painter.drawPath(surface);
+        // The upper surface, drawn behind the front face.
+        const QColor surface = fill ? color.lighter(140) : color.lighter(125);
+        if (dense) {
+            DrawSweptLine(topEdge, back, surface);
+        } else {
+            // One convex face per segment: Qt fills these far faster than one path of them.
+            m_painter.setPen(Qt::NoPen);
+            m_painter.setBrush(surface);
+            for (qsizetype i = 0; i + 1 < topEdge.size(); ++i)
+                m_painter.drawConvexPolygon(QPolygonF{topEdge[i], topEdge[i + 1],
+                                                      topEdge[i + 1] + back, topEdge[i] + back});
+            if (topEdge.size() == 1)
+                m_painter.drawConvexPolygon(QPolygonF{
+                    topEdge[0] - QPointF(1.0, 0.0), topEdge[0] + QPointF(1.0, 0.0),
+                    topEdge[0] + QPointF(1.0, 0.0) + back, topEdge[0] - QPointF(1.0, 0.0) + back});
+        }
+        m_painter.setRenderHint(QPainter::Antialiasing, !dense);
         m_painter.setPen(QPen(color.darker(fill ? 120 : 140), 0.0));
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawPolyline(topEdge.translated(back));
+        m_painter.setRenderHint(QPainter::Antialiasing, smoothFill);
     }
 
     if (fill) {
-        QPolygonF face = topEdge;
-        for (auto v = vertices.rbegin(); v != vertices.rend(); ++v)
-            face << QPointF(v->X, v->Base);
         if (depth) {
             const TVertex& last = vertices.back();
             const QPointF upper(last.X, last.Top);
@@ -455,18 +470,59 @@ void TChartPainter::DrawRibbon(const TDrawnSeries& series, const std::vector<TVe
             m_painter.setBrush(color.darker(150));
             m_painter.drawPolygon(QPolygonF{upper, lower, lower + back, upper + back});
         }
-        m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(color);
-        m_painter.drawPolygon(face);
-        m_painter.setPen(QPen(color.darker(130), 1.0));
+        if (dense) {
+            DrawFaceColumns(vertices, color);
+        } else {
+            QPolygonF face = topEdge;
+            for (auto v = vertices.rbegin(); v != vertices.rend(); ++v)
+                face << QPointF(v->X, v->Base);
+            m_painter.setPen(Qt::NoPen);
+            m_painter.setBrush(color);
+            m_painter.drawPolygon(face);
+        }
+        m_painter.setRenderHint(QPainter::Antialiasing, !dense);
+        m_painter.setPen(QPen(color.darker(130), dense ? 0.0 : 1.0));
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawPolyline(topEdge);
     } else {
+        m_painter.setRenderHint(QPainter::Antialiasing, !dense);
         m_painter.setBrush(Qt::NoBrush);
-        m_painter.setPen(QPen(depth ? color.darker(120) : color, depth ? 1.0 : 2.0, Qt::SolidLine,
-                              Qt::RoundCap, Qt::RoundJoin));
+        const QColor edge = depth ? color.darker(120) : color;
+        m_painter.setPen(
+            dense ? QPen(edge, 0.0)
+                  : QPen(edge, depth ? 1.0 : 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         m_painter.drawPolyline(topEdge);
     }
+}
+
+void TChartPainter::DrawSweptLine(const QPolygonF& line, QPointF back, const QColor& color) {
+    // The line repeated at every pixel of the way to its back: a filled surface without a
+    // polygon of its own.
+    const int steps = static_cast<int>(std::ceil(std::max(std::abs(back.x()), std::abs(back.y()))));
+    m_painter.setPen(QPen(color, 0.0));
+    m_painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i <= steps; ++i)
+        m_painter.drawPolyline(line.translated(steps > 0 ? back * (double(i) / steps) : back));
+}
+
+void TChartPainter::DrawFaceColumns(const std::vector<TVertex>& vertices, const QColor& color) {
+    // One vertical line per pixel column between the first and the last vertex, its ends
+    // interpolated between the vertices on either side.
+    QVector<QLineF> lines;
+    const double first = std::ceil(vertices.front().X);
+    const double last = std::floor(vertices.back().X);
+    lines.reserve(static_cast<qsizetype>(std::max(0.0, last - first + 1.0)));
+    std::size_t j = 0;
+    for (double x = first; x <= last; x += 1.0) {
+        while (j + 1 < vertices.size() && vertices[j + 1].X <= x)
+            ++j;
+        const TVertex& a = vertices[j];
+        const TVertex& b = j + 1 < vertices.size() ? vertices[j + 1] : a;
+        const double t = b.X > a.X ? (x - a.X) / (b.X - a.X) : 0.0;
+        lines.append(QLineF(x, a.Top + t * (b.Top - a.Top), x, a.Base + t * (b.Base - a.Base)));
+    }
+    m_painter.setPen(QPen(color, 0.0));
+    m_painter.drawLines(lines);
 }
 
 void TChartPainter::DrawPointLabels() {

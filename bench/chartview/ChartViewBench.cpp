@@ -1,0 +1,135 @@
+// The chart's costs as the window meets them: painting thirty years of days in 3D with value
+// labels, and a whole window refresh (session table and chart) of a million sessions.
+#include "charts/Chart.h"
+#include "charts/ChartCodes.h"
+#include "charts/ChartRefresh.h"
+#include "log/DateTime.h"
+#include "log/StatLog.h"
+#include "platform/QtLocaleFormat.h"
+#include "report/ReportPeriod.h"
+#include "report/ReportTable.h"
+#include "tools/LogGenerator.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+namespace qel {
+namespace {
+
+enum GraphKind { Column = 0, Area = 1, Line = 2 };
+
+void ActivateGraphKind(TChart& chart, int kind, int measure) {
+    chart.ChartSeries_Column().SetActive(kind == Column);
+    chart.ChartSeries_Area().SetActive(kind == Area);
+    chart.ChartSeries_Line().SetActive(kind == Line);
+    chart.ChartSeries_Area2().SetActive(kind == Area && measure == MeasureTime);
+}
+
+// A day per point from 2000 on, labelled with their dates.
+void FillDays(TChartSeriesView& series, int days, const TQtLocaleFormat& locale, double scale) {
+    series.Clear();
+    const DateTime first = EncodeDate(2000, 1, 1);
+    for (int i = 0; i < days; ++i) {
+        const double value = scale * ((i * 7919) % 97) / 7.0 + (i % 7 < 5 ? 3.0 : 0.5);
+        series.Add(value, locale.DateToStr(first + i), first + i);
+    }
+}
+
+// args: graph kind, 3D, days. 11,000 days are thirty years by day increment.
+void BM_PaintDays(benchmark::State& state) {
+    const auto kind = static_cast<int>(state.range(0));
+    TQtLocaleFormat locale;
+    TChart chart;
+    ActivateGraphKind(chart, kind, MeasureTime);
+    chart.SetView3D(state.range(1) != 0);
+    chart.SetMarksVisible(true);
+    const auto days = static_cast<int>(state.range(2));
+    FillDays(chart.ChartSeries_Column(), days, locale, 1.0);
+    FillDays(chart.ChartSeries_Area(), days, locale, 0.4);
+    FillDays(chart.ChartSeries_Line(), days, locale, 1.0);
+    FillDays(chart.ChartSeries_Area2(), days, locale, 0.6);
+    chart.SetLegendVisible(kind == Area);
+    QImage image(800, 500, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        chart.paint(painter, image.rect());
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintDays)
+    ->ArgNames({"kind", "3d", "days"})
+    ->Args({Column, 1, 11000})
+    ->Args({Column, 0, 11000})
+    ->Args({Area, 1, 11000})
+    ->Args({Area, 0, 11000})
+    ->Args({Line, 1, 11000})
+    ->Args({Column, 1, 365})
+    ->Args({Area, 1, 365})
+    ->Args({Line, 0, 365})
+    ->Args({Area, 1, 120})
+    ->Args({Column, 1, 7})
+    ->Args({Area, 1, 7})
+    ->Unit(benchmark::kMillisecond);
+
+// The window's log of a million sessions, loaded once for every benchmark.
+const TStatLog& MillionSessions() {
+    static const TStatLog log = [] {
+        TGenLogOptions options;
+        options.Lines = 1'000'000;
+        options.Seed = 42;
+        CompleteGenLogOptions(options);
+        return TStatLog::FromText(GenerateLogText(options), "");
+    }();
+    return log;
+}
+
+// args: graph kind, grouping, measure. What every window command that refreshes both views
+// costs for "All": the period, the session table and the chart with its refills.
+void BM_WindowRefreshAll(benchmark::State& state) {
+    const auto kind = static_cast<int>(state.range(0));
+    const auto grouping = static_cast<unsigned>(state.range(1));
+    const auto measure = static_cast<int>(state.range(2));
+    const TStatLog& log = MillionSessions();
+    TQtLocaleFormat locale;
+    TChart chart;
+    ActivateGraphKind(chart, kind, measure);
+    const DateTime today = EncodeDate(2038, 1, 18);
+    for (auto _ : state) {
+        const TReportPeriod period = ComputeReportPeriod(RangeAll, today, log, 0.0, 0.0);
+        const TReportTable table(log, period);
+        RefreshChart(chart, {true, true, grouping, measure}, log, period, locale);
+        benchmark::DoNotOptimize(table.SessionCount());
+    }
+    state.counters["sessions"] = static_cast<double>(log.Count());
+}
+BENCHMARK(BM_WindowRefreshAll)
+    ->ArgNames({"kind", "grouping", "measure"})
+    ->Args({Column, GroupingDayOfWeek, MeasureTime})
+    ->Args({Area, GroupingDayOfWeek, MeasureTime})
+    ->Args({Column, GroupingDayIncrement, MeasureTime})
+    ->Args({Area, GroupingDayIncrement, MeasureTime})
+    ->Args({Line, GroupingHourOfDay, MeasureCharacters})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qel
+
+int main(int argc, char** argv) {
+    // Drawn without a display, in a fixed zone so that runs compare.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::setenv("TZ", "Europe/Berlin", 1);
+    ::tzset();
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
