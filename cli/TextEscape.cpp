@@ -23,7 +23,10 @@ void AppendDigits(std::string& out, unsigned value, int width) {
 } // namespace
 
 void AppendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    bool quote = false;
+    for (const char c : field)
+        quote = quote || c == ',' || c == '"' || c == '\r' || c == '\n';
+    if (!quote) {
         out += field;
         return;
     }

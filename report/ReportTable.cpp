@@ -1,5 +1,6 @@
 #include "report/ReportTable.h"
 
+#include "report/CellText.h"
 #include "report/ReportSummary.h"
 
 #include <cassert>
@@ -51,20 +52,27 @@ std::string TReportTable::SummaryCell(int column, std::int64_t summaryRow,
     default:
         return {};
     }
+    std::string text;
     switch (column) {
     case 0:
-        return std::string(caption);
+        text = caption;
+        break;
     case 3:
-        return FormatHms(figures.SessionSeconds);
+        AppendHms(text, figures.SessionSeconds);
+        break;
     case 4:
-        return FormatHms(figures.ActiveSeconds);
+        AppendHms(text, figures.ActiveSeconds);
+        break;
     case 5:
-        return std::to_string(figures.Characters);
+        AppendCount(text, figures.Characters);
+        break;
     case 6:
-        return std::to_string(figures.Commands);
+        AppendCount(text, figures.Commands);
+        break;
     default:
-        return {};
+        break;
     }
+    return text;
 }
 
 TReportTable::TReportTable(const TStatLog& log, const TReportPeriod& period)
@@ -107,17 +115,27 @@ std::string TReportTable::SessionCell(int column, const TStatSessionDesc& sessio
         return locale.TimeToStr(session.Begin);
     case 2:
         return locale.TimeToStr(session.End);
-    case 3:
-        return FormatHms(SessionSeconds(session));
-    case 4:
-        return FormatHms(session.ActiveSeconds);
-    case 5:
-        return std::to_string(session.TypedCharacters);
-    case 6:
-        return std::to_string(session.ExecutedCommands);
     default:
-        return {};
+        break;
     }
+    std::string text;
+    switch (column) {
+    case 3:
+        AppendHms(text, SessionSeconds(session));
+        break;
+    case 4:
+        AppendHms(text, session.ActiveSeconds);
+        break;
+    case 5:
+        AppendCount(text, session.TypedCharacters);
+        break;
+    case 6:
+        AppendCount(text, session.ExecutedCommands);
+        break;
+    default:
+        break;
+    }
+    return text;
 }
 
 } // namespace qel
