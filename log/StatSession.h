@@ -8,8 +8,6 @@
 
 namespace qel {
 
-// Packed to 4-byte alignment: 36 bytes per record instead of 40, for stores of millions.
-#pragma pack(push, 4)
 struct TStatSessionDesc {
     DateTime Begin = 0.0; // local time the session began; 0.0 when not given
     DateTime End = 0.0;   // local time the session ended; 0.0 when not given
@@ -31,8 +29,6 @@ struct TStatSessionDesc {
     // Both times set and End not before Begin (in calendar seconds).
     bool IsValid() const { return Begin != 0.0 && End != 0.0 && ElapsedSeconds >= 0; }
 };
-#pragma pack(pop)
-static_assert(sizeof(TStatSessionDesc) == 36);
 
 // The length of a session in whole seconds.
 inline std::int64_t SessionSeconds(const TStatSessionDesc& session) {

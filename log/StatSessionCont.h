@@ -15,19 +15,18 @@ namespace qel {
 
 class TStatSessionCont {
 public:
-    // 64 Ki records (2.5 MiB) per chunk: the pages of a chunk become resident only as records
-    // are appended, so a small log costs little and a large one about its records' size.
+    // 64 Ki records (2.5 MiB, a whole number of pages) per chunk, mapped straight from the
+    // system: no allocator header spills onto one more page, and a page becomes resident only
+    // when a record is written to it. So a small log costs little and a large one its records.
     static constexpr std::size_t kChunkShift = 16;
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift; // records per chunk
+    static constexpr std::size_t kChunkBytes = kChunkSize * sizeof(TStatSessionDesc);
 
 private:
-    // Uninitialised storage for kChunkSize records; records are trivially destructible.
-    struct ChunkDeleter {
-        void operator()(TStatSessionDesc* chunk) const {
-            std::allocator<TStatSessionDesc>().deallocate(chunk, kChunkSize);
-        }
+    struct ChunkUnmapper {
+        void operator()(TStatSessionDesc* chunk) const;
     };
-    using Chunk = std::unique_ptr<TStatSessionDesc[], ChunkDeleter>;
+    using Chunk = std::unique_ptr<TStatSessionDesc[], ChunkUnmapper>;
     using Chunks = std::vector<Chunk>;
 
 public:

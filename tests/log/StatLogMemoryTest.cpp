@@ -1,21 +1,31 @@
-// Loading when memory runs out: a program of its own, since it replaces the global allocation
-// functions.
+// Loading when memory runs out: each case runs in a child process whose address space is
+// limited to a little more than it already uses.
+#include "log/LogLineReader.h"
 #include "log/StatLog.h"
-#include "tests/log/LargeAllocationLimit.h"
 #include "tests/log/TempFile.h"
 #include "tests/log/TimeZoneScope.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QEL_ADDRESS_SANITIZER 1
+#endif
+#endif
 
 namespace qel {
 namespace {
 
-using test::LargeAllocationLimit;
 using test::TempFolder;
 using test::TimeZoneScope;
 
-constexpr std::size_t kSessions = 2 * TStatSessionCont::kChunkSize + 100;
+constexpr std::size_t kSessions = 3 * TStatSessionCont::kChunkSize + 100;
 
 std::string ManySessions() {
     std::string text;
@@ -24,35 +34,81 @@ std::string ManySessions() {
     return text;
 }
 
-void ExpectIntactPrefix(const TStatLog& log, std::size_t count) {
-    ASSERT_EQ(log.Count(), static_cast<std::int64_t>(count));
-    std::size_t i = 0;
+long VirtualBytes() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::sscanf(line, "VmSize: %ld kB", &kib) == 1)
+            break;
+    }
+    std::fclose(status);
+    return kib * 1024;
+}
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// Limits the address space to what is in use plus the given room.
+void LimitAddressSpace(std::size_t room) {
+    const auto limit = static_cast<rlim_t>(VirtualBytes()) + room;
+    const rlimit bounds{limit, limit};
+    if (::setrlimit(RLIMIT_AS, &bounds) != 0)
+        std::exit(2);
+}
+
+// Exit code 0 when the load ran out of memory and kept the first `count` sessions intact.
+[[noreturn]] void ExitWithVerdict(const TStatLog& log, std::size_t count) {
+    bool intact =
+        log.Status() == TLoadStatus::OutOfMemory && log.Count() == static_cast<std::int64_t>(count);
+    std::int32_t expected = 0;
     for (const TStatSessionDesc& session : log.Sessions())
-        ASSERT_EQ(session.ActiveSeconds, static_cast<std::int32_t>(i++));
+        intact = intact && session.ActiveSeconds == expected++;
+    std::exit(intact ? 0 : 1);
 }
 
-TEST(StatLogMemoryTest, FailedChunkKeepsWhatWasRead) {
-    const TimeZoneScope zone("UTC");
+class StatLogMemoryTest : public testing::Test {
+protected:
+    void SetUp() override {
+#ifdef QEL_ADDRESS_SANITIZER
+        GTEST_SKIP() << "AddressSanitizer reserves address space of its own";
+#endif
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+    TimeZoneScope m_zone{"UTC"};
+};
+
+TEST_F(StatLogMemoryTest, FromTextKeepsWhatWasRead) {
     const std::string text = ManySessions();
-    const LargeAllocationLimit limit(2);
-    const TStatLog log = TStatLog::FromText(text, "946684800,946688400,0,0,1");
-    EXPECT_EQ(log.Status(), TLoadStatus::OutOfMemory);
-    ExpectIntactPrefix(log, 2 * TStatSessionCont::kChunkSize);
+    EXPECT_EXIT(
+        {
+            LimitAddressSpace(TStatSessionCont::kChunkBytes + kMiB); // one chunk
+            ExitWithVerdict(TStatLog::FromText(text, "946684800,946688400,0,0,1"),
+                            TStatSessionCont::kChunkSize);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
-TEST(StatLogMemoryTest, FailedChunkWhileReadingAFileKeepsWhatWasRead) {
-    const TimeZoneScope zone("UTC");
+TEST_F(StatLogMemoryTest, FileKeepsWhatWasRead) {
     const TempFolder folder;
     const std::string path = folder.Write("stats.log", ManySessions());
-    for (const long chunks : {0L, 1L}) {
-        const LargeAllocationLimit limit(chunks);
-        const TStatLog log(path, "946684800,946688400,0,0,1");
-        EXPECT_EQ(log.Status(), TLoadStatus::OutOfMemory);
-        ExpectIntactPrefix(log, static_cast<std::size_t>(chunks) * TStatSessionCont::kChunkSize);
-    }
+    EXPECT_EXIT(
+        {
+            LimitAddressSpace(kMiB); // not even the read buffer
+            ExitWithVerdict(TStatLog(path, ""), 0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            LimitAddressSpace(TLogLineReader::kDefaultChunkSize + TStatSessionCont::kChunkBytes +
+                              kMiB); // the read buffer and one chunk
+            ExitWithVerdict(TStatLog(path, ""), TStatSessionCont::kChunkSize);
+        },
+        testing::ExitedWithCode(0), "");
     const TStatLog log(path, "");
     EXPECT_EQ(log.Status(), TLoadStatus::Loaded);
-    ExpectIntactPrefix(log, kSessions);
+    EXPECT_EQ(log.Count(), static_cast<std::int64_t>(kSessions));
 }
 
 } // namespace
