@@ -82,8 +82,6 @@ private slots:
     void openAndClose() {
         TestWindow window;
         window.Show();
-        const QRect frame = window.Form().frameGeometry();
-        const QSize border = frame.size() - window.Form().geometry().size();
 
         for (int opening = 0; opening < 2; ++opening) {
             QPointer<TAboutBox> opened;
@@ -92,6 +90,8 @@ private slots:
                 QVERIFY(box.isModal());
                 QCOMPARE(box.windowTitle(), QStringLiteral("About"));
                 QCOMPARE(box.size(), QSize(279, 132));
+                const QRect frame = window.Form().frameGeometry();
+                const QSize border = frame.size() - window.Form().geometry().size();
                 QCOMPARE(box.pos(), AboutBoxPosition(frame, box.size() + border));
                 const auto text = [&box](const char* name) {
                     return box.findChild<QLabel*>(QString::fromLatin1(name))->text();
