@@ -5,6 +5,7 @@
 #include "app/ReportTableModel.h"
 #include "log/DateTime.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -429,6 +430,24 @@ private slots:
         splitter.setSizes({0, total});
         QVERIFY(splitter.sizes().value(0) >= 30);
         QVERIFY(window.Find<QWidget>("PanelList").height() >= 25);
+    }
+
+    // Moving the focus out of the table to the options panel or the toolbar never ends the
+    // program: the loop runs on until something else ends it.
+    void focusLeavingTheTableKeepsRunning() {
+        TestWindow window;
+        window.Show();
+        window.Form().activateWindow();
+        QTimer::singleShot(0, &window.Form(), [&window] {
+            window.Grid().setFocus();
+            window.List("ComboBox_ReportRange").setFocus();
+            window.Grid().setFocus();
+            window.List("ComboBox_GraphData").setFocus();
+            QCOMPARE(QApplication::focusWidget(), &window.List("ComboBox_GraphData"));
+        });
+        QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QCoreApplication::exec(), 7);
+        QVERIFY(window.Form().isVisible());
     }
 
     // File > Exit ends the message loop.
