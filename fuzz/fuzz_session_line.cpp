@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qel::TLocalTimeConverter converter;
     const qel::TStatSessionDesc cached =
         qel::MakeSession(qel::ReadSessionLine(bytes),
-                         [&converter](qel::CalendarSeconds t) { return converter.ToDateTime(t); });
+                         [&converter](qel::CalendarSeconds t) { return converter.Convert(t); });
     Check(SameBits(session.Begin, cached.Begin) && SameBits(session.End, cached.End));
     Check(session.ElapsedSeconds == cached.ElapsedSeconds);
 

@@ -56,10 +56,10 @@ std::int32_t TLocalTimeConverter::SpanOffset(SpanCache& cache, std::int64_t span
     return entry.Offset;
 }
 
-std::optional<DateTime> TLocalTimeConverter::ExactToDateTime(CalendarSeconds t) const {
+DateTime TLocalTimeConverter::ExactConvert(CalendarSeconds t) const {
     const std::optional<std::int64_t> local = LocalSeconds(t);
     if (!local || *local >= kFirstLocalSecondAfter9999)
-        return std::nullopt;
+        return 0.0;
     return LocalSecondsToDateTime(*local);
 }
 

@@ -21,8 +21,15 @@ public:
 
     // What SecondsToDateTime gives for the stamp, bit for bit.
     std::optional<DateTime> ToDateTime(CalendarSeconds t) {
+        const DateTime value = Convert(t);
+        return value != 0.0 ? std::optional<DateTime>(value) : std::nullopt;
+    }
+
+    // The same with 0.0 for no value (no stamp converts to 0.0): the loading loop's form, which
+    // keeps the value in a register.
+    DateTime Convert(CalendarSeconds t) {
         if (t <= 0 || t > kLastConvertibleStamp)
-            return std::nullopt;
+            return 0.0;
         const std::int64_t day = t / kSecondsPerDay;
         const SpanEntry& entry = m_days[static_cast<std::size_t>(day) & (kCachedSpans - 1)];
         std::int32_t offset = entry.Span == day ? entry.Offset : SpanOffset(m_days, day, kDay);
@@ -32,11 +39,11 @@ public:
                 m_hours[static_cast<std::size_t>(hour) & (kCachedSpans - 1)];
             offset = hourEntry.Span == hour ? hourEntry.Offset : SpanOffset(m_hours, hour, kHour);
             if (offset == kMixedSpan)
-                return ExactToDateTime(t);
+                return ExactConvert(t);
         }
         const std::int64_t local = t + offset;
         if (local >= kFirstLocalSecondAfter9999)
-            return std::nullopt;
+            return 0.0;
         return LocalSecondsToDateTime(local);
     }
 
@@ -67,7 +74,7 @@ private:
 
     std::int32_t SpanOffset(SpanCache& cache, std::int64_t span, SpanLength length);
     std::optional<std::int32_t> BoundaryOffset(std::int64_t stamp);
-    std::optional<DateTime> ExactToDateTime(CalendarSeconds t) const;
+    DateTime ExactConvert(CalendarSeconds t) const;
 
     SpanCache m_days{};
     SpanCache m_hours{};

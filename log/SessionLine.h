@@ -5,7 +5,6 @@
 #include "log/StatSession.h"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace qel {
@@ -26,20 +25,17 @@ struct TSessionLineValues {
 TSessionLineValues ReadSessionLine(std::string_view text);
 
 // The record of the values, each time stamp turned into a DateTime by toDateTime (a callable
-// CalendarSeconds -> std::optional<DateTime>). Values that do not fit give an all-zero record.
+// CalendarSeconds -> DateTime giving 0.0 for a stamp it cannot convert). Values that do not fit
+// give an all-zero record.
 template <typename ToDateTime>
 TStatSessionDesc MakeSession(const TSessionLineValues& values, ToDateTime&& toDateTime) {
     TStatSessionDesc session;
     if (!values.Fits)
         return session;
-    if (values.Begin > 0) {
-        if (const std::optional<DateTime> begin = toDateTime(values.Begin))
-            session.Begin = *begin;
-    }
-    if (values.End > 0) {
-        if (const std::optional<DateTime> end = toDateTime(values.End))
-            session.End = *end;
-    }
+    if (values.Begin > 0)
+        session.Begin = toDateTime(values.Begin);
+    if (values.End > 0)
+        session.End = toDateTime(values.End);
     if (session.Begin != 0.0 && session.End != 0.0)
         session.ElapsedSeconds = values.End - values.Begin;
     session.TypedCharacters = values.TypedCharacters;

@@ -54,7 +54,7 @@ public:
 
     void Add(std::string_view line) {
         const TStatSessionDesc session = MakeSession(
-            ReadSessionLine(line), [this](CalendarSeconds t) { return m_converter.ToDateTime(t); });
+            ReadSessionLine(line), [this](CalendarSeconds t) { return m_converter.Convert(t); });
         if (!session.IsValid())
             return;
         m_log.m_sessions.push_back(session);

@@ -10,7 +10,8 @@ TStatSessionDesc::TStatSessionDesc(const char* line) {
 }
 
 TStatSessionDesc::TStatSessionDesc(std::string_view line) {
-    *this = MakeSession(ReadSessionLine(line), SecondsToDateTime);
+    *this = MakeSession(ReadSessionLine(line),
+                        [](CalendarSeconds t) { return SecondsToDateTime(t).value_or(0.0); });
 }
 
 } // namespace qel
