@@ -21,7 +21,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <array>
-#include <new>
 #include <utility>
 
 namespace qel {
@@ -34,7 +33,7 @@ constexpr std::array kGroupingNames = {"By day of week",    "By hour of day",
                                        "By month of year",  "By day increment",
                                        "By week increment", "By month increment"};
 
-// Toolbar lists are 145 pixels wide; the table's rows fit the font with a little air.
+// Sizes of the layout: the toolbar lists, the pickers, the table's panel.
 constexpr int kToolbarListWidth = 145;
 constexpr int kPickerWidth = 138;
 constexpr int kReportListHeight = 102;
@@ -73,8 +72,7 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     ChartSeries_Line = &ui->Chart->ChartSeries_Line();
     ChartSeries_Area2 = &ui->Chart->ChartSeries_Area2();
 
-    // The pickers show the locale's long date and take dates only from their calendar or by
-    // stepping a field.
+    // The pickers show the locale's long date, with a calendar to pick from.
     const QString longDate = QLocale::system().dateFormat(QLocale::LongFormat);
     for (QDateEdit* picker : {ui->DateTimePicker_BeginDate, ui->DateTimePicker_EndDate}) {
         picker->setDisplayFormat(longDate);
@@ -258,6 +256,7 @@ void TQelStatMainForm::OnShow() {
     InitView();
 }
 
+// Nothing to do: closing the main window ends the program.
 void TQelStatMainForm::OnClose() {}
 
 void TQelStatMainForm::CmExitClick() {
