@@ -5,6 +5,7 @@
 #include "charts/ChartAggregation.h"
 #include "charts/ChartCodes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qel {
@@ -14,29 +15,26 @@ namespace {
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr double kHoursPerSecond = 1.0 / 3600.0;
 
+// The shares an hour receives besides its seconds, in one array so that a piece updates them
+// together: active seconds, sessions, typed characters, executed commands.
+enum TShare : std::size_t { ShareActive, ShareSessions, ShareCharacters, ShareCommands };
+using TShares = std::array<double, 4>;
+
 struct THourShares {
     std::int64_t Seconds = 0;
-    double Active = 0.0;
-    double Sessions = 0.0;
-    double Characters = 0.0;
-    double Commands = 0.0;
+    TShares Shares{};
 };
 
-// A session's shares per second of its length, formed once per session.
-struct TRates {
-    double Active;
-    double Session;
-    double Characters;
-    double Commands;
-};
-
-void AddPiece(THourShares& hour, std::int64_t piece, const TRates& rates) {
-    const auto share = static_cast<double>(piece);
+void AddPiece(THourShares& hour, std::int64_t piece, const TShares& rates) {
+    const auto seconds = static_cast<double>(piece);
     hour.Seconds += piece;
-    hour.Active += share * rates.Active;
-    hour.Sessions += share * rates.Session;
-    hour.Characters += share * rates.Characters;
-    hour.Commands += share * rates.Commands;
+    for (std::size_t i = 0; i < rates.size(); ++i)
+        hour.Shares[i] += seconds * rates[i];
+}
+
+void AddShares(THourShares& hour, const TShares& shares) {
+    for (std::size_t i = 0; i < shares.size(); ++i)
+        hour.Shares[i] += shares[i];
 }
 
 double HourValue(const THourShares& hour, int measure) {
@@ -44,15 +42,15 @@ double HourValue(const THourShares& hour, int measure) {
     case MeasureTime:
         return SecondsToHours(hour.Seconds);
     case MeasureActiveTime:
-        return hour.Active * kHoursPerSecond;
+        return hour.Shares[ShareActive] * kHoursPerSecond;
     case MeasureInactiveTime:
-        return (static_cast<double>(hour.Seconds) - hour.Active) * kHoursPerSecond;
+        return (static_cast<double>(hour.Seconds) - hour.Shares[ShareActive]) * kHoursPerSecond;
     case MeasureSessions:
-        return hour.Sessions;
+        return hour.Shares[ShareSessions];
     case MeasureCharacters:
-        return hour.Characters;
+        return hour.Shares[ShareCharacters];
     case MeasureCommands:
-        return hour.Commands;
+        return hour.Shares[ShareCommands];
     default:
         return 0.0;
     }
@@ -67,26 +65,30 @@ void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, 
         const std::int64_t secondOfDay = SplitDateTime(session.Begin).MsOfDay / 1000;
         std::size_t hour = static_cast<std::size_t>(secondOfDay / kSecondsPerHour);
         const std::int64_t length = SessionSeconds(session);
+        const auto active = static_cast<double>(session.ActiveSeconds);
+        const auto characters = static_cast<double>(session.TypedCharacters);
+        const auto commands = static_cast<double>(session.ExecutedCommands);
         if (length == 0) {
             // Nothing to spread: the session counts whole in the hour of its begin, with no time.
-            THourShares& slot = hours[hour];
-            slot.Active += session.ActiveSeconds;
-            slot.Sessions += 1.0;
-            slot.Characters += session.TypedCharacters;
-            slot.Commands += session.ExecutedCommands;
+            AddShares(hours[hour], {active, 1.0, characters, commands});
             return;
         }
+        // The rates per second of the session's length, formed once per session.
         const auto seconds = static_cast<double>(length);
-        const TRates rates{session.ActiveSeconds / seconds, 1.0 / seconds,
-                           session.TypedCharacters / seconds, session.ExecutedCommands / seconds};
+        const TShares rates{active / seconds, 1.0 / seconds, characters / seconds,
+                            commands / seconds};
 
         // The first piece runs to the next full hour; the rest in whole hours around the clock.
-        std::int64_t piece = kSecondsPerHour - secondOfDay % kSecondsPerHour;
-        if (length < piece)
-            piece = length;
+        // The second piece is added even when empty: adding nothing leaves the shares as they
+        // are, and most sessions end within it, so the loop is skipped without a guess.
+        std::int64_t piece = std::min(length, kSecondsPerHour - secondOfDay % kSecondsPerHour);
         AddPiece(hours[hour], piece, rates);
-        for (std::int64_t rest = length - piece; rest > 0; rest -= piece) {
-            piece = rest <= kSecondsPerHour ? rest : kSecondsPerHour;
+        std::int64_t rest = length - piece;
+        piece = std::min(rest, kSecondsPerHour);
+        hour = hour == 23 ? 0 : hour + 1;
+        AddPiece(hours[hour], piece, rates);
+        for (rest -= piece; rest > 0; rest -= piece) {
+            piece = std::min(rest, kSecondsPerHour);
             hour = hour == 23 ? 0 : hour + 1;
             AddPiece(hours[hour], piece, rates);
         }

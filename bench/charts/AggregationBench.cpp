@@ -100,7 +100,21 @@ void BM_BarePass(benchmark::State& state) {
     state.counters["sessions"] = static_cast<double>(log.Count());
 }
 
+// The widest span the date pickers allow, 1970 to 9999, by day: about 2.9 million points.
+void BM_DayIncrementWidestSpan(benchmark::State& state) {
+    const TStatLog& log = BenchLog();
+    const test::FixedLocaleFormat locale;
+    PointSeries series;
+    for (auto _ : state) {
+        FillChartSeries(log, series, EncodeDate(1970, 1, 1), EncodeDate(9999, 12, 31),
+                        GroupingDayIncrement, MeasureTime, locale);
+        benchmark::DoNotOptimize(series);
+    }
+    state.counters["points"] = static_cast<double>(series.Size());
+}
+
 BENCHMARK(BM_BarePass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayIncrementWidestSpan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillChartSeries)
     ->ArgNames({"grouping", "measure"})
     ->Args({GroupingDayOfWeek, MeasureTime})

@@ -29,6 +29,10 @@ struct NamedValue {
     DateTime Value;
 };
 
+inline void PrintTo(const NamedValue& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class CalendarTest : public testing::TestWithParam<NamedValue> {};
 
 TEST_P(CalendarTest, AgreesWithDecoders) {

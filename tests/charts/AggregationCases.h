@@ -11,6 +11,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ struct AggregationCase {
     std::map<std::size_t, double> Values; // points not listed are 0
     std::vector<std::string> Labels;      // checked when given
 };
+
+inline void PrintTo(const AggregationCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 // The test name of a table case: its Name field.
 template <typename Case>

@@ -25,6 +25,10 @@ struct GroupingCase {
     std::size_t PointsAtAnInstant; // for a period that begins and ends on a Wednesday
 };
 
+inline void PrintTo(const GroupingCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class GroupingTest : public FillChartSeriesFixture, public testing::TestWithParam<GroupingCase> {};
 
 // The series is not touched before the pass is done: the first call empties it, then the
@@ -150,6 +154,10 @@ struct MeasureCase {
     int Measure;
     double Value;
 };
+
+inline void PrintTo(const MeasureCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class MeasureTest : public FillChartSeriesFixture, public testing::TestWithParam<MeasureCase> {};
 

@@ -57,6 +57,10 @@ struct WideSpanCase {
     std::string FirstLabel;
 };
 
+inline void PrintTo(const WideSpanCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class IncrementLimitsTest : public testing::TestWithParam<WideSpanCase> {
 protected:
     TimeZoneScope m_zone{"UTC0"};

@@ -10,6 +10,10 @@ struct ZoneCase {
     const char* Zone; // a POSIX TZ string: the rules need no time-zone database
 };
 
+inline void PrintTo(const ZoneCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class TimeZoneTest : public testing::TestWithParam<ZoneCase> {
 protected:
     // Points by grouping for two Sunday sessions: 2000-01-09 23:30 and 2000-03-26 01:30, an
