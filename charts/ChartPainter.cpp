@@ -110,8 +110,7 @@ public:
         m_painter.fillRect(m_rect, kPanelColor);
         Layout();
         DrawWalls();
-        for (const TDrawnSeries& series : m_series)
-            DrawSeries(series);
+        DrawSeries();
         DrawAxes();
         DrawPointLabels();
         DrawMarks();
@@ -125,9 +124,11 @@ private:
     void LayoutValueAxis();
     void DrawWalls();
     void DrawAxes();
-    void DrawSeries(const TDrawnSeries& series);
+    void DrawSeries();
     void DrawColumns(const TDrawnSeries& series, const std::vector<TVertex>& vertices);
-    void DrawRibbon(const TDrawnSeries& series, const std::vector<TVertex>& vertices, bool fill);
+    enum class TPart { Back, Front };
+    void DrawRibbon(const TDrawnSeries& series, const std::vector<TVertex>& vertices, bool fill,
+                    TPart part);
     void DrawSweptLine(const QPolygonF& line, QPointF back, const QColor& color);
     void DrawFaceColumns(const std::vector<TVertex>& vertices, const QColor& color);
     void DrawPointLabels();
@@ -376,20 +377,32 @@ std::vector<TVertex> TChartPainter::Vertices(const TDrawnSeries& series) const {
     return vertices;
 }
 
-void TChartPainter::DrawSeries(const TDrawnSeries& series) {
-    const std::vector<TVertex> vertices = Vertices(series);
-    if (vertices.empty())
-        return;
-    switch (series.Series->SeriesKind()) {
-    case TChartSeriesView::Kind::Column:
-        DrawColumns(series, vertices);
-        break;
-    case TChartSeriesView::Kind::Area:
-        DrawRibbon(series, vertices, true);
-        break;
-    case TChartSeriesView::Kind::Line:
-        DrawRibbon(series, vertices, false);
-        break;
+void TChartPainter::DrawSeries() {
+    std::vector<std::vector<TVertex>> vertices;
+    vertices.reserve(m_series.size());
+    for (const TDrawnSeries& series : m_series)
+        vertices.push_back(Vertices(series));
+    // Every upper surface lies behind every front face: the stacked areas stand at the same
+    // depth, so the upper one's surface must not cover the lower one's face.
+    for (std::size_t i = 0; i < m_series.size(); ++i) {
+        const auto kind = m_series[i].Series->SeriesKind();
+        if (kind != TChartSeriesView::Kind::Column && !vertices[i].empty())
+            DrawRibbon(m_series[i], vertices[i], kind == TChartSeriesView::Kind::Area, TPart::Back);
+    }
+    for (std::size_t i = 0; i < m_series.size(); ++i) {
+        if (vertices[i].empty())
+            continue;
+        switch (m_series[i].Series->SeriesKind()) {
+        case TChartSeriesView::Kind::Column:
+            DrawColumns(m_series[i], vertices[i]);
+            break;
+        case TChartSeriesView::Kind::Area:
+            DrawRibbon(m_series[i], vertices[i], true, TPart::Front);
+            break;
+        case TChartSeriesView::Kind::Line:
+            DrawRibbon(m_series[i], vertices[i], false, TPart::Front);
+            break;
+        }
     }
 }
 
@@ -421,7 +434,7 @@ void TChartPainter::DrawColumns(const TDrawnSeries& series, const std::vector<TV
 }
 
 void TChartPainter::DrawRibbon(const TDrawnSeries& series, const std::vector<TVertex>& vertices,
-                               bool fill) {
+                               bool fill, TPart part) {
     const QColor color = series.Series->Color();
     const QPointF back = m_seriesBack;
     const bool depth = m_chart.View3D();
@@ -437,8 +450,10 @@ void TChartPainter::DrawRibbon(const TDrawnSeries& series, const std::vector<TVe
     const bool smoothFill = vertices.size() <= kMaxSmoothVertices;
     m_painter.setRenderHint(QPainter::Antialiasing, smoothFill);
 
-    if (depth) {
-        // The upper surface, drawn behind the front face.
+    if (part == TPart::Back) {
+        if (!depth)
+            return;
+        // The upper surface, drawn behind the front faces.
         const QColor surface = fill ? color.lighter(140) : color.lighter(125);
         if (dense) {
             DrawSweptLine(topEdge, back, surface);
@@ -458,7 +473,7 @@ void TChartPainter::DrawRibbon(const TDrawnSeries& series, const std::vector<TVe
         m_painter.setPen(QPen(color.darker(fill ? 120 : 140), 0.0));
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawPolyline(topEdge.translated(back));
-        m_painter.setRenderHint(QPainter::Antialiasing, smoothFill);
+        return;
     }
 
     if (fill) {
