@@ -1,0 +1,93 @@
+// The command line and the escapes of qelstat-report, below the level of running it.
+#include "cli/ReportOptions.h"
+#include "cli/TextEscape.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace qel {
+namespace {
+
+struct TEscapeCase {
+    std::string Name;
+    std::string Text;
+    std::string Csv;
+    std::string Json;
+};
+
+class CliEscapes : public testing::TestWithParam<TEscapeCase> {};
+
+TEST_P(CliEscapes, QuoteOnlyWhatNeedsIt) {
+    const TEscapeCase& c = GetParam();
+    std::string csv;
+    AppendCsvField(csv, c.Text);
+    EXPECT_EQ(csv, c.Csv);
+    std::string json;
+    AppendJsonString(json, c.Text);
+    EXPECT_EQ(json, c.Json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CliEscapes,
+    testing::Values(TEscapeCase{"Plain", "1:02:03 PM", "1:02:03 PM", "\"1:02:03 PM\""},
+                    TEscapeCase{"Empty", "", "", "\"\""},
+                    TEscapeCase{"Comma", "5 Jan, 2000", "\"5 Jan, 2000\"", "\"5 Jan, 2000\""},
+                    TEscapeCase{"Quote", "say \"hi\"", "\"say \"\"hi\"\"\"", "\"say \\\"hi\\\"\""},
+                    TEscapeCase{"LineBreaks", "a\r\nb", "\"a\r\nb\"", "\"a\\r\\nb\""},
+                    TEscapeCase{"ControlAndBackslash", std::string("a\\b\x01", 4), "a\\b\x01",
+                                "\"a\\\\b\\u0001\""},
+                    TEscapeCase{"Utf8PassesThrough", "오후 1:02:03", "오후 1:02:03",
+                                "\"오후 1:02:03\""}),
+    [](const testing::TestParamInfo<TEscapeCase>& param) { return param.param.Name; });
+
+TEST(CliNumbers, ShortestDoubleReadsBackTheSame) {
+    const double values[] = {0.0, 2.5, 1.0 / 3.0, 1e21, 1e-7, 123456789.125};
+    for (const double value : values) {
+        std::string text;
+        AppendShortestDouble(text, value);
+        EXPECT_EQ(std::stod(text), value) << text;
+    }
+    std::string nan;
+    AppendShortestDouble(nan, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(nan, "null");
+}
+
+TEST(CliOptions, ReadValuesInBothSpellingsAndDefaults) {
+    const std::vector<std::string_view> args = {
+        "--chart=week",        "--measure", "inactive-time", "--output", "c.svg",
+        "--kind=line",         "--flat",    "--no-labels",   "--size",   "1024x768",
+        "--range=last-14-days"};
+    const TParsedOptions parsed = ParseReportOptions(args);
+    ASSERT_EQ(parsed.Error, "");
+    const TReportOptions& o = parsed.Options;
+    EXPECT_EQ(o.Chart, 4u);
+    EXPECT_EQ(o.Measure, 101);
+    EXPECT_EQ(o.ImagePath, "c.svg");
+    EXPECT_EQ(o.GraphKind, 2);
+    EXPECT_FALSE(o.View3D);
+    EXPECT_FALSE(o.ShowLabels);
+    EXPECT_EQ(o.ImageWidth, 1024);
+    EXPECT_EQ(o.ImageHeight, 768);
+    EXPECT_EQ(o.ReportRange, 6);
+
+    const TReportOptions defaults = ParseReportOptions({}).Options;
+    EXPECT_EQ(defaults.ReportRange, 1);
+    EXPECT_EQ(defaults.Format, TOutputFormat::Text);
+    EXPECT_FALSE(defaults.Chart);
+    EXPECT_TRUE(defaults.View3D);
+    EXPECT_TRUE(defaults.ShowLabels);
+    EXPECT_EQ(defaults.ImageWidth, 800);
+    EXPECT_EQ(defaults.ImageHeight, 500);
+}
+
+TEST(CliOptions, DatesAreCheckedAgainstTheCalendar) {
+    EXPECT_EQ(ParseIsoDate("2000-02-29"), EncodeDate(2000, 2, 29));
+    EXPECT_EQ(ParseIsoDate("1999-12-31"), EncodeDate(1999, 12, 31));
+    for (const char* bad : {"1900-02-29", "2000-13-01", "2000-04-31", "0000-01-01", "2000-1-01",
+                            "2000/01/01", "2000-01-01T00", "+200-01-01", ""})
+        EXPECT_FALSE(ParseIsoDate(bad)) << bad;
+}
+
+} // namespace
+} // namespace qel
