@@ -13,11 +13,6 @@ constexpr int kTokensRead = 5;
 // More significant digits than this are no 64-bit value; this many never wrap an unsigned one.
 constexpr std::ptrdiff_t kMaxSignificantDigits = 19;
 
-// isspace of the C locale, whatever the process's locale.
-bool IsCSpace(char c) {
-    return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
-}
-
 // A number read as atol reads it, with what is needed to tell whether it fits a field.
 struct TokenNumber {
     std::uint64_t Magnitude = 0;
@@ -72,7 +67,7 @@ int ReadDigitRun(const char* p, const char* end, std::uint64_t& value) {
 // Reads the number at the start of a token and moves p past the token.
 TokenNumber ReadToken(const char*& p, const char* end) {
     TokenNumber number;
-    while (p != end && IsCSpace(*p))
+    while (p != end && IsCLocaleSpace(*p))
         ++p;
     if (p != end && (*p == '-' || *p == '+')) {
         number.Negative = *p == '-';

@@ -9,6 +9,12 @@
 
 namespace qel {
 
+// isspace of the C locale, whatever the process's locale: the white space that the line reader
+// and atol skip.
+inline bool IsCLocaleSpace(char c) {
+    return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+}
+
 struct TSessionLineValues {
     std::int64_t Begin = 0; // token 1, calendar seconds
     std::int64_t End = 0;   // token 2, calendar seconds

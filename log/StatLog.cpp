@@ -12,10 +12,6 @@ namespace qel {
 
 namespace {
 
-bool IsCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Closes the descriptor it holds.
 class TFileDescriptor {
 public:
@@ -43,7 +39,7 @@ public:
     void ReadLines(TLogLineReader& reader) {
         while (const std::optional<std::string_view> line = reader.Next()) {
             std::size_t first = 0;
-            while (first < line->size() && IsCSpace((*line)[first]))
+            while (first < line->size() && IsCLocaleSpace((*line)[first]))
                 ++first;
             // A NUL ends the line as it would end a C string.
             if (first == line->size() || (*line)[first] == ';' || (*line)[first] == '\0')
