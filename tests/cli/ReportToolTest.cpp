@@ -272,6 +272,20 @@ TEST_F(ReportToolTest, ChartPointsAsTextCsvAndJson) {
     EXPECT_NE(hours.Out.find("\"title\": \"Time by Hour of Day\""), std::string::npos);
 }
 
+TEST_F(ReportToolTest, ChartImageTakesTheDrawingOptions) {
+    const fs::path image = m_dir.Path() / "chart.svg";
+    const TRunResult r = Run({"--chart", "day", "--output", image.string(), "--size", "640x400",
+                              "--flat", "--no-labels", "--kind", "line"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "");
+    EXPECT_NE(test::ReadFile(image).find("viewBox=\"0 0 640 400\""), std::string::npos);
+
+    // A file that cannot be written is a failure, with the reason on standard error.
+    const TRunResult failed = Run({"--chart", "day", "--output", "/nonexistent/chart.svg"});
+    EXPECT_EQ(failed.Status, 1);
+    EXPECT_NE(failed.Err.find("qelstat-report: "), std::string::npos) << failed.Err;
+}
+
 struct TErrorCase {
     std::string Name;
     std::vector<std::string> Args;
