@@ -1,8 +1,11 @@
 #include "app/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qel {
@@ -13,15 +16,36 @@ constexpr int kConnectTimeoutMs = 1000;
 constexpr int kLockTimeoutMs = 5000;
 const char kActivateRequest[] = "activate\n";
 
-QString BuildServerName(const QString& key) {
-    const QString name = QStringLiteral("%1-%2").arg(key).arg(::getuid());
-    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return runtimeDir.isEmpty() ? name : QDir(runtimeDir).filePath(name);
+// Without a runtime folder the socket goes into a folder of the temporary folder that only
+// this user owns and may enter, so that another user can neither squat the name nor answer in
+// our place. Empty when no such folder can be had.
+QString PrivateTempFolder() {
+    const QString path =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("qelstat-%1").arg(::getuid()));
+    const QByteArray native = QFile::encodeName(path);
+    ::mkdir(native.constData(), 0700);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
+        return {};
+    return path;
 }
 
-QString LockFilePath(const QString& serverName) {
-    const QString path = serverName + QStringLiteral(".lock");
-    return QDir::isAbsolutePath(path) ? path : QDir(QDir::tempPath()).filePath(path);
+QString BuildServerName(const QString& key) {
+    const QString name = QStringLiteral("%1-%2").arg(key).arg(::getuid());
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty())
+        folder = PrivateTempFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+}
+
+// True when the process at the other end of a connected local socket runs as this user.
+bool PeerIsThisUser(const QLocalSocket& socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer,
+                        &size) == 0 &&
+           peer.uid == ::getuid();
 }
 
 } // namespace
@@ -32,7 +56,9 @@ TSingleInstance::TSingleInstance(const QString& key, QObject* parent)
 }
 
 TSingleInstance::TClaim TSingleInstance::Claim() {
-    QLockFile lock(LockFilePath(m_serverName));
+    if (m_serverName.isEmpty())
+        return TClaim::First; // no safe place for the socket: run, unreachable for later starts
+    QLockFile lock(m_serverName + QStringLiteral(".lock"));
     // A lock left by a killed process is detected by its process id and taken over; one that
     // cannot be had in time only reopens the race the lock closes.
     const bool locked = lock.tryLock(kLockTimeoutMs);
@@ -50,7 +76,7 @@ TSingleInstance::TClaim TSingleInstance::Claim() {
 bool TSingleInstance::AskRunningToActivate() const {
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
+    if (!socket.waitForConnected(kConnectTimeoutMs) || !PeerIsThisUser(socket))
         return false;
     socket.write(kActivateRequest, sizeof kActivateRequest - 1);
     socket.waitForBytesWritten(kConnectTimeoutMs);

@@ -25,8 +25,9 @@ public:
     // only unreachable for later starts.
     TClaim Claim();
 
-    // The socket's name: a path in XDG_RUNTIME_DIR when that is set, else a name in the
-    // temporary folder. Both carry the user id, so another user's instance is never found.
+    // The socket's path: in XDG_RUNTIME_DIR when that is set, else in a folder of the temporary
+    // folder that only this user may enter; empty when neither can be had. The name carries
+    // the user id, and a peer of another user is never taken for an instance.
     const QString& ServerName() const { return m_serverName; }
     bool IsListening() const { return m_server.isListening(); }
 

@@ -6,7 +6,9 @@
 #include "app/SingleInstance.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,8 +151,40 @@ private slots:
         const QString suffix = QStringLiteral("/TQelStatMainForm-%1").arg(::getuid());
         QCOMPARE(TSingleInstance(QStringLiteral("TQelStatMainForm")).ServerName(),
                  m_runtimeDir.path() + suffix);
+        // Without a runtime folder: a folder of the temporary folder that only this user
+        // may enter, never a name that another user could take first.
         ::unsetenv("XDG_RUNTIME_DIR");
-        QCOMPARE(TSingleInstance(QStringLiteral("TQelStatMainForm")).ServerName(), suffix.mid(1));
+        const QString fallback = TSingleInstance(QStringLiteral("TQelStatMainForm")).ServerName();
+        const QString folder =
+            QDir(QDir::tempPath()).filePath(QStringLiteral("qelstat-%1").arg(::getuid()));
+        QCOMPARE(fallback, folder + suffix);
+        QCOMPARE(QFileInfo(folder).permissions() &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                      QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+    }
+
+    // A fallback folder that others may enter (made by someone else, or loosened) is not
+    // used: the program then runs without the single-instance rule rather than unsafely.
+    void looseFallbackFolderIsRefused() {
+        QTemporaryDir temp;
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::setenv("TMPDIR", temp.path().toLocal8Bit().constData(), 1);
+        const QString folder =
+            QDir(temp.path()).filePath(QStringLiteral("qelstat-%1").arg(::getuid()));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
+        TSingleInstance instance(QStringLiteral("TQelStatMainForm"));
+        QVERIFY(instance.ServerName().isEmpty());
+        QCOMPARE(instance.Claim(), TSingleInstance::TClaim::First);
+        QVERIFY(!instance.IsListening());
+        if (oldTmp.isEmpty())
+            ::unsetenv("TMPDIR");
+        else
+            ::setenv("TMPDIR", oldTmp.constData(), 1);
     }
 
     // A second start finds the first, asks it to come forward and is told to end.
