@@ -16,6 +16,14 @@ namespace qel {
 
 namespace {
 
+// The window never titles a chart by inactive time (its stacked view is titled "Time ..."),
+// but here it is a measure of its own and gets a name, not a bare grouping suffix.
+std::string PointsTitle(int measure, unsigned grouping) {
+    if (measure == MeasureInactiveTime)
+        return "Inactive Time" + std::string(GroupingSuffix(grouping));
+    return ChartTitle(measure, grouping);
+}
+
 void Message(std::FILE* err, std::string_view text) {
     std::fprintf(err, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
@@ -48,7 +56,7 @@ int WriteChart(const TReportOptions& options, const TStatLog& log, const TReport
     }
     TChartPoints points;
     FillChartSeries(log, points, period.Begin, period.End, grouping, options.Measure, locale);
-    WriteChartPoints(out, ChartTitle(options.Measure, grouping), points.Points(), options.Format,
+    WriteChartPoints(out, PointsTitle(options.Measure, grouping), points.Points(), options.Format,
                      HasDates(grouping));
     return kExitSuccess;
 }

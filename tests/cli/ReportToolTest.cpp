@@ -270,6 +270,11 @@ TEST_F(ReportToolTest, ChartPointsAsTextCsvAndJson) {
     EXPECT_EQ(hours.Status, 0) << hours.Err;
     EXPECT_EQ(hours.Out.find("\"date\""), std::string::npos) << hours.Out;
     EXPECT_NE(hours.Out.find("\"title\": \"Time by Hour of Day\""), std::string::npos);
+
+    // Inactive time has a name of its own here, unlike in the window's titles.
+    const TRunResult inactive = Run({"--chart", "day-of-week", "--measure", "inactive-time"});
+    EXPECT_EQ(inactive.Status, 0) << inactive.Err;
+    EXPECT_EQ(inactive.Out.substr(0, inactive.Out.find('\n')), "Inactive Time by Day of Week");
 }
 
 TEST_F(ReportToolTest, ChartImageTakesTheDrawingOptions) {
