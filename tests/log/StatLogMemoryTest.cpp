@@ -74,7 +74,6 @@ protected:
 #ifdef QEL_ADDRESS_SANITIZER
         GTEST_SKIP() << "AddressSanitizer reserves address space of its own";
 #endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
     }
     TimeZoneScope m_zone{"UTC"};
 };
