@@ -1,9 +1,8 @@
 #include "log/DateTime.h"
 
+#include <charconv>
 #include <chrono>
-#include <cinttypes>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 
 namespace qel {
@@ -129,15 +128,39 @@ CalendarSeconds DateTimeToSeconds(DateTime value) {
 }
 
 std::string FormatHms(std::int64_t seconds) {
+    std::string text;
+    AppendHms(text, seconds);
+    return text;
+}
+
+namespace {
+
+void AppendTwoDigits(std::string& out, std::uint64_t value) {
+    out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+}
+
+} // namespace
+
+void AppendHms(std::string& out, std::int64_t seconds) {
     // The magnitude as unsigned, so that even the most negative count has one.
     const std::uint64_t magnitude = seconds < 0
                                         ? std::uint64_t{0} - static_cast<std::uint64_t>(seconds)
                                         : static_cast<std::uint64_t>(seconds);
-    char text[48];
-    const int length = std::snprintf(
-        text, sizeof text, "%s%02" PRIu64 ":%02u:%02u", seconds < 0 ? "-" : "", magnitude / 3600,
-        static_cast<unsigned>(magnitude / 60 % 60), static_cast<unsigned>(magnitude % 60));
-    return std::string(text, static_cast<std::size_t>(length));
+    if (seconds < 0)
+        out += '-';
+    const std::uint64_t hours = magnitude / 3600;
+    if (hours < 100) {
+        AppendTwoDigits(out, hours);
+    } else {
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, hours);
+        out.append(digits, result.ptr);
+    }
+    out += ':';
+    AppendTwoDigits(out, magnitude / 60 % 60);
+    out += ':';
+    AppendTwoDigits(out, magnitude % 60);
 }
 
 double SecondsToHours(std::int64_t seconds) {

@@ -91,6 +91,8 @@ CalendarSeconds DateTimeToSeconds(DateTime value);
 // A count of seconds as hours, minutes and seconds: "%02d:%02d:%02d", hours not reduced
 // modulo 24. A negative count shows as "-" followed by its absolute value ("-00:00:01").
 std::string FormatHms(std::int64_t seconds);
+// The same text appended to a buffer: listings of millions of rows render durations this way.
+void AppendHms(std::string& out, std::int64_t seconds);
 
 // A count of seconds in hours, not rounded.
 double SecondsToHours(std::int64_t seconds);

@@ -2,11 +2,11 @@
 // the ways a user drives it: menu items, toolbar buttons, list choices, picker dates.
 #pragma once
 
-#include "FixedLocale.h"
 #include "app/MainForm.h"
 #include "charts/Chart.h"
 #include "log/DateTime.h"
 #include "log/StatLog.h"
+#include "tests/support/FixedLocaleFormat.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -80,7 +80,7 @@ public:
     }
 
 private:
-    apptest::FixedLocale m_locale;
+    test::FixedLocaleFormat m_locale;
     std::unique_ptr<TQelStatMainForm> m_form;
 };
 

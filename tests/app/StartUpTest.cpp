@@ -1,9 +1,9 @@
 // Start-up pieces: the command-line text and the single-instance rule.
 #include "app/StartUp.h"
 
-#include "FixedLocale.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
+#include "tests/support/FixedLocaleFormat.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -110,7 +110,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(fileText);
         }
-        const apptest::FixedLocale locale;
+        const test::FixedLocaleFormat locale;
         TQelStatMainForm form(locale, [] { return EncodeDate(2000, 1, 5); });
         QCOMPARE(
             static_cast<int>(form.OnCreate(QFile::encodeName(path).toStdString(), commandLine)),

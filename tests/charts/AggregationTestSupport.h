@@ -5,6 +5,7 @@
 #include "charts/ChartSeries.h"
 #include "log/DateTime.h"
 #include "log/StatLog.h"
+#include "tests/support/TimeZoneScope.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -47,29 +48,6 @@ public:
 private:
     std::vector<Call> m_calls;
     std::vector<Point> m_points;
-};
-
-// Sets the process's time zone (a POSIX TZ string) and puts the previous one back.
-class TimeZoneScope {
-public:
-    explicit TimeZoneScope(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~TimeZoneScope() {
-        if (m_old)
-            ::setenv("TZ", m_old->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    TimeZoneScope(const TimeZoneScope&) = delete;
-    TimeZoneScope& operator=(const TimeZoneScope&) = delete;
-
-private:
-    std::optional<std::string> m_old;
 };
 
 // A wall-clock reading in the process's time zone.

@@ -42,7 +42,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_chart.get()));
         UseUtc();
         RefreshChart(*m_chart, {true, true, 0u, 0}, TwoSessionLog(),
-                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, TFixedLocaleFormat());
+                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, FixedLocaleFormat());
     }
     void cleanup() { m_chart.reset(); }
 

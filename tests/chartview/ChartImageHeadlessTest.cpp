@@ -38,7 +38,7 @@ private slots:
         TChartImageRequest request;
         request.OutputPath = dir.filePath(name).toStdString();
         request.Period = {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)};
-        QCOMPARE(WriteChartImage(request, TwoSessionLog(), TFixedLocaleFormat()), std::string());
+        QCOMPARE(WriteChartImage(request, TwoSessionLog(), FixedLocaleFormat()), std::string());
         QVERIFY(QCoreApplication::instance() == nullptr);
 
         QFile file(dir.filePath(name));

@@ -26,7 +26,7 @@ const TReportPeriod kJanuaryWeek{EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}
 void Refresh(TChart& chart, int kind, bool view3D, int measure = MeasureTime) {
     ActivateGraphKind(chart, kind, measure);
     RefreshChart(chart, {view3D, true, GroupingDayOfWeek, measure}, TwoSessionLog(), kJanuaryWeek,
-                 TFixedLocaleFormat());
+                 FixedLocaleFormat());
 }
 
 // A day per point over thirty years, as the day increment gives it.
@@ -168,7 +168,7 @@ private slots:
         request.Width = 640;
         request.Height = 480;
         request.Period = kJanuaryWeek;
-        QCOMPARE(WriteChartImage(request, TwoSessionLog(), TFixedLocaleFormat()), std::string());
+        QCOMPARE(WriteChartImage(request, TwoSessionLog(), FixedLocaleFormat()), std::string());
 
         const QString path = QString::fromStdString(request.OutputPath);
         if (name.endsWith(QStringLiteral(".svg"))) {
@@ -205,7 +205,7 @@ private slots:
         request.OutputPath = dir.filePath(path).toStdString();
         request.Width = width;
         request.Period = kJanuaryWeek;
-        const std::string error = WriteChartImage(request, TwoSessionLog(), TFixedLocaleFormat());
+        const std::string error = WriteChartImage(request, TwoSessionLog(), FixedLocaleFormat());
         QVERIFY2(QString::fromStdString(error).contains(message), error.c_str());
         QVERIFY(!QFile::exists(dir.filePath(path)));
     }

@@ -136,7 +136,7 @@ private slots:
         const auto before = FillCounts(chart);
 
         RefreshChart(chart, {true, true, grouping, measure}, TwoSessionLog(), kJanuaryWeek,
-                     TFixedLocaleFormat());
+                     FixedLocaleFormat());
 
         const auto after = FillCounts(chart);
         std::array<bool, 4> refills{};
@@ -161,7 +161,7 @@ private slots:
         TChart chart;
         ActivateGraphKind(chart, 1, MeasureTime);
         RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureTime}, TwoSessionLog(),
-                     kJanuaryWeek, TFixedLocaleFormat());
+                     kJanuaryWeek, FixedLocaleFormat());
 
         const auto& inactive = chart.ChartSeries_Area().Points();
         const auto& active = chart.ChartSeries_Area2().Points();
@@ -192,7 +192,7 @@ private slots:
         // The opposite look first, as a labels command before a change of measure leaves it.
         chart.SetMarksVisible(!labels);
         RefreshChart(chart, {true, labels, GroupingDayOfWeek, MeasureTime}, TwoSessionLog(),
-                     kJanuaryWeek, TFixedLocaleFormat());
+                     kJanuaryWeek, FixedLocaleFormat());
         for (const TChartSeriesView* series : AllSeries(chart))
             QCOMPARE(series->MarksVisible(), labels);
     }
@@ -200,7 +200,7 @@ private slots:
     void lookCommandsDoNotRefill() {
         TChart chart;
         RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
-                     kJanuaryWeek, TFixedLocaleFormat());
+                     kJanuaryWeek, FixedLocaleFormat());
         const auto counts = FillCounts(chart);
         const auto points = chart.ChartSeries_Column().Points().size();
 
@@ -215,19 +215,19 @@ private slots:
         QCOMPARE(chart.ChartSeries_Column().Points().size(), points);
 
         RefreshChart(chart, {false, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
-                     kJanuaryWeek, TFixedLocaleFormat());
+                     kJanuaryWeek, FixedLocaleFormat());
         QVERIFY(!chart.View3D());
     }
 
     void inactiveSeriesKeepTheirPoints() {
         TChart chart;
         RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
-                     kJanuaryWeek, TFixedLocaleFormat());
+                     kJanuaryWeek, FixedLocaleFormat());
         QCOMPARE(chart.ChartSeries_Column().Points()[0].Value, 1.0);
 
         ActivateGraphKind(chart, 2, MeasureSessions);
         RefreshChart(chart, {true, true, GroupingHourOfDay, MeasureSessions}, TwoSessionLog(),
-                     kJanuaryWeek, TFixedLocaleFormat());
+                     kJanuaryWeek, FixedLocaleFormat());
         QCOMPARE(chart.ChartSeries_Column().Points().size(), std::size_t{7});
         QCOMPARE(chart.ChartSeries_Line().Points().size(), std::size_t{24});
     }
@@ -235,18 +235,18 @@ private slots:
     void failuresOfThePeriodAndGrouping() {
         TChart chart;
         RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
-                     kJanuaryWeek, TFixedLocaleFormat());
+                     kJanuaryWeek, FixedLocaleFormat());
 
         // An unknown grouping: no suffix, and the points stay.
         RefreshChart(chart, {true, true, 9u, MeasureSessions}, TwoSessionLog(), kJanuaryWeek,
-                     TFixedLocaleFormat());
+                     FixedLocaleFormat());
         QCOMPARE(chart.Title(), QStringLiteral("Sessions"));
         QCOMPARE(chart.ChartSeries_Column().Points().size(), std::size_t{7});
 
         // A period that begins after it ends empties the active series.
         const TReportPeriod backwards{kJanuaryWeek.End, kJanuaryWeek.Begin};
         RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
-                     backwards, TFixedLocaleFormat());
+                     backwards, FixedLocaleFormat());
         QVERIFY(chart.ChartSeries_Column().Points().empty());
     }
 };

@@ -1,4 +1,4 @@
-// What the chart view tests share: fixed regional formats, a small known log and the graph
+// What the chart view tests share: a small known log and the graph
 // kind switch of the window.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include "log/DateTime.h"
 #include "log/LocaleFormat.h"
 #include "log/StatLog.h"
+#include "tests/support/FixedLocaleFormat.h"
 
 #include <array>
 #include <cstdio>
@@ -14,32 +15,6 @@
 #include <string>
 
 namespace qel::test {
-
-class TFixedLocaleFormat final : public TLocaleFormat {
-public:
-    std::string DateToStr(DateTime value) const override {
-        const CalendarDate d = DecodeDate(value);
-        char text[32];
-        std::snprintf(text, sizeof text, "%04u-%02u-%02u", d.Year, d.Month, d.Day);
-        return text;
-    }
-    std::string TimeToStr(DateTime value) const override {
-        const ClockTime t = DecodeTime(value);
-        char text[32];
-        std::snprintf(text, sizeof text, "%02u:%02u:%02u", t.Hour, t.Min, t.Sec);
-        return text;
-    }
-    std::string ShortDayName(int dayOfWeek) const override {
-        static constexpr std::array<const char*, 7> names = {"Sun", "Mon", "Tue", "Wed",
-                                                             "Thu", "Fri", "Sat"};
-        return names.at(static_cast<std::size_t>(dayOfWeek - 1));
-    }
-    std::string ShortMonthName(int month) const override {
-        static constexpr std::array<const char*, 12> names = {
-            "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-        return names.at(static_cast<std::size_t>(month - 1));
-    }
-};
 
 inline void UseUtc() {
     setenv("TZ", "UTC", 1);

@@ -1,6 +1,6 @@
 #include "log/LocalTimeConverter.h"
 
-#include "tests/log/TimeZoneScope.h"
+#include "tests/support/TimeZoneScope.h"
 
 #include <bit>
 #include <gtest/gtest.h>

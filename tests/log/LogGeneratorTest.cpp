@@ -2,7 +2,7 @@
 
 #include "log/StatLog.h"
 #include "tests/log/CaseName.h"
-#include "tests/log/TimeZoneScope.h"
+#include "tests/support/TimeZoneScope.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "log/LogLineReader.h"
 #include "log/StatLog.h"
 #include "tests/log/TempFile.h"
-#include "tests/log/TimeZoneScope.h"
+#include "tests/support/TimeZoneScope.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "tests/log/CaseName.h"
 #include "tests/log/TempFile.h"
-#include "tests/log/TimeZoneScope.h"
+#include "tests/support/TimeZoneScope.h"
 #include "tools/LogGenerator.h"
 
 #include <gtest/gtest.h>

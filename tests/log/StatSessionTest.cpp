@@ -1,7 +1,7 @@
 #include "log/StatSession.h"
 
 #include "tests/log/CaseName.h"
-#include "tests/log/TimeZoneScope.h"
+#include "tests/support/TimeZoneScope.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -83,7 +83,7 @@ private slots:
         TChart chart;
         chart.resize(424, 270);
         RefreshChart(chart, {true, true, 0u, 0}, TwoSessionLog(),
-                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, TFixedLocaleFormat());
+                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, FixedLocaleFormat());
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         const QSet<QString> before = SpoolFiles();
         THeldQueue held;

@@ -10,7 +10,7 @@
 namespace qel {
 namespace {
 
-// The table renders durations itself for speed; they must read exactly as FormatHms does.
+// The table appends durations to a row buffer; they must read exactly as FormatHms does.
 TEST(CellText, DurationsReadAsFormatHms) {
     const std::int64_t values[] = {0,
                                    1,

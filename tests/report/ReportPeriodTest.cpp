@@ -106,7 +106,7 @@ protected:
     }
 
 private:
-    std::optional<test::TZoneScope> m_zone;
+    std::optional<test::TimeZoneScope> m_zone;
 };
 
 TEST_P(ReportPeriodMembership, LastSecondOfTheYearIsOutside) {

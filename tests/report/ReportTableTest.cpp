@@ -19,7 +19,7 @@ using TGrid = std::vector<std::vector<std::string>>;
 class ReportTableTest : public testing::Test {
 protected:
     // Sessions are written as UTC stamps so that their cells read the same on every machine.
-    test::TZoneScope m_zone{"UTC0"};
+    test::TimeZoneScope m_zone{"UTC0"};
     test::TFixedLocale m_locale;
 
     static TReportPeriod Everything() { return {At(1970, 1, 1), At(2100, 1, 1)}; }

@@ -1,9 +1,10 @@
-// Shared pieces of the report tests: a fixed regional format, a time-zone scope and session
+// Shared pieces of the report tests: a fixed regional format and session
 // lines from local wall-clock readings.
 #pragma once
 
 #include "log/DateTime.h"
 #include "log/LocaleFormat.h"
+#include "tests/support/TimeZoneScope.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,28 +33,6 @@ public:
     }
     std::string ShortDayName(int dayOfWeek) const override { return std::to_string(dayOfWeek); }
     std::string ShortMonthName(int month) const override { return std::to_string(month); }
-};
-
-class TZoneScope {
-public:
-    explicit TZoneScope(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
-            m_previous = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~TZoneScope() {
-        if (m_previous)
-            ::setenv("TZ", m_previous->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    TZoneScope(const TZoneScope&) = delete;
-    TZoneScope& operator=(const TZoneScope&) = delete;
-
-private:
-    std::optional<std::string> m_previous;
 };
 
 // Calendar seconds of a local wall-clock reading in the current time zone.

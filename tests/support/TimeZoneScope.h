@@ -1,4 +1,5 @@
-// Sets the process's time zone for the life of a scope and restores the previous one.
+// Sets the process's time zone for the life of a scope and restores the previous one; and UTC
+// readings as calendar seconds. Shared by the date, store, report and chart tests.
 #pragma once
 
 #include <chrono>
