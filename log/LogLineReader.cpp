@@ -37,6 +37,14 @@ TLogLineReader::TLogLineReader(int fd, std::size_t chunkSize)
       m_longLine(std::make_unique_for_overwrite<char[]>(kMaxLine)), m_data(m_buffer.get()),
       m_atEnd(false) {}
 
+TLogLineReader::TLogLineReader(int fd, std::uint64_t offset, std::optional<std::uint64_t> end,
+                               std::size_t chunkSize)
+    : TLogLineReader(fd, chunkSize) {
+    m_positioned = true;
+    m_offset = offset;
+    m_stop = end;
+}
+
 void TLogLineReader::PageUnmapper::operator()(char* pages) const {
     ::munmap(pages, Size);
 }
@@ -70,11 +78,10 @@ void TLogLineReader::FillAfterTail() {
     m_pos = 0;
     m_end = tail;
     while (m_end < m_capacity) {
-        const ssize_t n = ::read(m_fd, m_buffer.get() + m_end, m_capacity - m_end);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long n = ReadSome();
         if (n <= 0) {
             m_atEnd = true;
+            m_readFailed = n < 0;
             return;
         }
         m_end += static_cast<std::size_t>(n);
@@ -82,6 +89,25 @@ void TLogLineReader::FillAfterTail() {
         if (std::memchr(m_buffer.get() + m_end - static_cast<std::size_t>(n), '\n',
                         static_cast<std::size_t>(n)) != nullptr)
             return;
+    }
+}
+
+long TLogLineReader::ReadSome() {
+    std::size_t room = m_capacity - m_end;
+    if (m_stop)
+        room = static_cast<std::size_t>(
+            std::min<std::uint64_t>(room, *m_stop - std::min(*m_stop, m_offset)));
+    if (room == 0)
+        return 0;
+    for (;;) {
+        const ssize_t n =
+            m_positioned ? ::pread(m_fd, m_buffer.get() + m_end, room, static_cast<off_t>(m_offset))
+                         : ::read(m_fd, m_buffer.get() + m_end, room);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n > 0)
+            m_offset += static_cast<std::uint64_t>(n);
+        return static_cast<long>(n);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -20,6 +21,11 @@ public:
     // longest line). The caller keeps the descriptor open and closes it. Throws std::bad_alloc
     // when the buffer cannot be had.
     explicit TLogLineReader(int fd, std::size_t chunkSize = kDefaultChunkSize);
+    // Lines of the part of a regular file from offset on, up to end (exclusive) or, when end
+    // has no value, to the end of the file; read with pread, so the descriptor's position is
+    // neither used nor moved and two readers may share it. offset must begin a line.
+    TLogLineReader(int fd, std::uint64_t offset, std::optional<std::uint64_t> end,
+                   std::size_t chunkSize = kDefaultChunkSize);
 
     TLogLineReader(const TLogLineReader&) = delete;
     TLogLineReader& operator=(const TLogLineReader&) = delete;
@@ -27,6 +33,9 @@ public:
     // The next line, valid until the next call; no value at the end. A read error ends the
     // lines as the end of the file does.
     std::optional<std::string_view> Next();
+
+    // A read error ended the lines early.
+    bool ReadFailed() const { return m_readFailed; }
 
 private:
     // Pages mapped straight from the system, so that they go back to it when the reader ends
@@ -37,6 +46,8 @@ private:
     };
 
     void FillAfterTail();
+    // One read into the buffer at m_end: the number of bytes, 0 at the end, -1 on an error.
+    long ReadSome();
     std::string_view KeepLongLineAndSkipRest();
 
     int m_fd = -1;
@@ -47,6 +58,10 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     bool m_atEnd = true;
+    bool m_readFailed = false;
+    bool m_positioned = false;           // pread from m_offset instead of read
+    std::uint64_t m_offset = 0;          // where the next pread starts
+    std::optional<std::uint64_t> m_stop; // where the part ends, if not at the end of the file
 };
 
 } // namespace qel

@@ -4,8 +4,13 @@
 #include "log/LogLineReader.h"
 #include "log/SessionLine.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace qel {
@@ -27,6 +32,27 @@ public:
 private:
     int m_fd;
 };
+
+// Where the second half of a file begins: just after the first line feed from its middle on.
+// No value when the file is too small, not a regular file, or has no line feed there.
+std::optional<std::uint64_t> SplitPoint(int fd, std::uint64_t splitFromBytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uint64_t>(info.st_size) < splitFromBytes ||
+        std::thread::hardware_concurrency() < 2)
+        return std::nullopt;
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    char buffer[4096];
+    for (std::uint64_t at = size / 2; at < size;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(at));
+        if (n <= 0)
+            return std::nullopt;
+        if (const void* lf = std::memchr(buffer, '\n', static_cast<std::size_t>(n)))
+            return at + static_cast<std::uint64_t>(static_cast<const char*>(lf) - buffer) + 1;
+        at += static_cast<std::uint64_t>(n);
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -63,20 +89,66 @@ private:
     TLocalTimeConverter m_converter;
 };
 
-TStatLog::TStatLog(const std::string& path, std::string_view commandLine) {
+TStatLog::TStatLog(const std::string& path, std::string_view commandLine)
+    : TStatLog(path, commandLine, kSplitFromBytes) {}
+
+TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
+                   std::uint64_t splitFromBytes) {
     const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
         m_status = TLoadStatus::CannotOpen;
         return;
     }
+    const std::optional<std::uint64_t> split = SplitPoint(file.Get(), splitFromBytes);
     try {
-        TStatLogLoader loader(*this);
-        TLogLineReader reader(file.Get());
-        loader.ReadLines(reader);
-        loader.Add(commandLine);
+        if (split) {
+            LoadHalves(file.Get(), *split);
+        } else {
+            TStatLogLoader loader(*this);
+            TLogLineReader reader(file.Get());
+            loader.ReadLines(reader);
+        }
+        if (m_status == TLoadStatus::Loaded)
+            TStatLogLoader(*this).Add(commandLine);
     } catch (const std::bad_alloc&) {
         m_status = TLoadStatus::OutOfMemory;
     }
+}
+
+// The second half is read into a store of its own on another thread, then appended: the
+// result is the store a reading from start to end gives. A read error in the first half ends
+// the reading there, as it would have, and memory running out keeps what came before it.
+void TStatLog::LoadHalves(int fd, std::uint64_t split) {
+    TStatLog second;
+    bool secondFailed = false;
+    std::jthread worker([&second, &secondFailed, fd, split] {
+        try {
+            TStatLogLoader loader(second);
+            TLogLineReader reader(fd, split, std::nullopt);
+            loader.ReadLines(reader);
+        } catch (const std::bad_alloc&) {
+            secondFailed = true;
+        }
+    });
+    bool firstComplete = false;
+    try {
+        TStatLogLoader loader(*this);
+        TLogLineReader reader(fd, 0, split);
+        loader.ReadLines(reader);
+        firstComplete = !reader.ReadFailed();
+    } catch (const std::bad_alloc&) {
+        m_status = TLoadStatus::OutOfMemory;
+    }
+    worker.join();
+    if (!firstComplete)
+        return;
+    if (secondFailed)
+        m_status = TLoadStatus::OutOfMemory;
+    if (second.m_sessions.empty())
+        return;
+    if (m_sessions.empty() || second.m_earliestBegin < m_earliestBegin)
+        m_earliestBegin = second.m_earliestBegin;
+    m_sessions.Append(std::move(second.m_sessions));
 }
 
 TStatLog TStatLog::FromText(std::string_view text, std::string_view commandLine) {

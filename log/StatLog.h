@@ -25,6 +25,12 @@ public:
     // Loads the file at path, then the command-line text as one more session line. Never
     // throws: a file that cannot be opened gives an empty store (see Status()).
     TStatLog(const std::string& path, std::string_view commandLine);
+    // The same; a regular file of at least splitFromBytes is read as two halves at once, on
+    // two threads where the machine has two cores, and gives the same store.
+    TStatLog(const std::string& path, std::string_view commandLine, std::uint64_t splitFromBytes);
+
+    // Files from this size on are read in two halves at once by the plain constructor.
+    static constexpr std::uint64_t kSplitFromBytes = std::uint64_t{32} << 20;
 
     // Loads a whole log held in memory, as if read from a file.
     static TStatLog FromText(std::string_view text, std::string_view commandLine);
@@ -45,6 +51,7 @@ public:
 private:
     friend class TStatLogLoader;
     TStatLog() = default;
+    void LoadHalves(int fd, std::uint64_t split);
 
     TStatSessionCont m_sessions;
     DateTime m_earliestBegin = 0.0;

@@ -1,5 +1,7 @@
 #include "log/StatSessionCont.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 #include <sys/mman.h>
 
@@ -19,6 +21,33 @@ void TStatSessionCont::AddChunk() {
     // Huge pages would make a partly filled chunk resident in full.
     ::madvise(pages, kChunkBytes, MADV_NOHUGEPAGE);
     m_chunks.emplace_back(static_cast<TStatSessionDesc*>(pages));
+}
+
+void TStatSessionCont::Append(TStatSessionCont&& other) {
+    if (other.m_size == 0)
+        return;
+    m_chunks.reserve(m_chunks.size() + other.m_chunks.size());
+    // Our last chunk's free slots take other's first records; the rest move back by as many
+    // places, so that they start other's first chunk and its chunks line up after ours.
+    const std::size_t used = m_size & (kChunkSize - 1);
+    const std::size_t moved = used == 0 ? 0 : std::min(kChunkSize - used, other.m_size);
+    for (std::size_t i = 0; i < moved; ++i)
+        At(m_size + i) = other.At(i);
+    m_size += moved;
+    const std::size_t rest = other.m_size - moved;
+    for (std::size_t to = 0; to < rest && moved != 0;) {
+        const std::size_t from = to + moved;
+        const std::size_t run = std::min({kChunkSize - (to & (kChunkSize - 1)),
+                                          kChunkSize - (from & (kChunkSize - 1)), rest - to});
+        std::memmove(&other.At(to), &other.At(from), run * sizeof(TStatSessionDesc));
+        to += run;
+    }
+    other.m_chunks.resize((rest + kChunkSize - 1) >> kChunkShift);
+    for (Chunk& chunk : other.m_chunks)
+        m_chunks.push_back(std::move(chunk));
+    m_size += rest;
+    other.m_chunks.clear();
+    other.m_size = 0;
 }
 
 } // namespace qel

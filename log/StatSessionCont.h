@@ -76,6 +76,12 @@ public:
         ++m_size;
     }
 
+    // Moves every record of other to the end of this sequence, in order, and leaves other
+    // empty. Other's records are shifted in place within its own chunks, which then become
+    // ours: no record memory is allocated or touched anew. Throws std::bad_alloc only when the
+    // list of chunks cannot grow, and then leaves both sequences as they were.
+    void Append(TStatSessionCont&& other);
+
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
     const TStatSessionDesc& operator[](std::size_t index) const {
@@ -109,6 +115,11 @@ public:
 
 private:
     static_assert(std::is_trivially_destructible_v<TStatSessionDesc>);
+    static_assert(std::is_trivially_copyable_v<TStatSessionDesc>);
+
+    TStatSessionDesc& At(std::size_t index) {
+        return m_chunks[index >> kChunkShift][index & (kChunkSize - 1)];
+    }
 
     void AddChunk();
 
