@@ -30,7 +30,7 @@ public:
     TStatLog(const std::string& path, std::string_view commandLine, std::uint64_t splitFromBytes);
 
     // Files from this size on are read in two halves at once by the plain constructor.
-    static constexpr std::uint64_t kSplitFromBytes = std::uint64_t{32} << 20;
+    static constexpr std::uint64_t kSplitFromBytes = std::uint64_t{4} << 20;
 
     // Loads a whole log held in memory, as if read from a file.
     static TStatLog FromText(std::string_view text, std::string_view commandLine);

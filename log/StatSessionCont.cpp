@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace qel {
 
@@ -43,6 +44,14 @@ void TStatSessionCont::Append(TStatSessionCont&& other) {
         to += run;
     }
     other.m_chunks.resize((rest + kChunkSize - 1) >> kChunkShift);
+    // The pages behind the last record that moved back held records before: give them back.
+    if (const std::size_t tail = rest & (kChunkSize - 1); moved != 0 && tail != 0) {
+        const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const std::size_t keep = (tail * sizeof(TStatSessionDesc) + page - 1) / page * page;
+        if (keep < kChunkBytes)
+            ::madvise(reinterpret_cast<char*>(other.m_chunks.back().get()) + keep,
+                      kChunkBytes - keep, MADV_DONTNEED);
+    }
     for (Chunk& chunk : other.m_chunks)
         m_chunks.push_back(std::move(chunk));
     m_size += rest;
