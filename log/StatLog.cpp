@@ -10,6 +10,7 @@
 #include <new>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -101,9 +102,7 @@ TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
     }
     const std::optional<std::uint64_t> split = SplitPoint(file.Get(), splitFromBytes);
     try {
-        if (split) {
-            LoadHalves(file.Get(), *split);
-        } else {
+        if (!split || !LoadHalves(file.Get(), *split)) {
             TStatLogLoader loader(*this);
             TLogLineReader reader(file.Get());
             loader.ReadLines(reader);
@@ -116,20 +115,26 @@ TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
 }
 
 // The second half is read into a store of its own on another thread, then appended: the
-// result is the store a reading from start to end gives. A read error in the first half ends
+// result is the store a reading from start to end gives. False, with nothing read, when no
+// thread can be started. A read error in the first half ends
 // the reading there, as it would have, and memory running out keeps what came before it.
-void TStatLog::LoadHalves(int fd, std::uint64_t split) {
+bool TStatLog::LoadHalves(int fd, std::uint64_t split) {
     TStatLog second;
     bool secondFailed = false;
-    std::jthread worker([&second, &secondFailed, fd, split] {
-        try {
-            TStatLogLoader loader(second);
-            TLogLineReader reader(fd, split, std::nullopt);
-            loader.ReadLines(reader);
-        } catch (const std::bad_alloc&) {
-            secondFailed = true;
-        }
-    });
+    std::jthread worker;
+    try {
+        worker = std::jthread([&second, &secondFailed, fd, split] {
+            try {
+                TStatLogLoader loader(second);
+                TLogLineReader reader(fd, split, std::nullopt);
+                loader.ReadLines(reader);
+            } catch (const std::bad_alloc&) {
+                secondFailed = true;
+            }
+        });
+    } catch (const std::system_error&) {
+        return false; // no thread to be had: nothing is read yet, the caller reads it whole
+    }
     bool firstComplete = false;
     try {
         TStatLogLoader loader(*this);
@@ -141,14 +146,15 @@ void TStatLog::LoadHalves(int fd, std::uint64_t split) {
     }
     worker.join();
     if (!firstComplete)
-        return;
+        return true;
     if (secondFailed)
         m_status = TLoadStatus::OutOfMemory;
     if (second.m_sessions.empty())
-        return;
+        return true;
     if (m_sessions.empty() || second.m_earliestBegin < m_earliestBegin)
         m_earliestBegin = second.m_earliestBegin;
     m_sessions.Append(std::move(second.m_sessions));
+    return true;
 }
 
 TStatLog TStatLog::FromText(std::string_view text, std::string_view commandLine) {

@@ -51,7 +51,7 @@ public:
 private:
     friend class TStatLogLoader;
     TStatLog() = default;
-    void LoadHalves(int fd, std::uint64_t split);
+    bool LoadHalves(int fd, std::uint64_t split);
 
     TStatSessionCont m_sessions;
     DateTime m_earliestBegin = 0.0;
