@@ -20,8 +20,7 @@ const char kActivateRequest[] = "activate\n";
 // this user owns and may enter, so that another user can neither squat the name nor answer in
 // our place. Empty when no such folder can be had.
 QString PrivateTempFolder() {
-    const QString path =
-        QDir(QDir::tempPath()).filePath(QStringLiteral("qelstat-%1").arg(::getuid()));
+    QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("qelstat-%1").arg(::getuid()));
     const QByteArray native = QFile::encodeName(path);
     ::mkdir(native.constData(), 0700);
     struct stat info {};

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <cmath>
 #include <vector>
 
 namespace qel {
@@ -15,6 +16,10 @@ struct TValueScale {
     double Min = 0.0;
     double Max = 1.0;
     double Step = 1.0;
+
+    // The ticks from Min to Max, counted rather than summed so that no error accumulates.
+    int TickCount() const { return static_cast<int>(std::lround((Max - Min) / Step)) + 1; }
+    double Tick(int i) const { return Min + i * Step; }
 };
 
 // The smallest round step (1, 2 or 5 times a power of ten) not below rawStep (> 0).

@@ -249,9 +249,9 @@ void TChartPainter::Layout() {
 
         double widest = 0.0;
         const TValueScale& scale = m_valueAxis.Scale;
-        for (double v = scale.Min; v <= scale.Max + scale.Step / 2.0; v += scale.Step)
-            widest =
-                std::max(widest, m_axisMetrics.horizontalAdvance(FormatChartValue(v, m_locale)));
+        for (int i = 0; i < scale.TickCount(); ++i)
+            widest = std::max(
+                widest, m_axisMetrics.horizontalAdvance(FormatChartValue(scale.Tick(i), m_locale)));
         valueLabelWidth = widest;
 
         const QPointF back = m_projection.Offset(1.0);
@@ -315,7 +315,8 @@ void TChartPainter::DrawWalls() {
         m_painter.drawRect(m_front.translated(back));
     }
     m_painter.setPen(gridPen);
-    for (double v = scale.Min; v <= scale.Max + scale.Step / 2.0; v += scale.Step) {
+    for (int i = 0; i < scale.TickCount(); ++i) {
+        const double v = scale.Tick(i);
         const double y = m_valueAxis.Y(v);
         const QPointF left(m_front.left(), y);
         if (m_chart.View3D()) {
@@ -339,7 +340,8 @@ void TChartPainter::DrawAxes() {
     }
     m_painter.setFont(m_axisFont);
     const double height = m_axisMetrics.height();
-    for (double v = scale.Min; v <= scale.Max + scale.Step / 2.0; v += scale.Step) {
+    for (int i = 0; i < scale.TickCount(); ++i) {
+        const double v = scale.Tick(i);
         const double y = m_valueAxis.Y(v);
         m_painter.setPen(QPen(kAxisColor, 0.0));
         m_painter.drawLine(QPointF(m_front.left() - 3.0, y), QPointF(m_front.left(), y));
@@ -528,7 +530,8 @@ void TChartPainter::DrawFaceColumns(const std::vector<TVertex>& vertices, const 
     const double last = std::floor(vertices.back().X);
     lines.reserve(static_cast<qsizetype>(std::max(0.0, last - first + 1.0)));
     std::size_t j = 0;
-    for (double x = first; x <= last; x += 1.0) {
+    for (auto column = static_cast<long>(first); column <= static_cast<long>(last); ++column) {
+        const auto x = static_cast<double>(column);
         while (j + 1 < vertices.size() && vertices[j + 1].X <= x)
             ++j;
         const TVertex& a = vertices[j];

@@ -17,7 +17,8 @@ std::optional<std::int64_t> LocalSeconds(CalendarSeconds t) {
         std::chrono::month{static_cast<unsigned>(fields.tm_mon + 1)},
         std::chrono::day{static_cast<unsigned>(fields.tm_mday)}};
     const std::int64_t day = std::chrono::sys_days{date}.time_since_epoch().count();
-    return day * kSecondsPerDay + fields.tm_hour * 3600 + fields.tm_min * 60 + fields.tm_sec;
+    return day * kSecondsPerDay + std::int64_t{fields.tm_hour} * 3600 +
+           std::int64_t{fields.tm_min} * 60 + fields.tm_sec;
 }
 
 } // namespace
