@@ -3,6 +3,7 @@
 #include "log/LocalTimeConverter.h"
 #include "log/SessionLine.h"
 #include "log/StatLog.h"
+#include "tests/support/ProcessMemory.h"
 #include "tools/LogGenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -75,17 +76,7 @@ private:
 };
 
 long ResidentBytes() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr)
-        return 0;
-    char line[256];
-    long kib = 0;
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1)
-            break;
-    }
-    std::fclose(status);
-    return kib * 1024;
+    return test::StatusBytes("VmRSS");
 }
 
 void BM_LoadLogFile(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include "log/LogLineReader.h"
 #include "log/StatLog.h"
 #include "tests/log/TempFile.h"
+#include "tests/support/ProcessMemory.h"
 #include "tests/support/TimeZoneScope.h"
 
 #include <cstdio>
@@ -35,17 +36,7 @@ std::string ManySessions() {
 }
 
 long VirtualBytes() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr)
-        return 0;
-    char line[256];
-    long kib = 0;
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::sscanf(line, "VmSize: %ld kB", &kib) == 1)
-            break;
-    }
-    std::fclose(status);
-    return kib * 1024;
+    return test::StatusBytes("VmSize");
 }
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
