@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -16,6 +17,12 @@ void Check(bool condition) {
 
 bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SameValues(const qel::TSessionLineValues& a, const qel::TSessionLineValues& b) {
+    return a.Begin == b.Begin && a.End == b.End && a.TypedCharacters == b.TypedCharacters &&
+           a.ExecutedCommands == b.ExecutedCommands && a.ActiveSeconds == b.ActiveSeconds &&
+           a.Fits == b.Fits;
 }
 
 } // namespace
@@ -30,6 +37,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const qel::TStatSessionDesc session(bytes);
+
+    // The fast reading of plain lines gives what the token rules give, wherever it applies.
+    const qel::TSessionLineValues tokens = qel::ReadSessionLineTokens(bytes);
+    if (const std::optional<qel::TSessionLineValues> plain = qel::ReadPlainSessionLine(bytes))
+        Check(SameValues(*plain, tokens));
+    Check(SameValues(qel::ReadSessionLine(bytes), tokens));
 
     // The C-string constructor reads the same up to the first NUL.
     const std::string text(bytes);

@@ -1,5 +1,6 @@
 #include "log/SessionLine.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -35,11 +36,31 @@ struct TokenNumber {
 constexpr std::uint64_t kPowersOfTen[9] = {1,      10,      100,      1000,     10000,
                                            100000, 1000000, 10000000, 100000000};
 
-// Up to eight decimal digits at p at once, without a branch per digit: the number of digits
-// that start the text, and their value. Eight bytes are read as one word, the first in its
-// lowest byte; bytes past the end read as NUL, which is no digit.
-int ReadDigitRun(const char* p, const char* end, std::uint64_t& value) {
+// The number of decimal digits that start a word of eight text bytes, the first in its lowest
+// byte, without a branch per digit.
+int LeadingDigits(std::uint64_t word) {
     static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr std::uint64_t kDigitHigh = 0x3030303030303030ULL;
+    // A byte is a digit when it is 0x30..0x39: its high nibble is 3 before and after adding 6.
+    // Carries of the addition only reach bytes after a non-digit, which are not looked at.
+    const std::uint64_t nonDigit = ((word & kHighNibbles) ^ kDigitHigh) |
+                                   (((word + 0x0606060606060606ULL) & kHighNibbles) ^ kDigitHigh);
+    return nonDigit == 0 ? 8 : std::countr_zero(nonDigit) / 8;
+}
+
+// The value of the first count (1 to 8) digits of a word.
+std::uint64_t DigitsValue(std::uint64_t word, int count) {
+    // The digits move to the top bytes; the bytes below become leading zeros.
+    std::uint64_t digits = (word << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0FULL;
+    digits = (digits * 2561) >> 8;                                       // pairs
+    digits = ((digits & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;         // fours
+    return ((digits & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32; // eight
+}
+
+// Up to eight decimal digits at p at once: the number of digits that start the text, and
+// their value. Bytes past the end read as NUL, which is no digit.
+int ReadDigitRun(const char* p, const char* end, std::uint64_t& value) {
     std::uint64_t word = 0;
     const auto left = static_cast<std::size_t>(end - p);
     if (left >= 8)
@@ -47,20 +68,9 @@ int ReadDigitRun(const char* p, const char* end, std::uint64_t& value) {
     else
         for (std::size_t i = 0; i < left; ++i)
             word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
-    constexpr std::uint64_t kDigitHigh = 0x3030303030303030ULL;
-    // A byte is a digit when it is 0x30..0x39: its high nibble is 3 before and after adding 6.
-    // Carries of the addition only reach bytes after a non-digit, which are not looked at.
-    const std::uint64_t nonDigit = ((word & kHighNibbles) ^ kDigitHigh) |
-                                   (((word + 0x0606060606060606ULL) & kHighNibbles) ^ kDigitHigh);
-    const int count = nonDigit == 0 ? 8 : std::countr_zero(nonDigit) / 8;
-    if (count == 0)
-        return 0;
-    // The digits move to the top bytes; the bytes below become leading zeros.
-    std::uint64_t digits = (word << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0FULL;
-    digits = (digits * 2561) >> 8;                                        // pairs
-    digits = ((digits & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;          // fours
-    value = ((digits & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32; // eight
+    const int count = LeadingDigits(word);
+    if (count != 0)
+        value = DigitsValue(word, count);
     return count;
 }
 
@@ -93,9 +103,72 @@ TokenNumber ReadToken(const char*& p, const char* end) {
     return number;
 }
 
+// The shortest plain line, "1,1,1,1,1": longer than a word, so that a word ending at the end
+// of the line never starts before it.
+constexpr std::size_t kShortestPlainLine = 9;
+constexpr int kPlainWords = 2; // the digits of a plain field fill at most two words
+
+// The eight bytes at p, the first in the lowest byte, those at or past the end as NUL. The
+// line holds more than eight bytes: near its end the word is read ending there and shifted, so
+// that no byte outside the line is read and no loop runs per byte.
+std::uint64_t WordInLine(const char* p, const char* end) {
+    std::uint64_t word = 0;
+    const auto left = static_cast<std::size_t>(end - p);
+    if (left >= 8) {
+        std::memcpy(&word, p, 8);
+    } else if (left > 0) {
+        std::memcpy(&word, end - 8, 8);
+        word >>= 8 * (8 - left);
+    }
+    return word;
+}
+
 } // namespace
 
-TSessionLineValues ReadSessionLine(std::string_view text) {
+std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text) {
+    if (text.size() < kShortestPlainLine)
+        return std::nullopt;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::array<std::uint64_t, kTokensRead> fields{};
+    for (int index = 0; index < kTokensRead; ++index) {
+        std::uint64_t value = 0;
+        int digits = 0;
+        for (int word = 0; word < kPlainWords; ++word) {
+            const std::uint64_t bytes = WordInLine(p, end);
+            const int count = LeadingDigits(bytes);
+            if (count != 0)
+                value = value * kPowersOfTen[count] + DigitsValue(bytes, count);
+            p += count;
+            digits += count;
+            if (count < 8)
+                break;
+        }
+        // No digits, a sign or a blank first, or more digits than two words hold: the token
+        // rules decide.
+        if (digits == 0 || (digits == 8 * kPlainWords && p != end && *p >= '0' && *p <= '9'))
+            return std::nullopt;
+        fields[static_cast<std::size_t>(index)] = value;
+        // Anything may follow the last token's digits; the others end at their comma.
+        if (index + 1 < kTokensRead) {
+            if (p == end || *p != ',')
+                return std::nullopt;
+            ++p;
+        }
+    }
+    constexpr auto kMaxCount = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    if (fields[2] > kMaxCount || fields[3] > kMaxCount || fields[4] > kMaxCount)
+        return std::nullopt;
+    TSessionLineValues values;
+    values.Begin = static_cast<std::int64_t>(fields[0]);
+    values.End = static_cast<std::int64_t>(fields[1]);
+    values.TypedCharacters = static_cast<std::int32_t>(fields[2]);
+    values.ExecutedCommands = static_cast<std::int32_t>(fields[3]);
+    values.ActiveSeconds = static_cast<std::int32_t>(fields[4]);
+    return values;
+}
+
+TSessionLineValues ReadSessionLineTokens(std::string_view text) {
     TSessionLineValues values;
     const char* p = text.data();
     const char* const end = p + text.size();

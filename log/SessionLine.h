@@ -5,6 +5,7 @@
 #include "log/StatSession.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace qel {
@@ -28,7 +29,20 @@ struct TSessionLineValues {
 // no token) and reads the first five tokens as atol does: leading C-locale white space, an
 // optional sign, then decimal digits up to the first other character ("12abc" is 12, "abc" 0).
 // The text ends at its first NUL, as a C string would.
-TSessionLineValues ReadSessionLine(std::string_view text);
+TSessionLineValues ReadSessionLineTokens(std::string_view text);
+
+// The common line alone, read a word at a time without the token rules: five unsigned decimal
+// fields of at most 16 digits, each followed directly by a comma but the last, which may be
+// followed by anything; the counts within 32 bits. Gives what ReadSessionLineTokens gives for
+// such a line, and no value for any other text.
+std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text);
+
+// What ReadSessionLineTokens gives, by way of ReadPlainSessionLine where it applies.
+inline TSessionLineValues ReadSessionLine(std::string_view text) {
+    if (const std::optional<TSessionLineValues> plain = ReadPlainSessionLine(text))
+        return *plain;
+    return ReadSessionLineTokens(text);
+}
 
 // The record of the values, each time stamp turned into a DateTime by toDateTime (a callable
 // CalendarSeconds -> DateTime giving 0.0 for a stamp it cannot convert). Values that do not fit

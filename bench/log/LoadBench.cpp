@@ -130,6 +130,40 @@ std::vector<CalendarSeconds> Stamps(std::int64_t lines) {
     return stamps;
 }
 
+// The lines of a generated log, as the loader hands them to the line reader.
+std::vector<std::string> Lines(std::int64_t count) {
+    const std::string text = GenerateLogText(Options(count));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t lf = text.find('\n', start);
+        lines.push_back(text.substr(start, lf - start));
+        if (lf == std::string::npos)
+            break;
+        start = lf + 1;
+    }
+    return lines;
+}
+
+// The token rules alone against the fast reading of plain lines with the rules as fallback.
+template <TSessionLineValues (*Read)(std::string_view)>
+void BM_ReadLines(benchmark::State& state) {
+    const std::vector<std::string> lines = Lines(state.range(0));
+    for (auto _ : state) {
+        for (const std::string& line : lines)
+            benchmark::DoNotOptimize(Read(line));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
+}
+BENCHMARK(BM_ReadLines<ReadSessionLineTokens>)
+    ->Name("BM_ReadLinesByTokens")
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLines<ReadSessionLine>)
+    ->Name("BM_ReadLinesPlainFirst")
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_ConvertStampsCached(benchmark::State& state) {
     UseZone();
     const std::vector<CalendarSeconds> stamps = Stamps(state.range(0));

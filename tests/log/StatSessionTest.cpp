@@ -1,9 +1,11 @@
 #include "log/StatSession.h"
 
+#include "log/SessionLine.h"
 #include "tests/log/CaseName.h"
 #include "tests/support/TimeZoneScope.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace qel {
@@ -27,6 +29,15 @@ void PrintTo(const LineCase& c, std::ostream* os) {
 }
 
 class SessionLineTest : public testing::TestWithParam<LineCase> {};
+
+void ExpectSameValues(const TSessionLineValues& a, const TSessionLineValues& b) {
+    EXPECT_EQ(a.Begin, b.Begin);
+    EXPECT_EQ(a.End, b.End);
+    EXPECT_EQ(a.TypedCharacters, b.TypedCharacters);
+    EXPECT_EQ(a.ExecutedCommands, b.ExecutedCommands);
+    EXPECT_EQ(a.ActiveSeconds, b.ActiveSeconds);
+    EXPECT_EQ(a.Fits, b.Fits);
+}
 
 DateTime StampValue(std::int64_t t) {
     return t > 0 ? SecondsToDateTime(t).value() : 0.0;
@@ -99,6 +110,60 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"After2038", "4102444800,4102448400,1,1,1", 4102444800, 4102448400, 1, 1, 1, true},
         LineCase{"LongerThan32Bits", "1000000000,4000000000,1,1,1", 1000000000, 4000000000, 1, 1, 1,
                  true}),
+    test::CaseName());
+
+// Every line of the table, read by the fast reading of plain lines where it applies, gives what
+// the token rules give.
+TEST_P(SessionLineTest, PlainReadingAgreesWithTheTokenRules) {
+    const LineCase& c = GetParam();
+    const TSessionLineValues tokens = ReadSessionLineTokens(c.Line);
+    if (const std::optional<TSessionLineValues> plain = ReadPlainSessionLine(c.Line))
+        ExpectSameValues(*plain, tokens);
+}
+
+struct PlainCase {
+    const char* Name;
+    std::string Line;
+    bool Plain; // the fast reading applies
+};
+
+void PrintTo(const PlainCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class PlainSessionLineTest : public testing::TestWithParam<PlainCase> {};
+
+// Which lines the fast reading takes, and that it then reads them as the token rules do.
+TEST_P(PlainSessionLineTest, TakesOnlyPlainLines) {
+    const PlainCase& c = GetParam();
+    const std::optional<TSessionLineValues> plain = ReadPlainSessionLine(c.Line);
+    EXPECT_EQ(plain.has_value(), c.Plain);
+    if (plain)
+        ExpectSameValues(*plain, ReadSessionLineTokens(c.Line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlainSessionLineTest,
+    testing::Values(
+        PlainCase{"Generated", "1420071711,1420071991,41,21,141", true},
+        PlainCase{"Shortest", "1,2,3,4,5", true}, PlainCase{"ShorterThanAWord", "1,2,3,4", false},
+        PlainCase{"CarriageReturnAfterTheLast", "946684800,946688400,1,2,3\r", true},
+        PlainCase{"AnythingAfterTheLast", "946684800,946688400,1,2,3,4,x y", true},
+        PlainCase{"DigitsThenTextInTheLast", "946684800,946688400,1,2,3abc", true},
+        PlainCase{"SixteenDigitStamps", "0000001420071711,9999999999999999,1,2,3", true},
+        PlainCase{"SeventeenDigitStamp", "00000001420071711,1420071991,1,2,3", false},
+        PlainCase{"EightDigitFields", "12345678,23456789,34567890,45678901,56789012", true},
+        PlainCase{"LargestCount", "100,200,2147483647,2147483647,2147483647", true},
+        PlainCase{"CountAboveInt32", "100,200,1,2147483648,1", false},
+        PlainCase{"EmptyField", "100,,200,5,6", false},
+        PlainCase{"LeadingComma", ",100,200,5,6", false},
+        PlainCase{"Sign", "100,200,-5,6,7", false}, PlainCase{"Blank", "100, 200,5,6,7", false},
+        PlainCase{"BlankBeforeComma", "100 ,200,5,6,7", false},
+        PlainCase{"TextInAField", "100,200x,5,6,7", false},
+        PlainCase{"NulInAField", "100,2\0 00,5,6,7"s, false},
+        PlainCase{"NulAfterTheLast", "100,200,5,6,7\0 ,8"s, true},
+        PlainCase{"TooFewFields", "100,200,5,6", false},
+        PlainCase{"HighBytes", "100,200,5,6\xff,7", false}),
     test::CaseName());
 
 TEST(StatSessionTest, NullTextGivesAnInvalidZeroRecord) {
