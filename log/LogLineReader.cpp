@@ -40,9 +40,17 @@ TLogLineReader::TLogLineReader(int fd, std::size_t chunkSize)
 TLogLineReader::TLogLineReader(int fd, std::uint64_t offset, std::optional<std::uint64_t> end,
                                std::size_t chunkSize)
     : TLogLineReader(fd, chunkSize) {
+    Restart(offset, end);
+}
+
+void TLogLineReader::Restart(std::uint64_t offset, std::optional<std::uint64_t> end) {
     m_positioned = true;
     m_offset = offset;
     m_stop = end;
+    m_pos = 0;
+    m_end = 0;
+    m_atEnd = false;
+    m_readFailed = false;
 }
 
 void TLogLineReader::PageUnmapper::operator()(char* pages) const {

@@ -27,6 +27,10 @@ public:
     TLogLineReader(int fd, std::uint64_t offset, std::optional<std::uint64_t> end,
                    std::size_t chunkSize = kDefaultChunkSize);
 
+    // Reads the part of the file from offset up to end next, as the constructor above does,
+    // keeping the buffer: for a reader that takes one part after another.
+    void Restart(std::uint64_t offset, std::optional<std::uint64_t> end);
+
     TLogLineReader(const TLogLineReader&) = delete;
     TLogLineReader& operator=(const TLogLineReader&) = delete;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "log/DateTime.h"
+#include "log/SessionStream.h"
 #include "log/StatSessionCont.h"
 
 #include <cstdint>
@@ -11,29 +12,21 @@
 
 namespace qel {
 
-enum class TLoadStatus {
-    Loaded,      // the file was read (it may still have held no valid session)
-    CannotOpen,  // the file could not be opened; the command line was not read
-    OutOfMemory, // memory ran out while loading; the store holds what was read before
-};
-
 class TStatLog {
 public:
     // The longest part of a line that is read; the rest of a longer line is discarded.
     static constexpr std::size_t kMaxLineLength = 1022;
 
     // Loads the file at path, then the command-line text as one more session line. Never
-    // throws: a file that cannot be opened gives an empty store (see Status()).
-    TStatLog(const std::string& path, std::string_view commandLine);
-    // The same; a regular file of at least splitFromBytes is read as two halves at once, on
-    // two threads where the machine has two cores, and gives the same store.
-    TStatLog(const std::string& path, std::string_view commandLine, std::uint64_t splitFromBytes);
-
-    // Files from this size on are read in two halves at once by the plain constructor.
-    static constexpr std::uint64_t kSplitFromBytes = std::uint64_t{4} << 20;
+    // throws: a file that cannot be opened gives an empty store (see Status()), and memory
+    // running out keeps the sessions read before. A large file is read by two threads at
+    // once (see StreamLogFile), which gives the same store.
+    TStatLog(const std::string& path, std::string_view commandLine,
+             const TStreamOptions& options = {});
 
     // Loads a whole log held in memory, as if read from a file.
-    static TStatLog FromText(std::string_view text, std::string_view commandLine);
+    static TStatLog FromText(std::string_view text, std::string_view commandLine,
+                             const TStreamOptions& options = {});
 
     TStatLog(TStatLog&&) noexcept = default;
     TStatLog& operator=(TStatLog&&) noexcept = default;
@@ -49,9 +42,8 @@ public:
     TLoadStatus Status() const { return m_status; }
 
 private:
-    friend class TStatLogLoader;
+    friend class TStoreSink;
     TStatLog() = default;
-    bool LoadHalves(int fd, std::uint64_t split);
 
     TStatSessionCont m_sessions;
     DateTime m_earliestBegin = 0.0;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -15,12 +16,15 @@ namespace qel {
 
 class TStatSessionCont {
 public:
-    // 64 Ki records (2.5 MiB, a whole number of pages) per chunk, mapped straight from the
-    // system: no allocator header spills onto one more page, and a page becomes resident only
-    // when a record is written to it. So a small log costs little and a large one its records.
-    static constexpr std::size_t kChunkShift = 16;
+    // 256 Ki records (10 MiB, five huge pages) per chunk, mapped straight from the system on a
+    // huge-page boundary: no allocator header spills onto one more page, and a page becomes
+    // resident only when a record is written to it. The first 2 MiB of the store take small
+    // pages, so that a small log costs little; after them the system is asked for huge pages,
+    // so that a large log costs one page fault per 2 MiB instead of one per 4 KiB.
+    static constexpr std::size_t kChunkShift = 18;
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift; // records per chunk
     static constexpr std::size_t kChunkBytes = kChunkSize * sizeof(TStatSessionDesc);
+    static constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 
 private:
     struct ChunkUnmapper {
@@ -76,11 +80,9 @@ public:
         ++m_size;
     }
 
-    // Moves every record of other to the end of this sequence, in order, and leaves other
-    // empty. Other's records are shifted in place within its own chunks, which then become
-    // ours: no record memory is allocated or touched anew. Throws std::bad_alloc only when the
-    // list of chunks cannot grow, and then leaves both sequences as they were.
-    void Append(TStatSessionCont&& other);
+    // Appends the records in order. Throws std::bad_alloc when a new chunk cannot be had; the
+    // records appended before stay.
+    void Append(std::span<const TStatSessionDesc> sessions);
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
@@ -116,10 +118,7 @@ public:
 private:
     static_assert(std::is_trivially_destructible_v<TStatSessionDesc>);
     static_assert(std::is_trivially_copyable_v<TStatSessionDesc>);
-
-    TStatSessionDesc& At(std::size_t index) {
-        return m_chunks[index >> kChunkShift][index & (kChunkSize - 1)];
-    }
+    static_assert(kChunkBytes % kHugePageBytes == 0);
 
     void AddChunk();
 

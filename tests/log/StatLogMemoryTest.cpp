@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <sys/resource.h>
 
@@ -40,6 +41,11 @@ long VirtualBytes() {
 }
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
+// A chunk is mapped with one huge page more, to be aligned, and then trimmed.
+constexpr std::size_t kChunkMapping =
+    TStatSessionCont::kChunkBytes + TStatSessionCont::kHugePageBytes;
+// One thread reads, so that the budget holds one read buffer.
+const TStreamOptions kOneLane{std::numeric_limits<std::uint64_t>::max()};
 
 // Limits the address space to what is in use plus the given room.
 void LimitAddressSpace(std::size_t room) {
@@ -73,8 +79,8 @@ TEST_F(StatLogMemoryTest, FromTextKeepsWhatWasRead) {
     const std::string text = ManySessions();
     EXPECT_EXIT(
         {
-            LimitAddressSpace(TStatSessionCont::kChunkBytes + kMiB); // one chunk
-            ExitWithVerdict(TStatLog::FromText(text, "946684800,946688400,0,0,1"),
+            LimitAddressSpace(kChunkMapping + kMiB); // one chunk
+            ExitWithVerdict(TStatLog::FromText(text, "946684800,946688400,0,0,1", kOneLane),
                             TStatSessionCont::kChunkSize);
         },
         testing::ExitedWithCode(0), "");
@@ -86,14 +92,14 @@ TEST_F(StatLogMemoryTest, FileKeepsWhatWasRead) {
     EXPECT_EXIT(
         {
             LimitAddressSpace(kMiB); // not even the read buffer
-            ExitWithVerdict(TStatLog(path, ""), 0);
+            ExitWithVerdict(TStatLog(path, "", kOneLane), 0);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
-            LimitAddressSpace(TLogLineReader::kDefaultChunkSize + TStatSessionCont::kChunkBytes +
+            LimitAddressSpace(TLogLineReader::kDefaultChunkSize + kChunkMapping +
                               kMiB); // the read buffer and one chunk
-            ExitWithVerdict(TStatLog(path, ""), TStatSessionCont::kChunkSize);
+            ExitWithVerdict(TStatLog(path, "", kOneLane), TStatSessionCont::kChunkSize);
         },
         testing::ExitedWithCode(0), "");
     const TStatLog log(path, "");

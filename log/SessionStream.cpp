@@ -1,0 +1,380 @@
+#include "log/SessionStream.h"
+
+#include "log/LocalTimeConverter.h"
+#include "log/LogLineReader.h"
+#include "log/SessionLine.h"
+
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <new>
+#include <optional>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace qel {
+
+namespace {
+
+// Sessions a block of the one-thread reading holds before it is handed on.
+constexpr std::size_t kSequentialBlockSessions = 16384;
+// What a lane's buffer of sessions holds before it grows: a block of typical lines.
+constexpr std::size_t kLineBytesExpected = 24;
+
+// Closes the descriptor it holds.
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : m_fd(fd) {}
+    ~TFileDescriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Turns log lines into sessions, with one converter for all of them.
+class TLineParser {
+public:
+    // A line of the file: blank lines and comments hold no session.
+    void AddLine(std::string_view line, std::vector<TStatSessionDesc>& sessions) {
+        std::size_t first = 0;
+        while (first < line.size() && IsCLocaleSpace(line[first]))
+            ++first;
+        // A NUL ends the line as it would end a C string.
+        if (first == line.size() || line[first] == ';' || line[first] == '\0')
+            return;
+        AddText(line.substr(first), sessions);
+    }
+
+    // A session line as it is, the command line's too.
+    void AddText(std::string_view text, std::vector<TStatSessionDesc>& sessions) {
+        const TStatSessionDesc session = MakeSession(
+            ReadSessionLine(text), [this](CalendarSeconds t) { return m_converter.Convert(t); });
+        if (session.IsValid())
+            sessions.push_back(session);
+    }
+
+private:
+    TLocalTimeConverter m_converter;
+};
+
+// Hands on the sessions of a block: the one-thread reading's end of a block.
+void HandOn(TSessionSink& sink, std::vector<TStatSessionDesc>& sessions) {
+    if (sessions.empty())
+        return;
+    sink.Prepare(0, sessions);
+    sink.Consume(0, sessions);
+    sessions.clear();
+}
+
+// The outcome of a reading that an exception ended: memory running out is a status, anything
+// else goes on to the caller.
+TLoadStatus StatusOf(const std::exception_ptr& error) {
+    if (!error)
+        return TLoadStatus::Loaded;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return TLoadStatus::OutOfMemory;
+    }
+}
+
+// Reads everything on the calling thread, from the reader's lines.
+TLoadStatus ReadInOneLane(TLogLineReader& reader, std::string_view commandLine,
+                          TSessionSink& sink) {
+    try {
+        TLineParser parser;
+        std::vector<TStatSessionDesc> sessions;
+        sessions.reserve(kSequentialBlockSessions);
+        while (const std::optional<std::string_view> line = reader.Next()) {
+            parser.AddLine(*line, sessions);
+            if (sessions.size() == kSequentialBlockSessions)
+                HandOn(sink, sessions);
+        }
+        HandOn(sink, sessions);
+        parser.AddText(commandLine, sessions);
+        HandOn(sink, sessions);
+    } catch (const std::bad_alloc&) {
+        return TLoadStatus::OutOfMemory;
+    }
+    return TLoadStatus::Loaded;
+}
+
+// The blocks of a regular file, read with pread so that two lanes share the descriptor.
+class TFileBlocks {
+public:
+    struct Lane {
+        explicit Lane(const TFileBlocks& blocks)
+            : Reader(blocks.m_fd, 0, std::uint64_t{0}, blocks.m_blockBytes) {}
+        TLogLineReader Reader;
+    };
+
+    TFileBlocks(int fd, std::uint64_t size, std::size_t blockBytes)
+        : m_fd(fd), m_size(size), m_blockBytes(blockBytes) {}
+
+    std::uint64_t Size() const { return m_size; }
+
+    // The first line that begins at or after offset: just after a line feed. The size when no
+    // line begins there; no value when the file cannot be read.
+    std::optional<std::uint64_t> LineStart(std::uint64_t offset) const {
+        if (offset == 0)
+            return 0;
+        std::array<char, 4096> buffer{};
+        for (std::uint64_t at = offset - 1; at < m_size;) {
+            const ssize_t n = ::pread(m_fd, buffer.data(), buffer.size(), static_cast<off_t>(at));
+            if (n < 0)
+                return std::nullopt;
+            if (n == 0)
+                break;
+            if (const void* lf = std::memchr(buffer.data(), '\n', static_cast<std::size_t>(n)))
+                return at +
+                       static_cast<std::uint64_t>(static_cast<const char*>(lf) - buffer.data()) + 1;
+            at += static_cast<std::uint64_t>(n);
+        }
+        return m_size;
+    }
+
+    // Calls f for each line from `from` up to `to` (no value: to the end of the file). False when
+    // a read error ended the lines.
+    template <typename F>
+    bool ForEachLine(Lane& lane, std::uint64_t from, std::optional<std::uint64_t> to, F&& f) const {
+        lane.Reader.Restart(from, to);
+        while (const std::optional<std::string_view> line = lane.Reader.Next())
+            f(*line);
+        return !lane.Reader.ReadFailed();
+    }
+
+private:
+    int m_fd;
+    std::uint64_t m_size;
+    std::size_t m_blockBytes;
+};
+
+// The blocks of a text in memory.
+class TTextBlocks {
+public:
+    struct Lane {
+        explicit Lane(const TTextBlocks&) {}
+    };
+
+    explicit TTextBlocks(std::string_view text) : m_text(text) {}
+
+    std::uint64_t Size() const { return m_text.size(); }
+
+    std::optional<std::uint64_t> LineStart(std::uint64_t offset) const {
+        if (offset == 0)
+            return 0;
+        if (offset > m_text.size())
+            return m_text.size();
+        const std::size_t lf = m_text.find('\n', static_cast<std::size_t>(offset - 1));
+        return lf == std::string_view::npos ? m_text.size() : lf + 1;
+    }
+
+    template <typename F>
+    bool ForEachLine(Lane&, std::uint64_t from, std::optional<std::uint64_t> to, F&& f) const {
+        const auto first = static_cast<std::size_t>(from);
+        const std::size_t last = to ? static_cast<std::size_t>(*to) : m_text.size();
+        TLogLineReader reader(m_text.substr(first, last - first));
+        while (const std::optional<std::string_view> line = reader.Next())
+            f(*line);
+        return true;
+    }
+
+private:
+    std::string_view m_text;
+};
+
+// Two lanes over the blocks of a source: block i holds the lines that begin in
+// [i * BlockBytes, (i + 1) * BlockBytes), the last one all lines to the end. A lane takes the
+// next block, reads and prepares it, waits for its turn, consumes it and passes the turn on. A
+// failure in a block (a read error, an exception) lets the blocks before it be consumed and no
+// block after it.
+template <typename Source>
+class TTwoLaneReading {
+public:
+    TTwoLaneReading(const Source& source, TSessionSink& sink, std::size_t blockBytes)
+        : m_source(source), m_sink(sink), m_blockBytes(blockBytes),
+          m_blockCount((source.Size() + blockBytes - 1) / blockBytes) {}
+
+    // False when no second thread could be started; then nothing has been read.
+    std::optional<TLoadStatus> Run() {
+        std::array<std::exception_ptr, TSessionSink::kLanes> errors;
+        {
+            std::jthread second;
+            try {
+                second = std::jthread([this, &errors] { errors[1] = RunLane(1); });
+            } catch (const std::system_error&) {
+                return std::nullopt;
+            }
+            errors[0] = RunLane(0);
+        }
+        // The first failure in file order decides; the other lane stopped after it.
+        const std::exception_ptr& error = m_failedLane ? errors[*m_failedLane] : errors[0];
+        return StatusOf(error);
+    }
+
+private:
+    std::exception_ptr RunLane(std::size_t lane) {
+        std::exception_ptr error;
+        std::optional<typename Source::Lane> state;
+        std::vector<TStatSessionDesc> sessions;
+        TLineParser parser;
+        try {
+            state.emplace(m_source);
+            sessions.reserve(m_blockBytes / kLineBytesExpected);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        for (;;) {
+            const std::uint64_t block = m_nextBlock.fetch_add(1);
+            if (block >= m_blockCount)
+                break;
+            bool complete = true;
+            if (!error && !m_stop) {
+                try {
+                    sessions.clear();
+                    complete = ReadBlock(block, *state, parser, sessions);
+                    m_sink.Prepare(lane, sessions);
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
+            for (std::uint64_t turn = m_turn.load(); turn != block; turn = m_turn.load())
+                m_turn.wait(turn);
+            if (!m_stop) {
+                if (!error) {
+                    try {
+                        m_sink.Consume(lane, sessions);
+                    } catch (...) {
+                        error = std::current_exception();
+                    }
+                }
+                if (error) {
+                    m_failedLane = lane;
+                    m_stop = true;
+                } else if (!complete) {
+                    m_stop = true;
+                }
+            }
+            m_turn.store(block + 1);
+            m_turn.notify_all();
+            if (m_stop)
+                break;
+        }
+        return error;
+    }
+
+    // The sessions of the lines that begin in the block; false after a read error.
+    bool ReadBlock(std::uint64_t block, typename Source::Lane& state, TLineParser& parser,
+                   std::vector<TStatSessionDesc>& sessions) const {
+        const std::optional<std::uint64_t> from = m_source.LineStart(block * m_blockBytes);
+        std::optional<std::uint64_t> to;
+        if (block + 1 < m_blockCount) {
+            to = m_source.LineStart((block + 1) * m_blockBytes);
+            if (!to)
+                return false;
+        }
+        if (!from)
+            return false;
+        if (to && *from >= *to)
+            return true;
+        return m_source.ForEachLine(state, *from, to,
+                                    [&](std::string_view line) { parser.AddLine(line, sessions); });
+    }
+
+    const Source& m_source;
+    TSessionSink& m_sink;
+    const std::size_t m_blockBytes;
+    const std::uint64_t m_blockCount;
+    std::atomic<std::uint64_t> m_nextBlock{0};
+    std::atomic<std::uint64_t> m_turn{0};
+    std::atomic<bool> m_stop{false};
+    std::optional<std::size_t> m_failedLane; // written only in a lane's turn
+};
+
+bool TwoLanes(std::uint64_t size, const TStreamOptions& options) {
+    return size >= options.TwoLanesFromBytes && size > options.BlockBytes &&
+           std::thread::hardware_concurrency() >= 2;
+}
+
+// The command-line session after a reading of two lanes.
+TLoadStatus AddCommandLine(TLoadStatus status, std::string_view commandLine, TSessionSink& sink) {
+    if (status != TLoadStatus::Loaded)
+        return status;
+    try {
+        std::vector<TStatSessionDesc> sessions;
+        TLineParser().AddText(commandLine, sessions);
+        HandOn(sink, sessions);
+    } catch (const std::bad_alloc&) {
+        return TLoadStatus::OutOfMemory;
+    }
+    return status;
+}
+
+template <typename Source>
+std::optional<TLoadStatus> ReadInTwoLanes(const Source& source, std::string_view commandLine,
+                                          TSessionSink& sink, const TStreamOptions& options) {
+    TTwoLaneReading<Source> reading(source, sink, options.BlockBytes);
+    const std::optional<TLoadStatus> status = reading.Run();
+    if (!status)
+        return std::nullopt;
+    return AddCommandLine(*status, commandLine, sink);
+}
+
+} // namespace
+
+TLoadStatus StreamLogFile(const std::string& path, std::string_view commandLine, TSessionSink& sink,
+                          const TStreamOptions& options) {
+    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0)
+        return TLoadStatus::CannotOpen;
+    return StreamLogDescriptor(file.Get(), commandLine, sink, options);
+}
+
+TLoadStatus StreamLogDescriptor(int fd, std::string_view commandLine, TSessionSink& sink,
+                                const TStreamOptions& options) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const auto size = static_cast<std::uint64_t>(info.st_size);
+        if (TwoLanes(size, options)) {
+            if (const std::optional<TLoadStatus> status = ReadInTwoLanes(
+                    TFileBlocks(fd, size, options.BlockBytes), commandLine, sink, options))
+                return *status;
+        }
+        try {
+            TLogLineReader reader(fd, 0, std::nullopt);
+            return ReadInOneLane(reader, commandLine, sink);
+        } catch (const std::bad_alloc&) {
+            return TLoadStatus::OutOfMemory;
+        }
+    }
+    try {
+        TLogLineReader reader(fd);
+        return ReadInOneLane(reader, commandLine, sink);
+    } catch (const std::bad_alloc&) {
+        return TLoadStatus::OutOfMemory;
+    }
+}
+
+TLoadStatus StreamLogText(std::string_view text, std::string_view commandLine, TSessionSink& sink,
+                          const TStreamOptions& options) {
+    if (TwoLanes(text.size(), options)) {
+        if (const std::optional<TLoadStatus> status =
+                ReadInTwoLanes(TTextBlocks(text), commandLine, sink, options))
+            return *status;
+    }
+    TLogLineReader reader(text);
+    return ReadInOneLane(reader, commandLine, sink);
+}
+
+} // namespace qel
