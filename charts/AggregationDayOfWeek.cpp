@@ -1,24 +1,23 @@
 // Grouping 0: seven buckets by the weekday of a session's Begin, shown Monday to Sunday.
-#include "charts/AggregationBuckets.h"
 #include "charts/AggregationCalendar.h"
-#include "charts/ChartAggregation.h"
-
-#include <array>
+#include "charts/GroupingTotals.h"
 
 namespace qel {
 
-void FillByDayOfWeek(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                     int measure, const TLocaleFormat& locale) {
-    std::array<TBucketTotals, 7> buckets{}; // 0 = Sunday ... 6 = Saturday
-    ForEachSessionIn(log, begin, end, [&buckets](const TStatSessionDesc& session) {
-        buckets[WeekdayIndex(SplitDateTime(session.Begin).Day)].Add(session);
+void TDayOfWeekTotals::AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin,
+                              DateTime end) {
+    ForEachSessionIn(sessions, begin, end, [this](const TStatSessionDesc& session) {
+        m_buckets[WeekdayIndex(SplitDateTime(session.Begin).Day)].Add(session);
     });
+}
 
+void TDayOfWeekTotals::Finish(TChartSeries& series, const TReportPeriod&, int measure,
+                              const TLocaleFormat& locale) const {
     series.Clear();
-    series.Reserve(buckets.size());
-    for (unsigned i = 1; i <= buckets.size(); ++i) {
+    series.Reserve(m_buckets.size());
+    for (unsigned i = 1; i <= m_buckets.size(); ++i) {
         const unsigned weekday = i % 7; // Monday first, Sunday last
-        series.Add(BucketValue(buckets[weekday], measure),
+        series.Add(BucketValue(m_buckets[weekday], measure),
                    locale.ShortDayName(static_cast<int>(weekday) + 1), 0.0);
     }
 }

@@ -1,12 +1,10 @@
 // Grouping 1: a session's length cut at every full clock hour, each hour receiving its seconds
 // and the matching shares of the session, its active time, characters and commands.
-#include "charts/AggregationBuckets.h"
 #include "charts/AggregationCalendar.h"
-#include "charts/ChartAggregation.h"
 #include "charts/ChartCodes.h"
+#include "charts/GroupingTotals.h"
 
 #include <algorithm>
-#include <array>
 
 namespace qel {
 
@@ -15,29 +13,24 @@ namespace {
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr double kHoursPerSecond = 1.0 / 3600.0;
 
-// The shares an hour receives besides its seconds, in one array so that a piece updates them
-// together: active seconds, sessions, typed characters, executed commands.
+using THour = THourOfDayTotals::THour;
+using TShares = THourOfDayTotals::TShares;
+
 enum TShare : std::size_t { ShareActive, ShareSessions, ShareCharacters, ShareCommands };
-using TShares = std::array<double, 4>;
 
-struct THourShares {
-    std::int64_t Seconds = 0;
-    TShares Shares{};
-};
-
-void AddPiece(THourShares& hour, std::int64_t piece, const TShares& rates) {
+void AddPiece(THour& hour, std::int64_t piece, const TShares& rates) {
     const auto seconds = static_cast<double>(piece);
     hour.Seconds += piece;
     for (std::size_t i = 0; i < rates.size(); ++i)
         hour.Shares[i] += seconds * rates[i];
 }
 
-void AddShares(THourShares& hour, const TShares& shares) {
+void AddShares(THour& hour, const TShares& shares) {
     for (std::size_t i = 0; i < shares.size(); ++i)
         hour.Shares[i] += shares[i];
 }
 
-double HourValue(const THourShares& hour, int measure) {
+double HourValue(const THour& hour, int measure) {
     switch (measure) {
     case MeasureTime:
         return SecondsToHours(hour.Seconds);
@@ -58,10 +51,10 @@ double HourValue(const THourShares& hour, int measure) {
 
 } // namespace
 
-void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                     int measure, const TLocaleFormat& locale) {
-    std::array<THourShares, 24> hours{};
-    ForEachSessionIn(log, begin, end, [&hours](const TStatSessionDesc& session) {
+void THourOfDayTotals::AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin,
+                              DateTime end) {
+    std::array<THour, 24>& hours = m_hours;
+    ForEachSessionIn(sessions, begin, end, [&hours](const TStatSessionDesc& session) {
         const std::int64_t secondOfDay = SplitDateTime(session.Begin).MsOfDay / 1000;
         std::size_t hour = static_cast<std::size_t>(secondOfDay / kSecondsPerHour);
         const std::int64_t length = SessionSeconds(session);
@@ -93,11 +86,14 @@ void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, 
             AddPiece(hours[hour], piece, rates);
         }
     });
+}
 
+void THourOfDayTotals::Finish(TChartSeries& series, const TReportPeriod&, int measure,
+                              const TLocaleFormat& locale) const {
     series.Clear();
-    series.Reserve(hours.size());
-    for (unsigned hour = 0; hour < hours.size(); ++hour) {
-        series.Add(HourValue(hours[hour], measure), locale.TimeToStr(EncodeTime(hour, 0, 0, 0)),
+    series.Reserve(m_hours.size());
+    for (unsigned hour = 0; hour < m_hours.size(); ++hour) {
+        series.Add(HourValue(m_hours[hour], measure), locale.TimeToStr(EncodeTime(hour, 0, 0, 0)),
                    0.0);
     }
 }

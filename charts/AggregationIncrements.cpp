@@ -1,13 +1,12 @@
 // Groupings 3, 4 and 5: one bucket per day, week (from Monday) or month along the period, the
-// buckets sized by the period at run time.
-#include "charts/AggregationBuckets.h"
+// buckets keyed along the calendar and laid out for the period at the end.
 #include "charts/AggregationCalendar.h"
-#include "charts/ChartAggregation.h"
+#include "charts/GroupingTotals.h"
 
+#include <cassert>
 #include <new>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace qel {
 
@@ -18,44 +17,11 @@ namespace {
 constexpr DateTime kFirstCalendarDay = -693593.0;
 constexpr DateTime kDayAfterCalendar = 2958466.0;
 
+// 1900-01-01, a Monday: weeks are counted from it while the period is not known.
+constexpr std::int64_t kSomeMonday = 2;
+
 bool WithinCalendar(DateTime value) {
     return value >= kFirstCalendarDay && value <= kDayAfterCalendar;
-}
-
-struct TLabel {
-    std::string Text;
-    DateTime FirstDay; // the bucket's first day at 00:00
-};
-
-// The frame the three groupings share: count buckets, one pass adding each session of the
-// period to the bucket indexOf gives it (skipped when the index is count or more), then the
-// series emptied and one point per bucket, labelled by labelOf(i) in bucket order. Buckets or
-// points that cannot be allocated leave the series empty.
-template <typename IndexOf, typename LabelOf>
-void FillIncrements(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                    std::int64_t count, int measure, IndexOf&& indexOf, LabelOf&& labelOf) {
-    if (count < 1) {
-        series.Clear();
-        return;
-    }
-    const auto n = static_cast<std::size_t>(count);
-    try {
-        std::vector<TBucketTotals> buckets(n);
-        ForEachSessionIn(log, begin, end, [&](const TStatSessionDesc& session) {
-            const std::uint64_t index = indexOf(session);
-            if (index < n)
-                buckets[index].Add(session);
-        });
-
-        series.Clear();
-        series.Reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            TLabel label = labelOf(i);
-            series.Add(BucketValue(buckets[i], measure), std::move(label.Text), label.FirstDay);
-        }
-    } catch (const std::bad_alloc&) {
-        series.Clear();
-    }
 }
 
 // Days from a weekday (1 = Sunday ... 7 = Saturday) back to the Monday on or before it.
@@ -68,77 +34,152 @@ int DaysOnToMonday(int dayOfWeek) {
     return (9 - dayOfWeek) % 7;
 }
 
+// The period's first week starts on this day.
+DateTime WeekStart(DateTime begin) {
+    return begin - DaysBackToMonday(DayOfWeek(begin));
+}
+
+// Whole weeks from the anchor, rounded down, also before it.
+std::int64_t WeeksFrom(std::int64_t anchor, std::int64_t dayNumber) {
+    const std::int64_t days = dayNumber - anchor;
+    return days / 7 - (days % 7 < 0 ? 1 : 0);
+}
+
+struct TLabel {
+    std::string Text;
+    DateTime FirstDay; // the bucket's first day at 00:00
+};
+
 } // namespace
 
-void FillByDayIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                        int measure, const TLocaleFormat& locale) {
-    if (!WithinCalendar(begin) || !WithinCalendar(end)) {
+TIncrementTotals::TIncrementTotals(TStep step, const std::optional<TReportPeriod>& knownPeriod)
+    : m_step(step), m_weekAnchor(kSomeMonday) {
+    if (!knownPeriod)
+        return;
+    if (step == TStep::Week && WithinCalendar(knownPeriod->Begin))
+        m_weekAnchor = DayNumber(WeekStart(knownPeriod->Begin));
+    const std::optional<TLayout> layout = Layout(*knownPeriod);
+    if (!layout || layout->Count < 1) {
+        m_failed = true; // Finish leaves the series empty; nothing need be added up
+        return;
+    }
+    try {
+        m_buckets = TBucketRange(layout->FirstKey, static_cast<std::size_t>(layout->Count));
+    } catch (const std::bad_alloc&) {
+        m_failed = true;
+    }
+}
+
+std::int64_t TIncrementTotals::KeyOfDay(std::int64_t dayNumber) const {
+    return m_step == TStep::Week ? WeeksFrom(m_weekAnchor, dayNumber) : dayNumber;
+}
+
+std::optional<TIncrementTotals::TLayout>
+TIncrementTotals::Layout(const TReportPeriod& period) const {
+    if (!WithinCalendar(period.Begin) || !WithinCalendar(period.End))
+        return std::nullopt;
+    switch (m_step) {
+    case TStep::Day: {
+        const std::int64_t firstDay = DayNumber(period.Begin);
+        return TLayout{firstDay, DayNumber(period.End) - firstDay + 1};
+    }
+    case TStep::Week: {
+        const std::int64_t firstDay = DayNumber(WeekStart(period.Begin));
+        const DateTime weekEnd = period.End + DaysOnToMonday(DayOfWeek(period.End));
+        // The anchor is the period's first Monday, or a Monday a whole number of weeks before it.
+        assert((firstDay - m_weekAnchor) % 7 == 0);
+        return TLayout{KeyOfDay(firstDay), (DayNumber(weekEnd) - firstDay) / 7 + 1};
+    }
+    case TStep::Month:
+        break;
+    }
+    const CalendarDate first = DecodeDate(period.Begin);
+    const CalendarDate last = DecodeDate(period.End);
+    const std::int64_t firstMonth = MonthNumber(first.Year, first.Month);
+    return TLayout{firstMonth, MonthNumber(last.Year, last.Month) - firstMonth + 1};
+}
+
+void TIncrementTotals::AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin,
+                              DateTime end) {
+    if (m_failed)
+        return;
+    try {
+        switch (m_step) {
+        case TStep::Day:
+            ForEachSessionIn(sessions, begin, end, [this](const TStatSessionDesc& session) {
+                m_buckets.At(SessionDayNumber(session.Begin)).Add(session);
+            });
+            break;
+        case TStep::Week:
+            ForEachSessionIn(sessions, begin, end, [this](const TStatSessionDesc& session) {
+                m_buckets.At(WeeksFrom(m_weekAnchor, SessionDayNumber(session.Begin))).Add(session);
+            });
+            break;
+        case TStep::Month:
+            ForEachSessionIn(sessions, begin, end, [this](const TStatSessionDesc& session) {
+                m_buckets.At(m_monthOf(SplitDateTime(session.Begin).Day)).Add(session);
+            });
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        m_failed = true;
+    }
+}
+
+void TIncrementTotals::Finish(TChartSeries& series, const TReportPeriod& period, int measure,
+                              const TLocaleFormat& locale) const {
+    const std::optional<TLayout> layout = m_failed ? std::nullopt : Layout(period);
+    if (!layout || layout->Count < 1) {
         series.Clear();
         return;
     }
-    const std::int64_t firstDay = DayNumber(begin);
-    FillIncrements(
-        log, series, begin, end, DayNumber(end) - firstDay + 1, measure,
-        [firstDay](const TStatSessionDesc& session) {
-            return static_cast<std::uint64_t>(SessionDayNumber(session.Begin) - firstDay);
-        },
-        [&](std::size_t i) {
+    // The label of bucket i, in bucket order.
+    const DateTime begin = period.Begin;
+    const DateTime weekStart = WeekStart(begin);
+    const std::int64_t firstDay = DayNumber(m_step == TStep::Week ? weekStart : begin);
+    const CalendarDate firstMonth = DecodeDate(begin);
+    int year = firstMonth.Year;
+    unsigned month = firstMonth.Month;
+    const auto labelOf = [&](std::size_t i) {
+        switch (m_step) {
+        case TStep::Day: {
             // The label date keeps the begin's time of day; the date alone is shown.
             const auto days = static_cast<double>(i);
             return TLabel{locale.DateToStr(begin + days), static_cast<DateTime>(firstDay) + days};
-        });
-}
-
-void FillByWeekIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                         int measure, const TLocaleFormat& locale) {
-    if (!WithinCalendar(begin) || !WithinCalendar(end)) {
-        series.Clear();
-        return;
-    }
-    const DateTime weekStart = begin - DaysBackToMonday(DayOfWeek(begin));
-    const DateTime weekEnd = end + DaysOnToMonday(DayOfWeek(end));
-    const std::int64_t firstDay = DayNumber(weekStart);
-    FillIncrements(
-        log, series, begin, end, (DayNumber(weekEnd) - firstDay) / 7 + 1, measure,
-        [firstDay](const TStatSessionDesc& session) {
-            return static_cast<std::uint64_t>(SessionDayNumber(session.Begin) - firstDay) / 7;
-        },
-        [&](std::size_t i) {
+        }
+        case TStep::Week: {
             const auto days = 7.0 * static_cast<double>(i);
             return TLabel{locale.DateToStr(weekStart + days),
                           static_cast<DateTime>(firstDay) + days};
-        });
-}
+        }
+        case TStep::Month:
+            break;
+        }
+        // Every point is labelled with the first day of its month, the first one too.
+        const DateTime monthStart = EncodeDate(year, month, 1);
+        if (month == 12) {
+            ++year;
+            month = 1;
+        } else {
+            ++month;
+        }
+        return TLabel{locale.DateToStr(monthStart), monthStart};
+    };
 
-void FillByMonthIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                          int measure, const TLocaleFormat& locale) {
-    if (!WithinCalendar(begin) || !WithinCalendar(end)) {
+    const auto n = static_cast<std::size_t>(layout->Count);
+    try {
         series.Clear();
-        return;
+        series.Reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            TLabel label = labelOf(i);
+            series.Add(
+                BucketValue(m_buckets.Totals(layout->FirstKey + static_cast<std::int64_t>(i)),
+                            measure),
+                std::move(label.Text), label.FirstDay);
+        }
+    } catch (const std::bad_alloc&) {
+        series.Clear();
     }
-    const CalendarDate first = DecodeDate(begin);
-    const CalendarDate last = DecodeDate(end);
-    const std::int64_t firstMonth = MonthNumber(first.Year, first.Month);
-    TMonthOfDay monthOf;
-    int year = first.Year;
-    unsigned month = first.Month;
-    FillIncrements(
-        log, series, begin, end, MonthNumber(last.Year, last.Month) - firstMonth + 1, measure,
-        [&monthOf, firstMonth](const TStatSessionDesc& session) {
-            return static_cast<std::uint64_t>(monthOf(SplitDateTime(session.Begin).Day) -
-                                              firstMonth);
-        },
-        [&](std::size_t) {
-            // Every point is labelled with the first day of its month, the first one too.
-            const DateTime firstDay = EncodeDate(year, month, 1);
-            if (month == 12) {
-                ++year;
-                month = 1;
-            } else {
-                ++month;
-            }
-            return TLabel{locale.DateToStr(firstDay), firstDay};
-        });
 }
 
 } // namespace qel

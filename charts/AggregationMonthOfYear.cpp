@@ -1,24 +1,24 @@
 // Grouping 2: twelve buckets by the month of a session's Begin, the years folded together.
-#include "charts/AggregationBuckets.h"
 #include "charts/AggregationCalendar.h"
-#include "charts/ChartAggregation.h"
-
-#include <array>
+#include "charts/GroupingTotals.h"
 
 namespace qel {
 
-void FillByMonthOfYear(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                       int measure, const TLocaleFormat& locale) {
-    std::array<TBucketTotals, 12> buckets{}; // 0 = January
+void TMonthOfYearTotals::AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin,
+                                DateTime end) {
     TMonthOfDay monthOf;
-    ForEachSessionIn(log, begin, end, [&](const TStatSessionDesc& session) {
-        buckets[monthOf(SplitDateTime(session.Begin).Day) % 12].Add(session);
+    ForEachSessionIn(sessions, begin, end, [&](const TStatSessionDesc& session) {
+        m_buckets[static_cast<std::size_t>(monthOf(SplitDateTime(session.Begin).Day) % 12)].Add(
+            session);
     });
+}
 
+void TMonthOfYearTotals::Finish(TChartSeries& series, const TReportPeriod&, int measure,
+                                const TLocaleFormat& locale) const {
     series.Clear();
-    series.Reserve(buckets.size());
-    for (std::size_t month = 0; month < buckets.size(); ++month) {
-        series.Add(BucketValue(buckets[month], measure),
+    series.Reserve(m_buckets.size());
+    for (std::size_t month = 0; month < m_buckets.size(); ++month) {
+        series.Add(BucketValue(m_buckets[month], measure),
                    locale.ShortMonthName(static_cast<int>(month) + 1), 0.0);
     }
 }
