@@ -1,5 +1,7 @@
 #include "cli/ChartPoints.h"
 
+#include "charts/ChartCodes.h"
+#include "charts/ChartTitle.h"
 #include "cli/TextEscape.h"
 
 #include <algorithm>
@@ -71,6 +73,19 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
 }
 
 } // namespace
+
+std::string ChartPointsTitle(int measure, unsigned grouping) {
+    // The window never titles a chart by inactive time (its stacked view is titled "Time ..."),
+    // but here it is a measure of its own and gets a name, not a bare grouping suffix.
+    if (measure == MeasureInactiveTime)
+        return "Inactive Time" + std::string(GroupingSuffix(grouping));
+    return ChartTitle(measure, grouping);
+}
+
+bool GroupingHasDates(unsigned grouping) {
+    return grouping == GroupingDayIncrement || grouping == GroupingWeekIncrement ||
+           grouping == GroupingMonthIncrement;
+}
 
 void WriteChartPoints(TOutput& out, const std::string& title,
                       const std::vector<TChartPoint>& points, TOutputFormat format,

@@ -29,6 +29,12 @@ private:
     std::vector<TChartPoint> m_points;
 };
 
+// The title printed above the points: the chart's title, and for inactive time (which the
+// window only stacks under a chart titled by time) a name of its own.
+std::string ChartPointsTitle(int measure, unsigned grouping);
+// Whether the grouping's points carry their bucket's first day (day, week and month).
+bool GroupingHasDates(unsigned grouping);
+
 // text: the title, then label and value aligned in two columns; csv: "label,value" and a row
 // per point; json: the title and the points, with "date" when withDates.
 void WriteChartPoints(TOutput& out, const std::string& title,

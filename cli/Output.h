@@ -25,6 +25,19 @@ public:
         m_buffer += c;
         return *this;
     }
+    // Appends a text, written out at once when it is a block or more.
+    void Write(std::string_view text) {
+        if (text.size() < kBlockSize) {
+            m_buffer += text;
+            Flush();
+            return;
+        }
+        WriteOut();
+        WriteOut(text);
+    }
+    // Drops what is buffered and not yet written: the output of a run that ends in an error
+    // before anything was written.
+    void Discard() { m_buffer.clear(); }
     // Writes the buffer out once it holds a block.
     void Flush() {
         if (m_buffer.size() >= kBlockSize)
@@ -42,10 +55,12 @@ private:
     static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
     void WriteOut() {
-        if (!m_buffer.empty() &&
-            std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size())
-            m_failed = true;
+        WriteOut(m_buffer);
         m_buffer.clear();
+    }
+    void WriteOut(std::string_view text) {
+        if (!text.empty() && std::fwrite(text.data(), 1, text.size(), m_file) != text.size())
+            m_failed = true;
     }
 
     std::FILE* m_file;

@@ -1,9 +1,10 @@
 #include "cli/RunReport.h"
 
 #include "charts/ChartAggregation.h"
-#include "charts/ChartTitle.h"
 #include "cli/ChartImage.h"
 #include "cli/ChartPoints.h"
+#include "cli/OptionsPeriod.h"
+#include "cli/StreamReport.h"
 #include "cli/TableOutput.h"
 #include "platform/QtLocaleFormat.h"
 #include "report/ReportPeriod.h"
@@ -16,21 +17,8 @@ namespace qel {
 
 namespace {
 
-// The window never titles a chart by inactive time (its stacked view is titled "Time ..."),
-// but here it is a measure of its own and gets a name, not a bare grouping suffix.
-std::string PointsTitle(int measure, unsigned grouping) {
-    if (measure == MeasureInactiveTime)
-        return "Inactive Time" + std::string(GroupingSuffix(grouping));
-    return ChartTitle(measure, grouping);
-}
-
 void Message(std::FILE* err, std::string_view text) {
     std::fprintf(err, "%.*s\n", static_cast<int>(text.size()), text.data());
-}
-
-bool HasDates(unsigned grouping) {
-    return grouping == GroupingDayIncrement || grouping == GroupingWeekIncrement ||
-           grouping == GroupingMonthIncrement;
 }
 
 int WriteChart(const TReportOptions& options, const TStatLog& log, const TReportPeriod& period,
@@ -56,8 +44,8 @@ int WriteChart(const TReportOptions& options, const TStatLog& log, const TReport
     }
     TChartPoints points;
     FillChartSeries(log, points, period.Begin, period.End, grouping, options.Measure, locale);
-    WriteChartPoints(out, PointsTitle(options.Measure, grouping), points.Points(), options.Format,
-                     HasDates(grouping));
+    WriteChartPoints(out, ChartPointsTitle(options.Measure, grouping), points.Points(),
+                     options.Format, GroupingHasDates(grouping));
     return kExitSuccess;
 }
 
@@ -65,7 +53,15 @@ int WriteChart(const TReportOptions& options, const TStatLog& log, const TReport
 
 int RunReport(const TReportOptions& options, const std::string& defaultLogPath, TOutput& out,
               std::FILE* err) {
-    const TStatLog log(options.LogPath.value_or(defaultLogPath), options.SessionLine);
+    const std::string logPath = options.LogPath.value_or(defaultLogPath);
+    if (options.ImagePath)
+        return RunReportFromStore(options, logPath, out, err);
+    return StreamReport(options, logPath, out, err);
+}
+
+int RunReportFromStore(const TReportOptions& options, const std::string& logPath, TOutput& out,
+                       std::FILE* err) {
+    const TStatLog log(logPath, options.SessionLine);
     if (log.Status() == TLoadStatus::OutOfMemory) {
         Message(err, "qelstat-report: out of memory while reading the log");
         return kExitFailure;
@@ -75,13 +71,8 @@ int RunReport(const TReportOptions& options, const std::string& defaultLogPath, 
         return kExitFailure;
     }
 
-    const DateTime today = options.Today.value_or(Date());
-    // The pickers' starting values: the earliest session's day, and tomorrow.
-    const DateTime pickerBegin =
-        options.Begin.value_or(static_cast<DateTime>(DayNumber(log.EarliestBegin())));
-    const DateTime pickerEnd = options.End.value_or(today + 1);
     const TReportPeriod period =
-        ComputeReportPeriod(options.ReportRange, today, log, pickerBegin, pickerEnd);
+        OptionsPeriod(options, options.Today.value_or(Date()), log.EarliestBegin());
 
     const TQtLocaleFormat locale;
     int status = kExitSuccess;

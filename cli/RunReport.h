@@ -18,9 +18,14 @@ inline constexpr int kExitUsage = 2;
 inline constexpr std::string_view kEmptyLogMessage =
     R"(Cannot open the "stats.log" file or "stats.log" file is empty)";
 
-// Returns the exit status; messages go to err.
+// Returns the exit status; messages go to err. The table, the summary and the chart's points
+// are computed while the log is read (StreamReport); a chart image is drawn from the store.
 int RunReport(const TReportOptions& options, const std::string& defaultLogPath, TOutput& out,
               std::FILE* err);
+
+// The same, every output from a store of the whole log, as the window holds it.
+int RunReportFromStore(const TReportOptions& options, const std::string& logPath, TOutput& out,
+                       std::FILE* err);
 
 // stats.log in the folder of the running executable.
 std::string DefaultLogPath();

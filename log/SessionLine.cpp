@@ -103,24 +103,49 @@ TokenNumber ReadToken(const char*& p, const char* end) {
     return number;
 }
 
-// The shortest plain line, "1,1,1,1,1": longer than a word, so that a word ending at the end
-// of the line never starts before it.
+// The shortest plain line, "1,1,1,1,1".
 constexpr std::size_t kShortestPlainLine = 9;
-constexpr int kPlainWords = 2; // the digits of a plain field fill at most two words
+// The start of a line that the fast reading looks at, copied into a buffer of NUL bytes so that
+// every word is read whole, without a test of the line's end: room for five fields of usual
+// length. A line whose fields reach beyond it is left to the token rules. The buffer holds two
+// words more, so that a field read at the window's end, and the digit after 16, meet NULs.
+constexpr std::size_t kPlainWindow = 48;
 
-// The eight bytes at p, the first in the lowest byte, those at or past the end as NUL. The
-// line holds more than eight bytes: near its end the word is read ending there and shifted, so
-// that no byte outside the line is read and no loop runs per byte.
-std::uint64_t WordInLine(const char* p, const char* end) {
+// The digits of a field of a plain line, up to 16, and the position after them; the digit
+// count is 0 when there is none or when a 17th digit follows.
+struct TPlainField {
+    std::uint64_t Value = 0;
+    std::size_t Digits = 0;
+};
+
+// A field that may fill two words: a time stamp.
+TPlainField ReadWideField(const char* p) {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::memcpy(&first, p, 8);
+    std::memcpy(&second, p + 8, 8);
+    const int high = LeadingDigits(first);
+    if (high < 8)
+        return {high == 0 ? 0 : DigitsValue(first, high), static_cast<std::size_t>(high)};
+    const int low = LeadingDigits(second);
+    // Sixteen digits are taken when no seventeenth follows (the window has room for it).
+    if (low == 8 && p[16] >= '0' && p[16] <= '9')
+        return {};
+    const std::uint64_t value = DigitsValue(first, 8);
+    if (low == 0)
+        return {value, 8};
+    return {value * kPowersOfTen[low] + DigitsValue(second, low),
+            8 + static_cast<std::size_t>(low)};
+}
+
+// A field of fewer than eight digits: a count.
+TPlainField ReadNarrowField(const char* p) {
     std::uint64_t word = 0;
-    const auto left = static_cast<std::size_t>(end - p);
-    if (left >= 8) {
-        std::memcpy(&word, p, 8);
-    } else if (left > 0) {
-        std::memcpy(&word, end - 8, 8);
-        word >>= 8 * (8 - left);
-    }
-    return word;
+    std::memcpy(&word, p, 8);
+    const int digits = LeadingDigits(word);
+    if (digits == 0 || digits == 8)
+        return {};
+    return {DigitsValue(word, digits), static_cast<std::size_t>(digits)};
 }
 
 } // namespace
@@ -128,37 +153,30 @@ std::uint64_t WordInLine(const char* p, const char* end) {
 std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text) {
     if (text.size() < kShortestPlainLine)
         return std::nullopt;
-    const char* p = text.data();
-    const char* const end = p + text.size();
+    std::array<char, kPlainWindow + 17> window{};
+    const std::size_t copied = std::min(text.size(), kPlainWindow);
+    std::memcpy(window.data(), text.data(), copied);
+
     std::array<std::uint64_t, kTokensRead> fields{};
-    for (int index = 0; index < kTokensRead; ++index) {
-        std::uint64_t value = 0;
-        int digits = 0;
-        for (int word = 0; word < kPlainWords; ++word) {
-            const std::uint64_t bytes = WordInLine(p, end);
-            const int count = LeadingDigits(bytes);
-            if (count != 0)
-                value = value * kPowersOfTen[count] + DigitsValue(bytes, count);
-            p += count;
-            digits += count;
-            if (count < 8)
-                break;
-        }
-        // No digits, a sign or a blank first, or more digits than two words hold: the token
-        // rules decide.
-        if (digits == 0 || (digits == 8 * kPlainWords && p != end && *p >= '0' && *p <= '9'))
+    std::size_t at = 0;
+    for (std::size_t index = 0; index < kTokensRead; ++index) {
+        const TPlainField field =
+            index < 2 ? ReadWideField(window.data() + at) : ReadNarrowField(window.data() + at);
+        // No digits, a sign or a blank first, too many digits: the token rules decide.
+        if (field.Digits == 0)
             return std::nullopt;
-        fields[static_cast<std::size_t>(index)] = value;
-        // Anything may follow the last token's digits; the others end at their comma.
+        fields[index] = field.Value;
+        at += field.Digits;
+        // The digits of a field that reach the window's end may go on in the line.
+        if (at >= copied && copied < text.size())
+            return std::nullopt;
+        // Anything may follow the last field's digits; the others end at their comma.
         if (index + 1 < kTokensRead) {
-            if (p == end || *p != ',')
+            if (window[at] != ',')
                 return std::nullopt;
-            ++p;
+            ++at;
         }
     }
-    constexpr auto kMaxCount = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
-    if (fields[2] > kMaxCount || fields[3] > kMaxCount || fields[4] > kMaxCount)
-        return std::nullopt;
     TSessionLineValues values;
     values.Begin = static_cast<std::int64_t>(fields[0]);
     values.End = static_cast<std::int64_t>(fields[1]);

@@ -32,9 +32,9 @@ struct TSessionLineValues {
 TSessionLineValues ReadSessionLineTokens(std::string_view text);
 
 // The common line alone, read a word at a time without the token rules: five unsigned decimal
-// fields of at most 16 digits, each followed directly by a comma but the last, which may be
-// followed by anything; the counts within 32 bits. Gives what ReadSessionLineTokens gives for
-// such a line, and no value for any other text.
+// fields, each followed directly by a comma but the last, which may be followed by anything;
+// time stamps of at most 16 digits, counts of at most 7, all within the first 48 characters.
+// Gives what ReadSessionLineTokens gives for such a line, and no value for any other text.
 std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text);
 
 // What ReadSessionLineTokens gives, by way of ReadPlainSessionLine where it applies.

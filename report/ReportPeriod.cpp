@@ -17,6 +17,11 @@ TReportPeriod LastDays(DateTime today, int days) {
 
 TReportPeriod ComputeReportPeriod(int reportRange, DateTime today, const TStatLog& log,
                                   DateTime pickerBegin, DateTime pickerEnd) {
+    return ComputeReportPeriod(reportRange, today, log.EarliestBegin(), pickerBegin, pickerEnd);
+}
+
+TReportPeriod ComputeReportPeriod(int reportRange, DateTime today, DateTime earliestBegin,
+                                  DateTime pickerBegin, DateTime pickerEnd) {
     const CalendarDate date = DecodeDate(today);
     switch (reportRange) {
     case RangeSpecified:
@@ -45,7 +50,7 @@ TReportPeriod ComputeReportPeriod(int reportRange, DateTime today, const TStatLo
     default:
         // The earliest begin, not the first in file order: a log out of time order would
         // otherwise lose the sessions before its first line.
-        return {log.EarliestBegin(), today + 1};
+        return {earliestBegin, today + 1};
     }
 }
 

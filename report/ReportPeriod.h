@@ -38,5 +38,8 @@ inline constexpr std::array<std::string_view, 8> kReportRangeNames = {
 // picker dates. "All" begins at the store's earliest begin; an index outside 0..7 is "All".
 TReportPeriod ComputeReportPeriod(int reportRange, DateTime today, const TStatLog& log,
                                   DateTime pickerBegin, DateTime pickerEnd);
+// The same given the store's earliest begin, for a caller that reads the log without a store.
+TReportPeriod ComputeReportPeriod(int reportRange, DateTime today, DateTime earliestBegin,
+                                  DateTime pickerBegin, DateTime pickerEnd);
 
 } // namespace qel

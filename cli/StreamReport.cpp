@@ -1,0 +1,344 @@
+#include "cli/StreamReport.h"
+
+#include "charts/ChartAggregation.h"
+#include "cli/ChartPoints.h"
+#include "cli/OptionsPeriod.h"
+#include "cli/RunReport.h"
+#include "cli/TableOutput.h"
+#include "cli/TableRows.h"
+#include "log/StatLog.h"
+#include "platform/QtLocaleFormat.h"
+#include "report/ReportSummary.h"
+
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace qel {
+
+namespace {
+
+// The period's bounds as far as they are known while the log is read: a period that begins at
+// the earliest session takes every session before its end.
+struct TMembership {
+    DateTime Begin = 0.0;
+    DateTime End = 0.0;
+
+    bool Contains(DateTime sessionBegin) const {
+        return sessionBegin >= Begin && sessionBegin < End;
+    }
+};
+
+TMembership MembershipOf(const TReportOptions& options, DateTime today) {
+    const TReportPeriod period = OptionsPeriod(options, today, kEmptyStoreBegin);
+    if (BeginsAtEarliestSession(options))
+        return {-std::numeric_limits<DateTime>::infinity(), period.End};
+    return {period.Begin, period.End};
+}
+
+// The period where it is known before the log is read.
+std::optional<TReportPeriod> KnownPeriod(const TReportOptions& options, DateTime today) {
+    if (BeginsAtEarliestSession(options))
+        return std::nullopt;
+    return OptionsPeriod(options, today, kEmptyStoreBegin);
+}
+
+// What every report learns of the log as its sessions are consumed: how many there are, the
+// earliest begin, and the summary of the period's sessions.
+class TReportSink : public TSessionSink {
+public:
+    explicit TReportSink(const TMembership& membership) : m_membership(membership) {}
+
+    std::int64_t Count() const { return m_count; }
+    // As the store gives it: 1999-11-01 when there is no session.
+    DateTime EarliestBegin() const { return m_count == 0 ? kEmptyStoreBegin : m_earliestBegin; }
+    const TReportSummary& Summary() const { return m_summary; }
+
+    void Consume(std::size_t, std::span<const TStatSessionDesc> sessions) override {
+        Count(sessions);
+    }
+
+protected:
+    const TMembership& Membership() const { return m_membership; }
+
+    void Count(std::span<const TStatSessionDesc> sessions) {
+        for (const TStatSessionDesc& session : sessions) {
+            if (m_count == 0 || session.Begin < m_earliestBegin)
+                m_earliestBegin = session.Begin;
+            ++m_count;
+            if (m_membership.Contains(session.Begin))
+                AddToSummary(m_summary, session);
+        }
+    }
+
+private:
+    TMembership m_membership;
+    std::int64_t m_count = 0;
+    DateTime m_earliestBegin = 0.0;
+    TReportSummary m_summary;
+};
+
+// A chart's totals, fed in file order.
+class TChartSink final : public TReportSink {
+public:
+    TChartSink(const TMembership& membership, unsigned grouping,
+               const std::optional<TReportPeriod>& knownPeriod)
+        : TReportSink(membership), m_totals(grouping, knownPeriod) {}
+
+    void Consume(std::size_t, std::span<const TStatSessionDesc> sessions) override {
+        Count(sessions);
+        m_totals.AddRun(sessions, Membership().Begin, Membership().End);
+    }
+
+    const TChartAccumulator& Totals() const { return m_totals; }
+
+private:
+    TChartAccumulator m_totals;
+};
+
+enum class TRowFormat { Csv, Text, Json };
+
+// The period's session rows: rendered by each lane beside the other, written in file order.
+class TTableRowsSink final : public TReportSink {
+public:
+    TTableRowsSink(const TMembership& membership, const TLocaleFormat& locale, TRowFormat format,
+                   const TColumnWidths& widths, TOutput& out)
+        : TReportSink(membership), m_format(format), m_widths(widths),
+          m_out(out), m_lanes{TLane(locale), TLane(locale)} {}
+
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+        TLane& state = m_lanes[lane];
+        state.Text.clear();
+        for (const TStatSessionDesc& session : sessions) {
+            if (!Membership().Contains(session.Begin))
+                continue;
+            state.Rows.Render(session, state.Texts);
+            switch (m_format) {
+            case TRowFormat::Csv:
+                AppendCsvRow(state.Text, state.Texts);
+                break;
+            case TRowFormat::Text:
+                AppendTextRow(state.Text, state.Texts, m_widths);
+                break;
+            case TRowFormat::Json:
+                AppendJsonSession(state.Text, session, state.Texts);
+                break;
+            }
+        }
+    }
+
+    void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+        Count(sessions);
+        std::string_view text = m_lanes[lane].Text;
+        if (text.empty())
+            return;
+        if (m_format == TRowFormat::Json && !m_anyRow)
+            text.remove_prefix(kJsonSessionSeparator.size());
+        m_anyRow = true;
+        m_out.Write(text);
+    }
+
+    bool AnyRow() const { return m_anyRow; }
+
+private:
+    struct TLane {
+        explicit TLane(const TLocaleFormat& locale) : Rows(locale) {}
+        TSessionRowRenderer Rows;
+        TRowTexts Texts;
+        std::string Text;
+    };
+
+    TRowFormat m_format;
+    TColumnWidths m_widths;
+    TOutput& m_out;
+    std::array<TLane, kLanes> m_lanes;
+    bool m_anyRow = false;
+};
+
+// The widths of the period's session rows, for the text table's second reading.
+class TColumnWidthsSink final : public TReportSink {
+public:
+    TColumnWidthsSink(const TMembership& membership, const TLocaleFormat& locale)
+        : TReportSink(membership), m_lanes{TLane(locale), TLane(locale)} {}
+
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+        TLane& state = m_lanes[lane];
+        for (const TStatSessionDesc& session : sessions) {
+            if (!Membership().Contains(session.Begin))
+                continue;
+            state.Rows.Render(session, state.Texts);
+            WidenColumns(state.Widths, state.Texts);
+        }
+    }
+
+    TColumnWidths Widths() const {
+        TColumnWidths widths{};
+        for (const TLane& lane : m_lanes)
+            for (std::size_t column = 0; column < widths.size(); ++column)
+                widths[column] = std::max(widths[column], lane.Widths[column]);
+        return widths;
+    }
+
+private:
+    struct TLane {
+        explicit TLane(const TLocaleFormat& locale) : Rows(locale) {}
+        TSessionRowRenderer Rows;
+        TRowTexts Texts;
+        TColumnWidths Widths{};
+    };
+
+    std::array<TLane, kLanes> m_lanes;
+};
+
+void Message(std::FILE* err, std::string_view text) {
+    std::fprintf(err, "%.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+// The exit status of a reading that leaves nothing to report, with its message; nothing of
+// the report that is not yet written is written.
+std::optional<int> ReadingFailure(TLoadStatus status, const TReportSink& sink, TOutput& out,
+                                  std::FILE* err) {
+    if (status == TLoadStatus::OutOfMemory) {
+        out.Discard();
+        Message(err, "qelstat-report: out of memory while reading the log");
+        return kExitFailure;
+    }
+    if (status == TLoadStatus::CannotOpen || sink.Count() == 0) {
+        out.Discard();
+        Message(err, kEmptyLogMessage);
+        return kExitFailure;
+    }
+    return std::nullopt;
+}
+
+// The reading of one report: the log, today, the locale and the period's bounds.
+class TStreamedReport {
+public:
+    TStreamedReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
+                    std::FILE* err, const TStreamOptions& streamOptions)
+        : m_options(options), m_logPath(logPath), m_out(out), m_err(err),
+          m_streamOptions(streamOptions), m_today(options.Today.value_or(Date())),
+          m_membership(MembershipOf(options, m_today)) {}
+
+    int Run() {
+        if (m_options.Chart)
+            return Chart(*m_options.Chart);
+        if (m_options.SummaryOnly)
+            return Summary();
+        switch (m_options.Format) {
+        case TOutputFormat::Csv:
+            return CsvTable();
+        case TOutputFormat::Json:
+            return JsonTable();
+        case TOutputFormat::Text:
+            break;
+        }
+        return TextTable();
+    }
+
+private:
+    // Reads the log into the sink; the exit status when there is nothing to report.
+    std::optional<int> Read(TReportSink& sink) {
+        const TLoadStatus status =
+            StreamLogFile(m_logPath, m_options.SessionLine, sink, m_streamOptions);
+        return ReadingFailure(status, sink, m_out, m_err);
+    }
+
+    TReportPeriod Period(const TReportSink& sink) const {
+        return OptionsPeriod(m_options, m_today, sink.EarliestBegin());
+    }
+
+    int Chart(unsigned grouping) {
+        TChartSink sink(m_membership, grouping, KnownPeriod(m_options, m_today));
+        if (const std::optional<int> failure = Read(sink))
+            return *failure;
+        TChartPoints points;
+        sink.Totals().Finish(points, Period(sink), m_options.Measure, m_locale);
+        WriteChartPoints(m_out, ChartPointsTitle(m_options.Measure, grouping), points.Points(),
+                         m_options.Format, GroupingHasDates(grouping));
+        return kExitSuccess;
+    }
+
+    int Summary() {
+        TReportSink sink(m_membership);
+        if (const std::optional<int> failure = Read(sink))
+            return *failure;
+        WriteReportSummary(m_out, Period(sink), sink.Summary(), m_options.Format);
+        return kExitSuccess;
+    }
+
+    int CsvTable() {
+        TRowTexts texts;
+        RenderHeaderRow(texts);
+        AppendCsvRow(m_out.Buffer(), texts);
+        TTableRowsSink sink(m_membership, m_locale, TRowFormat::Csv, {}, m_out);
+        if (const std::optional<int> failure = Read(sink))
+            return *failure;
+        for (std::int64_t row = 1; row <= TReportTable::kSummaryRowCount; ++row) {
+            RenderSummaryRow(row, sink.Summary(), texts);
+            AppendCsvRow(m_out.Buffer(), texts);
+        }
+        return kExitSuccess;
+    }
+
+    int JsonTable() {
+        std::optional<TReportPeriod> period = KnownPeriod(m_options, m_today);
+        if (!period) {
+            // The period's begin comes first in the output: a first reading finds it.
+            TReportSink first(m_membership);
+            if (const std::optional<int> failure = Read(first))
+                return *failure;
+            period = Period(first);
+        }
+        AppendJsonPeriod(m_out.Buffer(), *period);
+        m_out << kJsonSessionsOpen;
+        TTableRowsSink sink(m_membership, m_locale, TRowFormat::Json, {}, m_out);
+        if (const std::optional<int> failure = Read(sink))
+            return *failure;
+        m_out << JsonSessionsClose(sink.AnyRow());
+        AppendJsonSummary(m_out.Buffer(), sink.Summary());
+        return kExitSuccess;
+    }
+
+    int TextTable() {
+        // The widths of every row first, so that a period of any length aligns.
+        TColumnWidthsSink first(m_membership, m_locale);
+        if (const std::optional<int> failure = Read(first))
+            return *failure;
+        TColumnWidths widths = first.Widths();
+        TRowTexts header;
+        RenderHeaderRow(header);
+        WidenColumns(widths, header);
+        std::array<TRowTexts, TReportTable::kSummaryRowCount> summaryRows;
+        for (std::size_t row = 0; row < summaryRows.size(); ++row) {
+            RenderSummaryRow(static_cast<std::int64_t>(row) + 1, first.Summary(), summaryRows[row]);
+            WidenColumns(widths, summaryRows[row]);
+        }
+
+        AppendTextRow(m_out.Buffer(), header, widths);
+        TTableRowsSink sink(m_membership, m_locale, TRowFormat::Text, widths, m_out);
+        if (const std::optional<int> failure = Read(sink))
+            return *failure;
+        for (const TRowTexts& row : summaryRows)
+            AppendTextRow(m_out.Buffer(), row, widths);
+        return kExitSuccess;
+    }
+
+    const TReportOptions& m_options;
+    const std::string& m_logPath;
+    TOutput& m_out;
+    std::FILE* m_err;
+    TStreamOptions m_streamOptions;
+    DateTime m_today;
+    TMembership m_membership;
+    const TQtLocaleFormat m_locale;
+};
+
+} // namespace
+
+int StreamReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
+                 std::FILE* err, const TStreamOptions& streamOptions) {
+    return TStreamedReport(options, logPath, out, err, streamOptions).Run();
+}
+
+} // namespace qel
