@@ -1,12 +1,23 @@
 // libFuzzer target: a whole log from arbitrary bytes, the first two bytes choosing where the
-// rest splits into the file's text and the command line.
+// rest splits into the file's text and the command line. The store must hold the sessions of a
+// plain reading, and the stream read by two threads in blocks must hand on the same sessions
+// and give the same summary and chart points, for a period that begins at the earliest
+// session, known only at the end.
+#include "charts/ChartAggregation.h"
 #include "log/LogLineReader.h"
+#include "log/SessionStream.h"
 #include "log/StatLog.h"
+#include "report/ReportSummary.h"
+#include "report/ReportTable.h"
+#include "tests/support/FixedLocaleFormat.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +74,119 @@ void CheckFileLines(std::string_view text) {
     ::close(fd);
 }
 
+bool SameSession(const qel::TStatSessionDesc& a, const qel::TStatSessionDesc& b) {
+    return std::memcmp(&a.Begin, &b.Begin, sizeof a.Begin) == 0 &&
+           std::memcmp(&a.End, &b.End, sizeof a.End) == 0 && a.ElapsedSeconds == b.ElapsedSeconds &&
+           a.ActiveSeconds == b.ActiveSeconds && a.TypedCharacters == b.TypedCharacters &&
+           a.ExecutedCommands == b.ExecutedCommands;
+}
+
+bool SameSummary(const qel::TReportSummary& a, const qel::TReportSummary& b) {
+    return a.Count == b.Count && a.TotalSessionSeconds == b.TotalSessionSeconds &&
+           a.TotalActiveSeconds == b.TotalActiveSeconds && a.TotalCharacters == b.TotalCharacters &&
+           a.TotalCommands == b.TotalCommands && a.MaxSessionSeconds == b.MaxSessionSeconds &&
+           a.MaxActiveSeconds == b.MaxActiveSeconds && a.MaxCharacters == b.MaxCharacters &&
+           a.MaxCommands == b.MaxCommands;
+}
+
+struct TPoint {
+    double Value;
+    std::string Label;
+    qel::DateTime LabelDate;
+};
+
+class TPoints final : public qel::TChartSeries {
+public:
+    void Clear() override { Points.clear(); }
+    void Add(double value, std::string label, qel::DateTime labelDate) override {
+        Points.push_back({value, std::move(label), labelDate});
+    }
+    bool operator==(const TPoints& other) const {
+        if (Points.size() != other.Points.size())
+            return false;
+        for (std::size_t i = 0; i < Points.size(); ++i) {
+            const TPoint& a = Points[i];
+            const TPoint& b = other.Points[i];
+            if (std::memcmp(&a.Value, &b.Value, sizeof a.Value) != 0 || a.Label != b.Label ||
+                std::memcmp(&a.LabelDate, &b.LabelDate, sizeof a.LabelDate) != 0)
+                return false;
+        }
+        return true;
+    }
+    std::vector<TPoint> Points;
+};
+
+// What the report tool keeps while streaming: the sessions seen (to compare them), the earliest
+// begin, and the summary and chart totals of every session before the period's end.
+class TStreamedReport final : public qel::TSessionSink {
+public:
+    TStreamedReport(unsigned grouping, qel::DateTime end) : m_end(end), m_totals(grouping, {}) {}
+
+    void Consume(std::size_t, std::span<const qel::TStatSessionDesc> sessions) override {
+        for (const qel::TStatSessionDesc& session : sessions) {
+            if (Sessions.empty() || session.Begin < Earliest)
+                Earliest = session.Begin;
+            Sessions.push_back(session);
+            if (session.Begin < m_end)
+                qel::AddToSummary(Summary, session);
+        }
+        m_totals.AddRun(sessions, -std::numeric_limits<qel::DateTime>::infinity(), m_end);
+    }
+
+    void Finish(qel::TChartSeries& series, const qel::TReportPeriod& period, int measure) const {
+        m_totals.Finish(series, period, measure, qel::test::FixedLocaleFormat{});
+    }
+
+    std::vector<qel::TStatSessionDesc> Sessions;
+    qel::DateTime Earliest = qel::kEmptyStoreBegin;
+    qel::TReportSummary Summary;
+
+private:
+    qel::DateTime m_end;
+    qel::TChartAccumulator m_totals;
+};
+
+constexpr int kMeasures[] = {0, 1, 2, 3, 4, 101};
+
+// The stream in blocks of a size the input chooses against the store, for "All" ending at a
+// day the input chooses, or "specified" from the earliest session's day.
+void CheckStream(const qel::TStatLog& log, std::string_view text, std::string_view commandLine,
+                 std::uint8_t choice) {
+    const qel::TStreamOptions twoLanes{1, 256 + std::size_t{choice} * 16};
+    // Hour of day walks every hour a session spans: a session of years would take seconds.
+    bool longSession = false;
+    log.Sessions().ForEach([&longSession](const qel::TStatSessionDesc& session) {
+        longSession = longSession || qel::SessionSeconds(session) > 1'000'000;
+    });
+    const unsigned grouping = choice % 6 == 1 && longSession ? 0 : choice % 6;
+    const int measure = kMeasures[(choice / 6) % 6];
+    // A day the input picks, from before the earliest session (an empty period) to five years
+    // after it, so that some sessions fall after the period's end.
+    const qel::DateTime end =
+        static_cast<qel::DateTime>(qel::DayNumber(log.EarliestBegin()) + (choice - 32) * 7);
+    TStreamedReport streamed(grouping, end);
+    Check(qel::StreamLogText(text, commandLine, streamed, twoLanes) == qel::TLoadStatus::Loaded);
+
+    Check(static_cast<std::int64_t>(streamed.Sessions.size()) == log.Count());
+    for (std::size_t i = 0; i < streamed.Sessions.size(); ++i)
+        Check(SameSession(streamed.Sessions[i], log.Sessions()[i]));
+    if (log.Count() == 0)
+        return;
+    Check(streamed.Earliest == log.EarliestBegin());
+
+    const bool fromItsDay = (choice & 1) != 0;
+    const qel::DateTime begin =
+        fromItsDay ? static_cast<qel::DateTime>(qel::DayNumber(log.EarliestBegin()))
+                   : log.EarliestBegin();
+    Check(SameSummary(streamed.Summary, qel::SummarizePeriod(log, {begin, end})));
+    TPoints fromStore;
+    qel::FillChartSeries(log, fromStore, begin, end, grouping, measure,
+                         qel::test::FixedLocaleFormat{});
+    TPoints fromStream;
+    streamed.Finish(fromStream, {begin, end}, measure);
+    Check(fromStream == fromStore);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -104,5 +228,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(log.CountInPeriod(0.0, 3e6) == log.Count());
 
     CheckFileLines(text);
+    CheckStream(log, text, commandLine, data[0]);
     return 0;
 }
