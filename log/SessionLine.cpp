@@ -1,5 +1,6 @@
 #include "log/SessionLine.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -103,49 +104,105 @@ TokenNumber ReadToken(const char*& p, const char* end) {
     return number;
 }
 
-// The shortest plain line, "1,1,1,1,1".
+// The shortest plain line, "1,1,1,1,1": longer than a word, so that a word read ending at the
+// line's end never starts before the line.
 constexpr std::size_t kShortestPlainLine = 9;
-// The start of a line that the fast reading looks at, copied into a buffer of NUL bytes so that
-// every word is read whole, without a test of the line's end: room for five fields of usual
-// length. A line whose fields reach beyond it is left to the token rules. The buffer holds two
-// words more, so that a field read at the window's end, and the digit after 16, meet NULs.
-constexpr std::size_t kPlainWindow = 48;
 
-// The digits of a field of a plain line, up to 16, and the position after them; the digit
-// count is 0 when there is none or when a 17th digit follows.
+// The eight bytes from p on, the first in the lowest byte, those at or past the end as NUL; p
+// lies within a line of at least eight bytes. Near the line's end the word ending there is read
+// and shifted: no byte outside the line is read, and no branch taken by the field's length.
+std::uint64_t WordAt(const char* p, const char* end) {
+    const char* const from = std::min(p, end - 8);
+    std::uint64_t word = 0;
+    std::memcpy(&word, from, 8);
+    const auto skipped = static_cast<unsigned>(p - from); // 0 to 8
+    return skipped == 8 ? 0 : word >> (8 * skipped);
+}
+
+// The digits of a plain field at p and their number, 0 when the field is not plain: a time
+// stamp of at most 15 digits, a count of at most 7.
 struct TPlainField {
     std::uint64_t Value = 0;
     std::size_t Digits = 0;
 };
 
-// A field that may fill two words: a time stamp.
-TPlainField ReadWideField(const char* p) {
-    std::uint64_t first = 0;
-    std::uint64_t second = 0;
-    std::memcpy(&first, p, 8);
-    std::memcpy(&second, p + 8, 8);
-    const int high = LeadingDigits(first);
-    if (high < 8)
-        return {high == 0 ? 0 : DigitsValue(first, high), static_cast<std::size_t>(high)};
-    const int low = LeadingDigits(second);
-    // Sixteen digits are taken when no seventeenth follows (the window has room for it).
-    if (low == 8 && p[16] >= '0' && p[16] <= '9')
-        return {};
-    const std::uint64_t value = DigitsValue(first, 8);
-    if (low == 0)
-        return {value, 8};
-    return {value * kPowersOfTen[low] + DigitsValue(second, low),
-            8 + static_cast<std::size_t>(low)};
-}
-
-// A field of fewer than eight digits: a count.
-TPlainField ReadNarrowField(const char* p) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, 8);
+TPlainField ReadCount(const char* p, const char* end) {
+    const std::uint64_t word = WordAt(p, end);
     const int digits = LeadingDigits(word);
     if (digits == 0 || digits == 8)
         return {};
     return {DigitsValue(word, digits), static_cast<std::size_t>(digits)};
+}
+
+TPlainField ReadStamp(const char* p, const char* end) {
+    const std::uint64_t high = WordAt(p, end);
+    const int highDigits = LeadingDigits(high);
+    if (highDigits == 0)
+        return {};
+    if (highDigits < 8)
+        return {DigitsValue(high, highDigits), static_cast<std::size_t>(highDigits)};
+    const std::uint64_t low = WordAt(p + 8, end);
+    const int lowDigits = LeadingDigits(low);
+    if (lowDigits == 0)
+        return {DigitsValue(high, 8), 8};
+    if (lowDigits == 8)
+        return {};
+    return {DigitsValue(high, 8) * kPowersOfTen[lowDigits] + DigitsValue(low, lowDigits),
+            8 + static_cast<std::size_t>(lowDigits)};
+}
+
+// Whether every byte of a word is a decimal digit.
+bool AllDigits(std::uint64_t word) {
+    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr std::uint64_t kDigitHigh = 0x3030303030303030ULL;
+    return (((word & kHighNibbles) ^ kDigitHigh) |
+            (((word + 0x0606060606060606ULL) & kHighNibbles) ^ kDigitHigh)) == 0;
+}
+
+// The usual line's time stamps: both of exactly ten digits, each followed by a comma, at fixed
+// places (2001-09-09 to 2286-11-20: the stamps of every log of this century). Read side by
+// side, without a digit count: the first eight digits of each from one word, the last two of
+// both from one more. False for anything else; the line holds at least 22 characters.
+bool ReadTenDigitStamps(const char* p, TSessionLineValues& values) {
+    std::uint64_t begin = 0;
+    std::uint64_t end = 0;
+    std::uint16_t beginLast = 0;
+    std::uint16_t endLast = 0;
+    std::memcpy(&begin, p, 8);
+    std::memcpy(&beginLast, p + 8, 2);
+    std::memcpy(&end, p + 11, 8);
+    std::memcpy(&endLast, p + 19, 2);
+    // The four last digits as one word, the others NUL-free digits too ('0').
+    const std::uint64_t last =
+        std::uint64_t{beginLast} | std::uint64_t{endLast} << 16 | 0x3030303000000000ULL;
+    if (!AllDigits(begin) || !AllDigits(end) || !AllDigits(last) || p[10] != ',' || p[21] != ',')
+        return false;
+    const auto lastTwo = [](std::uint64_t pair) { return (pair & 0x0F) * 10 + (pair >> 8 & 0x0F); };
+    values.Begin = static_cast<std::int64_t>(DigitsValue(begin, 8) * 100 + lastTwo(last));
+    values.End = static_cast<std::int64_t>(DigitsValue(end, 8) * 100 + lastTwo(last >> 16));
+    return true;
+}
+
+// The three counts from p on, each but the last followed by its comma.
+bool ReadCounts(const char* p, const char* end, TSessionLineValues& values) {
+    std::array<std::uint64_t, 3> counts{};
+    for (std::size_t index = 0; index < counts.size(); ++index) {
+        const TPlainField field = ReadCount(p, end);
+        if (field.Digits == 0)
+            return false;
+        counts[index] = field.Value;
+        p += field.Digits;
+        // Anything may follow the last count's digits.
+        if (index + 1 < counts.size()) {
+            if (p == end || *p != ',')
+                return false;
+            ++p;
+        }
+    }
+    values.TypedCharacters = static_cast<std::int32_t>(counts[0]);
+    values.ExecutedCommands = static_cast<std::int32_t>(counts[1]);
+    values.ActiveSeconds = static_cast<std::int32_t>(counts[2]);
+    return true;
 }
 
 } // namespace
@@ -153,36 +210,27 @@ TPlainField ReadNarrowField(const char* p) {
 std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text) {
     if (text.size() < kShortestPlainLine)
         return std::nullopt;
-    std::array<char, kPlainWindow + 17> window{};
-    const std::size_t copied = std::min(text.size(), kPlainWindow);
-    std::memcpy(window.data(), text.data(), copied);
-
-    std::array<std::uint64_t, kTokensRead> fields{};
-    std::size_t at = 0;
-    for (std::size_t index = 0; index < kTokensRead; ++index) {
-        const TPlainField field =
-            index < 2 ? ReadWideField(window.data() + at) : ReadNarrowField(window.data() + at);
-        // No digits, a sign or a blank first, too many digits: the token rules decide.
-        if (field.Digits == 0)
-            return std::nullopt;
-        fields[index] = field.Value;
-        at += field.Digits;
-        // The digits of a field that reach the window's end may go on in the line.
-        if (at >= copied && copied < text.size())
-            return std::nullopt;
-        // Anything may follow the last field's digits; the others end at their comma.
-        if (index + 1 < kTokensRead) {
-            if (window[at] != ',')
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    TSessionLineValues values;
+    // The usual line's stamps lie at fixed places and are read side by side; other plain
+    // stamps one after the other.
+    if (text.size() >= 27 && ReadTenDigitStamps(p, values)) {
+        p += 22;
+    } else {
+        for (std::int64_t* stamp : {&values.Begin, &values.End}) {
+            const TPlainField field = ReadStamp(p, end);
+            if (field.Digits == 0)
                 return std::nullopt;
-            ++at;
+            *stamp = static_cast<std::int64_t>(field.Value);
+            p += field.Digits;
+            if (p == end || *p != ',')
+                return std::nullopt;
+            ++p;
         }
     }
-    TSessionLineValues values;
-    values.Begin = static_cast<std::int64_t>(fields[0]);
-    values.End = static_cast<std::int64_t>(fields[1]);
-    values.TypedCharacters = static_cast<std::int32_t>(fields[2]);
-    values.ExecutedCommands = static_cast<std::int32_t>(fields[3]);
-    values.ActiveSeconds = static_cast<std::int32_t>(fields[4]);
+    if (!ReadCounts(p, end, values))
+        return std::nullopt;
     return values;
 }
 

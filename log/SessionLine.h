@@ -33,7 +33,7 @@ TSessionLineValues ReadSessionLineTokens(std::string_view text);
 
 // The common line alone, read a word at a time without the token rules: five unsigned decimal
 // fields, each followed directly by a comma but the last, which may be followed by anything;
-// time stamps of at most 16 digits, counts of at most 7, all within the first 48 characters.
+// time stamps of at most 15 digits, counts of at most 7.
 // Gives what ReadSessionLineTokens gives for such a line, and no value for any other text.
 std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text);
 
