@@ -3,6 +3,7 @@
 #include "report/CellText.h"
 #include "report/ReportSummary.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace qel {
@@ -77,23 +78,31 @@ std::string TReportTable::SummaryCell(int column, std::int64_t summaryRow,
 
 TReportTable::TReportTable(const TStatLog& log, const TReportPeriod& period)
     : m_log(&log), m_period(period) {
-    // Room for every session: pages that no row reaches are never touched, and a period of
-    // millions of sessions grows without copying.
-    m_rows.reserve(log.Sessions().size());
     std::uint32_t index = 0;
+    bool previousShown = false;
     log.Sessions().ForEachRun([&](const TStatSessionDesc* first, std::size_t count) {
         for (const TStatSessionDesc* s = first; s != first + count; ++s, ++index) {
-            if (period.Contains(s->Begin)) {
-                m_rows.push_back(index);
+            const bool shown = period.Contains(s->Begin);
+            if (shown) {
+                if (!previousShown)
+                    m_runs.push_back({static_cast<std::uint32_t>(m_sessionCount), index});
+                ++m_sessionCount;
                 AddToSummary(m_summary, *s);
             }
+            previousShown = shown;
         }
     });
 }
 
 const TStatSessionDesc& TReportTable::Session(std::int64_t i) const {
     assert(i >= 0 && i < SessionCount());
-    return m_log->Sessions()[m_rows[static_cast<std::size_t>(i)]];
+    const auto row = static_cast<std::uint32_t>(i);
+    // The last run that begins at or before the row.
+    const auto after =
+        std::upper_bound(m_runs.begin(), m_runs.end(), row,
+                         [](std::uint32_t r, const TRowRun& run) { return r < run.FirstRow; });
+    const TRowRun& run = *(after - 1);
+    return m_log->Sessions()[run.FirstIndex + (row - run.FirstRow)];
 }
 
 std::string TReportTable::Cell(int column, std::int64_t row, const TLocaleFormat& locale) const {

@@ -1,6 +1,7 @@
 // The session table: a header row, one row per session of the period in store order, and
-// seven summary rows. Cell texts are rendered when asked for, so a period of millions of
-// sessions costs one index per session, not seven strings.
+// seven summary rows. Cell texts are rendered when asked for, and the period's sessions are
+// kept as runs of consecutive store records: a log in time order gives a period one run, so
+// that a table of millions of rows costs no memory per row.
 #pragma once
 
 #include "log/LocaleFormat.h"
@@ -50,7 +51,7 @@ public:
 
     // N + 8: the header row, N session rows and seven summary rows.
     std::int64_t RowCount() const { return SessionCount() + 1 + kSummaryRowCount; }
-    std::int64_t SessionCount() const { return static_cast<std::int64_t>(m_rows.size()); }
+    std::int64_t SessionCount() const { return m_sessionCount; }
     // The text of a cell; row 0 is the header. Column 0..6, row 0..RowCount()-1.
     std::string Cell(int column, std::int64_t row, const TLocaleFormat& locale) const;
     // The session shown in session row i (0-based, that is grid row i + 1).
@@ -67,9 +68,17 @@ public:
                                    const TReportSummary& summary);
 
 private:
+    // Session rows from FirstRow on show the store's records from FirstIndex on, up to the
+    // next run.
+    struct TRowRun {
+        std::uint32_t FirstRow;
+        std::uint32_t FirstIndex;
+    };
+
     const TStatLog* m_log;
     TReportPeriod m_period;
-    std::vector<std::uint32_t> m_rows; // store indexes of the period's sessions
+    std::vector<TRowRun> m_runs; // in row order
+    std::int64_t m_sessionCount = 0;
     TReportSummary m_summary;
 };
 

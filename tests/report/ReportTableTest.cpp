@@ -216,5 +216,32 @@ TEST_F(ReportTableTest, SummaryOnlyPassAgreesWithTheTableOnAGeneratedLog) {
     }
 }
 
+// Sessions in and out of the period in every pattern: each row still shows its session, across
+// the borders of the runs of consecutive records the table keeps.
+TEST_F(ReportTableTest, RowsFollowTheStoreWhereSessionsInAndOutAlternate) {
+    std::string text;
+    std::uint32_t pattern = 0x9E3779B9U;
+    for (int i = 0; i < 5000; ++i) {
+        pattern = pattern * 1664525U + 1013904223U;
+        const long long begin =
+            (pattern >> 28) < 6 ? LocalStamp(2015, 3, 10, 12) + i : LocalStamp(2016, 3, 10, 12) + i;
+        text += std::to_string(begin) + "," + std::to_string(begin + 60) + ",1,2," +
+                std::to_string(i) + "\n";
+    }
+    const TStatLog log = TStatLog::FromText(text, "");
+    const TReportTable table(log, {At(2015, 1, 1), At(2016, 1, 1)});
+    std::int64_t row = 0;
+    for (const TStatSessionDesc& session : log.Sessions()) {
+        if (session.Begin >= At(2016, 1, 1))
+            continue;
+        ASSERT_LT(row, table.SessionCount());
+        ASSERT_EQ(&table.Session(row), &session) << row;
+        ++row;
+    }
+    EXPECT_EQ(row, table.SessionCount());
+    EXPECT_GT(row, 1000);
+    EXPECT_LT(row, 4000);
+}
+
 } // namespace
 } // namespace qel
