@@ -37,6 +37,7 @@ constexpr std::array kGroupingNames = {"By day of week",    "By hour of day",
 constexpr int kToolbarListWidth = 145;
 constexpr int kPickerWidth = 138;
 constexpr int kReportListHeight = 102;
+constexpr int kGridColumnWidth = 83;
 // How long the window waits for its frame after the first show: 10 x 20 ms.
 constexpr int kFrameWaitAttempts = 10;
 constexpr int kFrameWaitMs = 20;
@@ -82,11 +83,10 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     WidenOptionsForLongDates(longDate);
 
     m_reportModel = new TReportTableModel(m_locale, this);
-    QTableView& grid = *ui->StringGrid_StatLog;
+    TSessionGrid& grid = *ui->StringGrid_StatLog;
     grid.setModel(m_reportModel);
-    // Fixed row heights keep a table of millions of rows as quick to scroll as a short one.
-    grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 4);
+    grid.SetRowHeight(grid.fontMetrics().height() + 4);
+    grid.horizontalHeader()->setDefaultSectionSize(kGridColumnWidth);
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid.horizontalHeader()->setFixedHeight(grid.fontMetrics().height() + 6);

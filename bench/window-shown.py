@@ -6,7 +6,8 @@ Usage: bench/window-shown.py [--class NAME] [--timeout SECONDS] PROGRAM [ARGS...
 Watches the display (DISPLAY) for new top-level windows and asks the X server, through the
 DAMAGE extension, to report the first drawing into each of them; the first drawing into a window
 of the given class (WM_CLASS, default TQelStatMainForm) is the window being shown with its
-content. Prints the seconds and ends the program. Needs libX11 and libXdamage, no build.
+content. Prints the seconds, and the processor seconds the program had used when it was ended
+just after, then ends it. Needs libX11 and libXdamage, no build.
 """
 
 import argparse
@@ -107,16 +108,23 @@ def main():
                     if window_class == args.window_class.encode():
                         shown = time.monotonic() - start
     finally:
-        if process.poll() is None:
+        cpu = None
+        if process.returncode is None:
             process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+            deadline = time.monotonic() + 10
+            while cpu is None and time.monotonic() < deadline:
+                pid, _, usage = os.wait4(process.pid, os.WNOHANG)
+                if pid == process.pid:
+                    cpu = usage.ru_utime + usage.ru_stime
+                    process.returncode = 0
+                else:
+                    time.sleep(0.01)
+            if cpu is None:
+                process.kill()
+                process.wait()
     if shown is None:
         sys.exit("window-shown: no window of class %s was drawn" % args.window_class)
-    print("%.3f" % shown)
+    print("%.3f %.3f" % (shown, cpu if cpu is not None else float("nan")))
 
 
 if __name__ == "__main__":

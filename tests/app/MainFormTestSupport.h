@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/MainForm.h"
+#include "app/SessionGrid.h"
 #include "charts/Chart.h"
 #include "log/DateTime.h"
 #include "log/StatLog.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -60,7 +60,7 @@ public:
     QComboBox& List(const char* name) { return Find<QComboBox>(name); }
     QDateEdit& Picker(const char* name) { return Find<QDateEdit>(name); }
     TChart& Chart() { return Find<TChart>("Chart"); }
-    QTableView& Grid() { return Find<QTableView>("StringGrid_StatLog"); }
+    TSessionGrid& Grid() { return Find<TSessionGrid>("StringGrid_StatLog"); }
 
     // What a user's choice in a drop-down list does: a new current entry, then activated.
     void Choose(const char* listName, int index) {
