@@ -1,6 +1,7 @@
 #include "log/StatLog.h"
 
 #include "log/LocalTimeConverter.h"
+#include "log/LogFile.h"
 #include "log/LogLineReader.h"
 #include "log/SessionLine.h"
 
@@ -95,7 +96,7 @@ TStatLog::TStatLog(const std::string& path, std::string_view commandLine)
 
 TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
                    std::uint64_t splitFromBytes) {
-    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const TFileDescriptor file(OpenRegularFile(path));
     if (file.Get() < 0) {
         m_status = TLoadStatus::CannotOpen;
         return;
@@ -155,6 +156,19 @@ bool TStatLog::LoadHalves(int fd, std::uint64_t split) {
         m_earliestBegin = second.m_earliestBegin;
     m_sessions.Append(std::move(second.m_sessions));
     return true;
+}
+
+TStatLog TStatLog::FromStream(int fd, std::string_view commandLine) {
+    TStatLog log;
+    try {
+        TStatLogLoader loader(log);
+        TLogLineReader reader(fd);
+        loader.ReadLines(reader);
+        loader.Add(commandLine);
+    } catch (const std::bad_alloc&) {
+        log.m_status = TLoadStatus::OutOfMemory;
+    }
+    return log;
 }
 
 TStatLog TStatLog::FromText(std::string_view text, std::string_view commandLine) {

@@ -23,7 +23,8 @@ public:
     static constexpr std::size_t kMaxLineLength = 1022;
 
     // Loads the file at path, then the command-line text as one more session line. Never
-    // throws: a file that cannot be opened gives an empty store (see Status()).
+    // throws: a path that cannot be opened or is not a regular file gives an empty store and
+    // the status CannotOpen.
     TStatLog(const std::string& path, std::string_view commandLine);
     // The same; a regular file of at least splitFromBytes is read as two halves at once, on
     // two threads where the machine has two cores, and gives the same store.
@@ -31,6 +32,10 @@ public:
 
     // Files from this size on are read in two halves at once by the plain constructor.
     static constexpr std::uint64_t kSplitFromBytes = std::uint64_t{4} << 20;
+
+    // Loads a log from an open stream (a pipe, say) to its end, then the command-line text.
+    // The caller keeps the descriptor and closes it.
+    static TStatLog FromStream(int fd, std::string_view commandLine);
 
     // Loads a whole log held in memory, as if read from a file.
     static TStatLog FromText(std::string_view text, std::string_view commandLine);
