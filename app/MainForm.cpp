@@ -1,6 +1,8 @@
 #include "app/MainForm.h"
 
 #include "app/AboutDlg.h"
+#include "app/AtomicFile.h"
+#include "app/ColumnsShareWidth.h"
 #include "app/MenuShortcutsFirst.h"
 #include "app/PickerDate.h"
 #include "app/ReportTableModel.h"
@@ -10,19 +12,28 @@
 #include "chartview/Chart.h"
 #include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
+#include "report/ReportClipText.h"
+#include "report/ReportCsv.h"
 #include "ui_MainForm.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <new>
 #include <utility>
 
 namespace qel {
@@ -36,6 +47,10 @@ constexpr int kReportListHeight = 102;
 // How long the window waits for its frame after the first show: 10 x 20 ms.
 constexpr int kFrameWaitAttempts = 10;
 constexpr int kFrameWaitMs = 20;
+// The table's columns need the layout's default width at least.
+constexpr int kColumnWidth = 83;
+// The export writes its file in blocks of this size.
+constexpr std::size_t kExportBlockSize = std::size_t{1} << 20;
 
 // Gives the separators of a menu or toolbar, in order, the names they carry in the layout.
 void NameSeparators(const QList<QAction*>& actions, std::initializer_list<const char*> names) {
@@ -48,6 +63,36 @@ void NameSeparators(const QList<QAction*>& actions, std::initializer_list<const 
 
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The wait cursor while a long command runs, put back however it ends.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+// The selected rows of the table as ranges of its grid rows (the model's rows are the grid's
+// rows from 1), merged and in order; the whole table when none is selected.
+std::vector<TRowRange> SelectedGridRows(const QTableView& grid, std::int64_t gridRows) {
+    std::vector<TRowRange> ranges;
+    if (const QItemSelectionModel* selection = grid.selectionModel())
+        for (const QItemSelectionRange& range : selection->selection())
+            ranges.push_back({std::int64_t{range.top()} + 1, std::int64_t{range.bottom()} + 1});
+    if (ranges.empty())
+        return {{1, gridRows - 1}};
+    std::sort(ranges.begin(), ranges.end(),
+              [](const TRowRange& a, const TRowRange& b) { return a.First < b.First; });
+    std::vector<TRowRange> merged{ranges.front()};
+    for (const TRowRange& range : ranges) {
+        if (range.First <= merged.back().Last + 1)
+            merged.back().Last = std::max(merged.back().Last, range.Last);
+        else
+            merged.push_back(range);
+    }
+    return merged;
 }
 
 } // namespace
@@ -87,6 +132,13 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid.horizontalHeader()->setFixedHeight(grid.fontMetrics().height() + 6);
+    new TColumnsShareWidth(grid, kColumnWidth); // owned by the table
+
+    m_saveFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (m_saveFolder.isEmpty() || !QFileInfo(m_saveFolder).isDir())
+        m_saveFolder = QDir::homePath();
+    m_chartFilter = ChartSaveFilters().constFirst();
+    m_saveDialog = [this](const TSaveRequest& request) { return RunSaveDialog(this, request); };
 
     ui->Splitter->setStretchFactor(0, 1);
     ui->Splitter->setStretchFactor(1, 0);
@@ -175,11 +227,14 @@ void TQelStatMainForm::BuildActionGroups() {
 // updating guard covers.
 void TQelStatMainForm::ConnectHandlers() {
     using T = TQelStatMainForm;
-    const std::array<std::pair<QAction*, void (T::*)()>, 21> commands = {{
+    const std::array<std::pair<QAction*, void (T::*)()>, 24> commands = {{
+        {ui->CmSaveChartAs, &T::OnClick_CmSaveChartAs},
+        {ui->CmExportTable, &T::OnClick_CmExportTable},
         {ui->CmPrint, &T::OnClick_CmPrint},
         {ui->CmExit, &T::CmExitClick},
         {ui->CmCopyAsWMF, &T::OnClick_CmCopyAsWMF},
         {ui->CmCopyAsBMP, &T::OnClick_CmCopyAsBMP},
+        {ui->CmCopyTable, &T::OnClick_CmCopyTable},
         {ui->CmGraphColumn, &T::OnClick_GraphColumn},
         {ui->CmGraphArea, &T::OnClick_GraphArea},
         {ui->CmGraphLine, &T::OnClick_GraphLine},
@@ -208,6 +263,7 @@ void TQelStatMainForm::ConnectHandlers() {
 }
 
 TStoreCheck TQelStatMainForm::OnCreate(const std::string& logPath, std::string_view commandLine) {
+    m_logPath = logPath;
     return OnCreate(std::make_unique<TStatLog>(logPath, commandLine));
 }
 
@@ -491,6 +547,116 @@ void TQelStatMainForm::OnClick_CmCopyAsWMF() {
 
 void TQelStatMainForm::OnClick_CmCopyAsBMP() {
     ShowError(CopyChartAsBitmap(ui->Chart->Model(), ui->Chart->ShownSize()));
+}
+
+// Asks where to save, from the folder of the last save of this session, and remembers the
+// folder and the filter chosen.
+std::optional<TSaveChoice> TQelStatMainForm::AskSavePath(TSaveRequest request,
+                                                         QString& selectedFilter) {
+    request.Folder = m_saveFolder;
+    request.SelectedFilter = selectedFilter;
+    const std::optional<TSaveChoice> choice = m_saveDialog(request);
+    if (!choice || choice->Path.isEmpty())
+        return std::nullopt;
+    m_saveFolder = QFileInfo(choice->Path).absolutePath();
+    if (!choice->Filter.isEmpty())
+        selectedFilter = choice->Filter;
+    return choice;
+}
+
+// The window only reads the session log: a save that would replace it is refused.
+bool TQelStatMainForm::RefuseLogTarget(const QString& path) {
+    if (!IsSameFile(path, m_logPath))
+        return false;
+    ShowError(QStringLiteral("%1 is the session log, which this program only reads. Choose "
+                             "another file.")
+                  .arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+void TQelStatMainForm::OnClick_CmSaveChartAs() {
+    TSaveRequest request;
+    request.Caption = QStringLiteral("Save Chart As");
+    request.FileName = ui->Chart->Model().Title();
+    request.Filters = ChartSaveFilters();
+    request.Target = [](const TSaveChoice& choice) { return ChartSaveTarget(choice).Path; };
+    const auto choice = AskSavePath(request, m_chartFilter);
+    if (!choice)
+        return;
+    const TChartTarget target = ChartSaveTarget(*choice);
+    // The log chosen by name is refused too, although its extension would lead elsewhere.
+    if (RefuseLogTarget(choice->Path) || RefuseLogTarget(target.Path))
+        return;
+    // As shown: the on-screen size, and for a bitmap the screen's pixels.
+    const QByteArray bytes = EncodeChartFile(
+        ui->Chart->Model(), target.Type, ui->Chart->ShownSize(), ui->Chart->devicePixelRatioF());
+    if (bytes.isEmpty()) {
+        ShowError(QStringLiteral("The chart could not be drawn as %1.")
+                      .arg(ChartFileSuffix(target.Type).toUpper()));
+        return;
+    }
+    const QString error = WriteFileAtomically(
+        target.Path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+    if (!error.isEmpty())
+        ShowError(QStringLiteral("The chart could not be saved to %1: %2")
+                      .arg(QDir::toNativeSeparators(target.Path), error));
+}
+
+void TQelStatMainForm::OnClick_CmExportTable() {
+    const TReportTable* table = m_reportModel->Table();
+    if (table == nullptr)
+        return;
+    QString filter = TableSaveFilter();
+    TSaveRequest request;
+    request.Caption = QStringLiteral("Export Table");
+    request.FileName = QStringLiteral("sessions.csv");
+    request.Filters = {filter};
+    request.Target = [](const TSaveChoice& choice) { return TableSaveTarget(choice.Path); };
+    const auto choice = AskSavePath(request, filter);
+    if (!choice)
+        return;
+    const QString path = TableSaveTarget(choice->Path);
+    if (RefuseLogTarget(path))
+        return;
+    const TWaitCursor wait;
+    const QString error = WriteFileAtomically(path, [this, table](QIODevice& file) {
+        std::string block;
+        bool written = true;
+        const auto writeOut = [&file, &block, &written] {
+            written = written && file.write(block.data(), static_cast<qint64>(block.size())) ==
+                                     static_cast<qint64>(block.size());
+            block.clear();
+            return written;
+        };
+        WriteReportCsv(*table, m_locale, block,
+                       [&] { return block.size() < kExportBlockSize || writeOut(); });
+        return written && writeOut();
+    });
+    if (!error.isEmpty())
+        ShowError(QStringLiteral("The table could not be exported to %1: %2")
+                      .arg(QDir::toNativeSeparators(path), error));
+}
+
+void TQelStatMainForm::OnClick_CmCopyTable() {
+    const TReportTable* table = m_reportModel->Table();
+    if (table == nullptr)
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        ShowError(QStringLiteral("The clipboard is not available."));
+        return;
+    }
+    const TWaitCursor wait;
+    try {
+        const TReportClipText text = ReportRowsForClipboard(
+            *table, m_locale, SelectedGridRows(*ui->StringGrid_StatLog, table->RowCount()));
+        auto rows = std::make_unique<QMimeData>();
+        rows->setText(QString::fromStdString(text.Tsv));
+        rows->setHtml(QString::fromStdString(text.Html));
+        clipboard->setMimeData(rows.release());
+    } catch (const std::bad_alloc&) {
+        ShowError(QStringLiteral("The rows are too many for the clipboard. Select fewer rows."));
+    }
 }
 
 // The platform's standard error box; an empty message means success.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/AboutDlg.h"
+#include "app/SaveDialog.h"
 #include "app/ViewState.h"
 #include "charts/ChartPlan.h"
 #include "log/DateTime.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +66,9 @@ public:
     // A second start asked this instance to come forward.
     void BringToFront();
 
+    // Replaces the file dialog of Save Chart As and Export Table (tests choose the file).
+    void SetSaveDialog(TSaveDialogFn dialog) { m_saveDialog = std::move(dialog); }
+
     // The window's starting place and outer size.
     static constexpr QRect kStartGeometry{206, 106, 587, 467};
 
@@ -71,6 +76,11 @@ public:
     void OnClick_CmPrint();
     void OnClick_CmCopyAsWMF();
     void OnClick_CmCopyAsBMP();
+    // What the window shows leaves it as files and through the clipboard; none of these
+    // writes to the session log.
+    void OnClick_CmSaveChartAs();
+    void OnClick_CmExportTable();
+    void OnClick_CmCopyTable();
 
     // Commands, as the toolbar, the menu and the lists raise them.
     void OnChange_BeginEndDate();
@@ -119,6 +129,8 @@ private:
     void SetGrouping(TGrouping grouping);
     TChartChoices ChartChoices() const;
     void ShowError(const QString& message);
+    std::optional<TSaveChoice> AskSavePath(TSaveRequest request, QString& selectedFilter);
+    bool RefuseLogTarget(const QString& path);
     void FitOuterSize(int attemptsLeft);
     void WidenOptionsForLongDates(const QLocale& locale, const QString& format);
 
@@ -133,6 +145,11 @@ private:
     TReportTableModel* m_reportModel = nullptr; // owned by the window (Qt parent)
     QPointer<TAboutBox> m_aboutBox;
     bool m_shown = false;
+    std::string m_logPath; // the log the store was read from; empty for a store made elsewhere
+    TSaveDialogFn m_saveDialog;
+    // The save commands' folder and filters, kept for the running session only.
+    QString m_saveFolder;
+    QString m_chartFilter;
 };
 
 } // namespace qel

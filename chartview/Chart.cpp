@@ -1,8 +1,11 @@
 #include "chartview/Chart.h"
 
 #include "chartview/ChartPainter.h"
+#include "chartview/ChartToolTip.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace qel {
 
@@ -29,6 +32,20 @@ QSize TChart::sizeHint() const {
 
 QSize TChart::minimumSizeHint() const {
     return {120, 30};
+}
+
+bool TChart::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ChartToolTip(m_model, rect(), help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
 }
 
 void TChart::paintEvent(QPaintEvent*) {

@@ -1,4 +1,5 @@
-// The chart component of the window: shows a chart model and repaints when told it changed.
+// The chart component of the window: shows a chart model, repaints when told it changed, and
+// tells the label and value of the point under the resting mouse.
 #pragma once
 
 #include "chartview/ChartModel.h"
@@ -26,6 +27,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace qel {
@@ -68,6 +69,57 @@ TPointLabelLayout LayoutPointLabels(double spacing, double labelWidth, double la
     if (labelHeight + gap <= spacing)
         return {true, 1};
     return {false, LabelStep(spacing, labelWidth, gap)};
+}
+
+namespace {
+
+// Marks the first point of each run of equal heights whose neighbours are lower; a neighbour
+// that is not a number counts as lower.
+std::vector<bool> Peaks(const std::vector<double>& heights) {
+    const std::size_t count = heights.size();
+    std::vector<bool> peak(count, false);
+    for (std::size_t first = 0; first < count;) {
+        std::size_t last = first;
+        while (last + 1 < count && heights[last + 1] == heights[first])
+            ++last;
+        const bool lowerBefore = first == 0 || !(heights[first - 1] >= heights[first]);
+        const bool lowerAfter = last + 1 == count || !(heights[last + 1] >= heights[first]);
+        peak[first] = !std::isnan(heights[first]) && lowerBefore && lowerAfter;
+        first = last + 1;
+    }
+    return peak;
+}
+
+} // namespace
+
+std::vector<TMarkCandidate> MarkPriority(const std::vector<std::vector<double>>& heights) {
+    struct TRanked {
+        TMarkCandidate Candidate;
+        bool Peak = false;
+        double Height = 0.0;
+    };
+    std::vector<TRanked> ranked;
+    for (std::size_t s = 0; s < heights.size(); ++s) {
+        const std::vector<bool> peaks = Peaks(heights[s]);
+        for (std::size_t i = 0; i < heights[s].size(); ++i) {
+            const double height = heights[s][i];
+            // Heights that are not numbers go last: there is nothing worth a label there.
+            ranked.push_back(
+                {{s, i},
+                 peaks[i],
+                 std::isnan(height) ? -std::numeric_limits<double>::infinity() : height});
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const TRanked& a, const TRanked& b) {
+        if (a.Peak != b.Peak)
+            return a.Peak;
+        return a.Height > b.Height;
+    });
+    std::vector<TMarkCandidate> order;
+    order.reserve(ranked.size());
+    for (const TRanked& r : ranked)
+        order.push_back(r.Candidate);
+    return order;
 }
 
 std::vector<TMergedPoint> MergePointsPerPixel(const std::vector<double>& values,

@@ -2,6 +2,7 @@
 
 #include "charts/ChartValueFormat.h"
 #include "chartview/ChartGeometry.h"
+#include "chartview/ChartLayout.h"
 #include "chartview/ChartModel.h"
 
 #include <QFont>
@@ -19,20 +20,6 @@
 namespace qel {
 namespace {
 
-// The 3D view: 35 percent depth, rotated and elevated by 15 degrees, no zoom.
-constexpr double kDepthPercent = 35.0;
-constexpr double kRotation = 345.0;
-constexpr double kElevation = 345.0;
-constexpr double kZoomPercent = 100.0;
-
-constexpr int kTitlePixels = 13; // "Arial" 10 pt at 96 dots per inch
-constexpr int kAxisPixels = 11;
-constexpr double kMargin = 8.0;
-constexpr double kLabelGap = 6.0;
-constexpr double kColumnWidthShare = 0.7;
-// Series deeper than a few point spacings hide each other behind their own sides, so dense
-// series get a shallower depth than the walls.
-constexpr double kDepthPerSpacing = 3.0;
 // Points closer than this many pixels are drawn the fast way.
 constexpr double kDenseSpacing = 4.0;
 constexpr std::size_t kMaxSmoothVertices = 40;
@@ -46,69 +33,28 @@ const QColor kFloorColor(232, 235, 239);
 const QColor kMarkFill(255, 253, 231);
 const QColor kMarkBorder(184, 176, 128);
 
-QFont ChartFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 QString Utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A series as it is drawn: the bottom and the top of each point; the stacked second area
-// stands on the first.
-struct TDrawnSeries {
-    const TChartSeriesModel* Series = nullptr;
-    std::vector<double> Base;
-    std::vector<double> Top;
+// Where a value label goes: its arrow from the point to the box, and the box.
+struct TMarkPlace {
+    QPointF Anchor;
+    QPointF Tip;
+    QRectF Box;
 };
-
-// One drawn vertex of a column, area or line: a point or the points of one pixel column.
-struct TVertex {
-    double X = 0.0;
-    double Width = 0.0;
-    double Base = 0.0;
-    double Top = 0.0;
-};
-
-std::vector<TDrawnSeries> DrawnSeries(const TChartModel& chart) {
-    std::vector<TDrawnSeries> drawn;
-    const TChartSeriesModel& area = chart.ChartSeries_Area();
-    for (const TChartSeriesModel* series :
-         {&chart.ChartSeries_Column(), &chart.ChartSeries_Area(), &chart.ChartSeries_Line(),
-          &chart.ChartSeries_Area2()}) {
-        if (!series->Active())
-            continue;
-        const bool stacked = series == &chart.ChartSeries_Area2() && area.Active();
-        TDrawnSeries d;
-        d.Series = series;
-        const auto& points = series->Points();
-        d.Base.resize(points.size(), 0.0);
-        d.Top.resize(points.size());
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            if (stacked && i < area.Points().size())
-                d.Base[i] = area.Points()[i].Value;
-            d.Top[i] = d.Base[i] + points[i].Value;
-        }
-        drawn.push_back(std::move(d));
-    }
-    return drawn;
-}
 
 class TChartPainter {
 public:
     TChartPainter(QPainter& painter, const QRect& rect, const TChartModel& chart)
-        : m_painter(painter), m_rect(rect), m_chart(chart), m_series(DrawnSeries(chart)),
-          m_titleFont(ChartFont(kTitlePixels, true)), m_axisFont(ChartFont(kAxisPixels, false)),
-          m_axisMetrics(m_axisFont) {}
+        : m_painter(painter), m_rect(rect), m_chart(chart), m_layout(LayoutChart(chart, rect)),
+          m_series(m_layout.Series), m_titleFont(ChartFont(kTitlePixels, true)),
+          m_axisFont(ChartFont(kAxisPixels, false)), m_axisMetrics(m_axisFont) {}
 
     void Paint() {
         m_painter.save();
         m_painter.setClipRect(m_rect);
         m_painter.fillRect(m_rect, kPanelColor);
-        Layout();
         DrawWalls();
         DrawSeries();
         DrawAxes();
@@ -120,8 +66,6 @@ public:
     }
 
 private:
-    void Layout();
-    void LayoutValueAxis();
     void DrawWalls();
     void DrawAxes();
     void DrawSeries();
@@ -136,176 +80,32 @@ private:
     void DrawTitle();
     void DrawLegend();
 
-    std::vector<TVertex> Vertices(const TDrawnSeries& series) const;
     QString ValueText(double value) const {
         return QString::fromStdString(FormatChartValue(value, m_chart.NumberSymbols()));
     }
-    bool AnyMarks() const;
-    std::vector<const TChartSeriesModel*> LegendEntries() const;
-    double LegendWidth() const;
 
     QPainter& m_painter;
     const QRect m_rect;
     const TChartModel& m_chart;
-    const std::vector<TDrawnSeries> m_series;
+    const TChartLayout m_layout;
+    const std::vector<TDrawnSeries>& m_series;
     const QFont m_titleFont;
     const QFont m_axisFont;
     const QFontMetricsF m_axisMetrics;
-
-    int m_count = 0;         // points along the bottom axis
-    int m_labelSeries = -1;  // the drawn series whose labels the bottom axis shows
-    double m_valueMin = 0.0; // the range of the drawn values
-    double m_valueMax = 0.0;
-    double m_titleBottom = 0.0;
-    QRectF m_plotArea; // front plane and depth together
-    QRectF m_front;    // the front plane, where the axes are
-    TProjection m_projection;
-    TValueAxis m_valueAxis;
-    TCategoryAxis m_categoryAxis;
-    TPointLabelLayout m_pointLabels;
-    double m_pointLabelExtent = 0.0;
-    QPointF m_seriesBack; // the shift from a series' front to its back
 };
-
-bool TChartPainter::AnyMarks() const {
-    return std::any_of(m_series.begin(), m_series.end(),
-                       [](const TDrawnSeries& s) { return s.Series->MarksVisible(); });
-}
-
-std::vector<const TChartSeriesModel*> TChartPainter::LegendEntries() const {
-    std::vector<const TChartSeriesModel*> entries;
-    if (m_chart.LegendVisible())
-        for (const TDrawnSeries& s : m_series)
-            entries.push_back(s.Series);
-    return entries;
-}
-
-double TChartPainter::LegendWidth() const {
-    const auto entries = LegendEntries();
-    if (entries.empty())
-        return 0.0;
-    double widest = 0.0;
-    for (const TChartSeriesModel* series : entries)
-        widest = std::max(widest, m_axisMetrics.horizontalAdvance(series->Title()));
-    return widest + m_axisMetrics.height() + 3.0 * kLabelGap;
-}
-
-void TChartPainter::Layout() {
-    // What is drawn along the bottom axis and how high the values go.
-    m_valueMin = std::numeric_limits<double>::infinity();
-    m_valueMax = -std::numeric_limits<double>::infinity();
-    for (std::size_t s = 0; s < m_series.size(); ++s) {
-        const TDrawnSeries& series = m_series[s];
-        const int count = static_cast<int>(series.Top.size());
-        if (count > m_count) {
-            m_count = count;
-            m_labelSeries = static_cast<int>(s);
-        }
-        for (std::size_t i = 0; i < series.Top.size(); ++i)
-            for (double v : {series.Base[i], series.Top[i]})
-                if (std::isfinite(v)) {
-                    m_valueMin = std::min(m_valueMin, v);
-                    m_valueMax = std::max(m_valueMax, v);
-                }
-    }
-    m_categoryAxis.Count = m_count;
-    m_categoryAxis.Slots = std::any_of(m_series.begin(), m_series.end(), [](const auto& s) {
-        return s.Series->SeriesKind() == TChartSeriesModel::Kind::Column;
-    });
-
-    // The widest point label, from a sample: labels of one grouping have one format.
-    double labelWidth = 0.0;
-    if (m_labelSeries >= 0) {
-        const auto& points = m_series[static_cast<std::size_t>(m_labelSeries)].Series->Points();
-        const std::size_t sampleStep = std::max<std::size_t>(1, points.size() / 64);
-        for (std::size_t i = 0; i < points.size(); i += sampleStep)
-            labelWidth =
-                std::max(labelWidth, m_axisMetrics.horizontalAdvance(Utf8(points[i].Label)));
-        labelWidth =
-            std::max(labelWidth, m_axisMetrics.horizontalAdvance(Utf8(points.back().Label)));
-    }
-
-    const QFontMetricsF titleMetrics(m_titleFont);
-    m_titleBottom = m_rect.top() + kMargin / 2.0 + titleMetrics.height();
-    const double legendWidth = LegendWidth();
-    const double textHeight = m_axisMetrics.height();
-
-    // The value labels' width and the bottom labels' height depend on each other through the
-    // plot's size; two rounds settle them.
-    double valueLabelWidth = m_axisMetrics.horizontalAdvance(QStringLiteral("0"));
-    m_pointLabelExtent = textHeight;
-    for (int round = 0; round < 3; ++round) {
-        const double left = m_rect.left() + kMargin + valueLabelWidth + kLabelGap;
-        const double right =
-            m_rect.right() + 1.0 - kMargin - (legendWidth > 0.0 ? legendWidth + kMargin : 0.0);
-        const double top = m_titleBottom + kMargin;
-        const double bottom = m_rect.bottom() + 1.0 - kMargin / 2.0 - m_pointLabelExtent - 4.0;
-        m_plotArea = QRectF(QPointF(left, top),
-                            QPointF(std::max(left + 1.0, right), std::max(top + 1.0, bottom)));
-        m_projection = MakeProjection(m_chart.View3D(), kDepthPercent, kRotation, kElevation,
-                                      kZoomPercent, m_plotArea.size());
-        m_front = FrontPlane(m_plotArea, m_projection);
-        m_categoryAxis.Left = m_front.left();
-        m_categoryAxis.Width = m_front.width();
-        LayoutValueAxis();
-
-        double widest = 0.0;
-        const TValueScale& scale = m_valueAxis.Scale;
-        for (int i = 0; i < scale.TickCount(); ++i)
-            widest = std::max(widest, m_axisMetrics.horizontalAdvance(ValueText(scale.Tick(i))));
-        valueLabelWidth = widest;
-
-        const QPointF back = m_projection.Offset(1.0);
-        const double depthShare =
-            back.x() > 0.0 ? std::min(1.0, kDepthPerSpacing * m_categoryAxis.Spacing() / back.x())
-                           : 1.0;
-        m_seriesBack = back * depthShare;
-
-        m_pointLabels = LayoutPointLabels(m_categoryAxis.Spacing(), labelWidth, textHeight, 4.0);
-        m_pointLabelExtent =
-            m_pointLabels.Rotated ? std::min(labelWidth, m_rect.height() * 0.3) : textHeight;
-    }
-}
-
-void TChartPainter::LayoutValueAxis() {
-    const double low = std::isfinite(m_valueMin) ? m_valueMin : 0.0;
-    double high = std::isfinite(m_valueMax) ? m_valueMax : 0.0;
-    m_valueAxis.Top = m_front.top();
-    m_valueAxis.Bottom = m_front.bottom();
-    const int maxSteps =
-        std::max(1, static_cast<int>(m_front.height() / (m_axisMetrics.height() * 2.2)));
-    m_valueAxis.Scale = MakeValueScale(low, high, maxSteps);
-    if (!AnyMarks())
-        return;
-    // Room above the highest point for its arrow and label, which sit half the depth back.
-    int arrow = 0;
-    for (const TDrawnSeries& s : m_series)
-        if (s.Series->MarksVisible())
-            arrow = std::max(arrow, s.Series->ArrowLength());
-    // The label may rise into the depth above the front plane: up to the plot area's top.
-    const double needed = arrow + m_axisMetrics.height() + 4.0 - (m_seriesBack / 2.0).y() -
-                          (m_front.top() - m_plotArea.top());
-    for (int round = 0; round < 4; ++round) {
-        const double room = m_valueAxis.Y(high) - m_front.top();
-        if (room >= needed || m_front.height() <= needed)
-            return;
-        const double perPixel =
-            (m_valueAxis.Scale.Max - m_valueAxis.Scale.Min) / std::max(1.0, m_front.height());
-        high = std::max(high, 0.0) + (needed - room) * perPixel;
-        m_valueAxis.Scale = MakeValueScale(low, high, maxSteps);
-    }
-}
 
 void TChartPainter::DrawWalls() {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    const QPointF back = m_projection.Offset(1.0);
-    const TValueScale& scale = m_valueAxis.Scale;
+    const QPointF back = m_layout.Projection.Offset(1.0);
+    const TValueScale& scale = m_layout.ValueAxis.Scale;
     QPen gridPen(kGridColor, 0.0);
     if (m_chart.View3D()) {
-        const QPolygonF leftWall{m_front.bottomLeft(), m_front.topLeft(), m_front.topLeft() + back,
-                                 m_front.bottomLeft() + back};
-        const QPolygonF floor{m_front.bottomLeft(), m_front.bottomRight(),
-                              m_front.bottomRight() + back, m_front.bottomLeft() + back};
+        const QPolygonF leftWall{m_layout.Front.bottomLeft(), m_layout.Front.topLeft(),
+                                 m_layout.Front.topLeft() + back,
+                                 m_layout.Front.bottomLeft() + back};
+        const QPolygonF floor{m_layout.Front.bottomLeft(), m_layout.Front.bottomRight(),
+                              m_layout.Front.bottomRight() + back,
+                              m_layout.Front.bottomLeft() + back};
         m_painter.setPen(QPen(kGridColor, 0.0));
         m_painter.setBrush(kLeftWallColor);
         m_painter.drawPolygon(leftWall);
@@ -313,18 +113,18 @@ void TChartPainter::DrawWalls() {
         m_painter.drawPolygon(floor);
         // The back wall is transparent: its frame and grid lines only.
         m_painter.setBrush(Qt::NoBrush);
-        m_painter.drawRect(m_front.translated(back));
+        m_painter.drawRect(m_layout.Front.translated(back));
     }
     m_painter.setPen(gridPen);
     for (int i = 0; i < scale.TickCount(); ++i) {
         const double v = scale.Tick(i);
-        const double y = m_valueAxis.Y(v);
-        const QPointF left(m_front.left(), y);
+        const double y = m_layout.ValueAxis.Y(v);
+        const QPointF left(m_layout.Front.left(), y);
         if (m_chart.View3D()) {
             m_painter.drawLine(left, left + back);
-            m_painter.drawLine(left + back, QPointF(m_front.right(), y) + back);
+            m_painter.drawLine(left + back, QPointF(m_layout.Front.right(), y) + back);
         } else {
-            m_painter.drawLine(left, QPointF(m_front.right(), y));
+            m_painter.drawLine(left, QPointF(m_layout.Front.right(), y));
         }
     }
 }
@@ -332,59 +132,35 @@ void TChartPainter::DrawWalls() {
 void TChartPainter::DrawAxes() {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(QPen(kAxisColor, 0.0));
-    m_painter.drawLine(m_front.topLeft(), m_front.bottomLeft());
-    m_painter.drawLine(m_front.bottomLeft(), m_front.bottomRight());
-    const TValueScale& scale = m_valueAxis.Scale;
+    m_painter.drawLine(m_layout.Front.topLeft(), m_layout.Front.bottomLeft());
+    m_painter.drawLine(m_layout.Front.bottomLeft(), m_layout.Front.bottomRight());
+    const TValueScale& scale = m_layout.ValueAxis.Scale;
     if (scale.Min < 0.0) {
-        const double zero = m_valueAxis.Y(0.0);
-        m_painter.drawLine(QPointF(m_front.left(), zero), QPointF(m_front.right(), zero));
+        const double zero = m_layout.ValueAxis.Y(0.0);
+        m_painter.drawLine(QPointF(m_layout.Front.left(), zero),
+                           QPointF(m_layout.Front.right(), zero));
     }
     m_painter.setFont(m_axisFont);
     const double height = m_axisMetrics.height();
     for (int i = 0; i < scale.TickCount(); ++i) {
         const double v = scale.Tick(i);
-        const double y = m_valueAxis.Y(v);
+        const double y = m_layout.ValueAxis.Y(v);
         m_painter.setPen(QPen(kAxisColor, 0.0));
-        m_painter.drawLine(QPointF(m_front.left() - 3.0, y), QPointF(m_front.left(), y));
+        m_painter.drawLine(QPointF(m_layout.Front.left() - 3.0, y),
+                           QPointF(m_layout.Front.left(), y));
         m_painter.setPen(kTextColor);
         const QRectF box(m_rect.left(), y - height / 2.0,
-                         m_front.left() - kLabelGap + 2.0 - m_rect.left(), height);
+                         m_layout.Front.left() - kChartLabelGap + 2.0 - m_rect.left(), height);
         m_painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
                            ValueText(std::abs(v) < scale.Step * 1e-9 ? 0.0 : v));
     }
-}
-
-std::vector<TVertex> TChartPainter::Vertices(const TDrawnSeries& series) const {
-    std::vector<TVertex> vertices;
-    const double spacing = m_categoryAxis.Spacing();
-    const bool column = series.Series->SeriesKind() == TChartSeriesModel::Kind::Column;
-    if (spacing >= 1.0) {
-        vertices.reserve(series.Top.size());
-        const double width = column ? std::max(1.0, spacing * kColumnWidthShare) : 0.0;
-        for (std::size_t i = 0; i < series.Top.size(); ++i)
-            vertices.push_back({m_categoryAxis.X(static_cast<double>(i)) - width / 2.0, width,
-                                m_valueAxis.Y(series.Base[i]), m_valueAxis.Y(series.Top[i])});
-        return vertices;
-    }
-    // Thinner than a pixel: one vertex per pixel column, as high as its highest point.
-    const auto merged = MergePointsPerPixel(series.Top, m_categoryAxis);
-    vertices.reserve(merged.size());
-    for (const TMergedPoint& m : merged) {
-        double base = series.Base[static_cast<std::size_t>(m.First)];
-        for (int i = m.First + 1; i <= m.Last; ++i)
-            base = std::max(base, series.Base[static_cast<std::size_t>(i)]);
-        const double top = std::abs(m.Min) > std::abs(m.Max) ? m.Min : m.Max;
-        vertices.push_back({std::floor(m_categoryAxis.X(m.First)), column ? 1.0 : 0.0,
-                            m_valueAxis.Y(base), m_valueAxis.Y(top)});
-    }
-    return vertices;
 }
 
 void TChartPainter::DrawSeries() {
     std::vector<std::vector<TVertex>> vertices;
     vertices.reserve(m_series.size());
     for (const TDrawnSeries& series : m_series)
-        vertices.push_back(Vertices(series));
+        vertices.push_back(SeriesVertices(m_layout, series));
     // Every upper surface lies behind every front face: the stacked areas stand at the same
     // depth, so the upper one's surface must not cover the lower one's face.
     for (std::size_t i = 0; i < m_series.size(); ++i) {
@@ -416,7 +192,7 @@ void TChartPainter::DrawColumns(const TDrawnSeries& series, const std::vector<TV
     const QColor side = color.darker(150);
     const bool outline = !vertices.empty() && vertices.front().Width >= 4.0;
     const QPen edge = outline ? QPen(color.darker(130), 0.0) : QPen(Qt::NoPen);
-    const QPointF back = m_seriesBack;
+    const QPointF back = m_layout.SeriesBack;
     const bool depth = m_chart.View3D();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(edge);
@@ -440,11 +216,11 @@ void TChartPainter::DrawColumns(const TDrawnSeries& series, const std::vector<TV
 void TChartPainter::DrawRibbon(const TDrawnSeries& series, const std::vector<TVertex>& vertices,
                                bool fill, TPart part) {
     const QColor color = series.Series->Color();
-    const QPointF back = m_seriesBack;
+    const QPointF back = m_layout.SeriesBack;
     const bool depth = m_chart.View3D();
     // Hundreds of vertices: filled polygons and smooth joins cost more than the whole rest of
     // the chart, so the faces are drawn as pixel columns and lines and edges as thin lines.
-    const bool dense = m_categoryAxis.Spacing() < kDenseSpacing;
+    const bool dense = m_layout.CategoryAxis.Spacing() < kDenseSpacing;
     QPolygonF topEdge;
     topEdge.reserve(static_cast<qsizetype>(vertices.size()));
     for (const TVertex& v : vertices)
@@ -546,25 +322,25 @@ void TChartPainter::DrawFaceColumns(const std::vector<TVertex>& vertices, const 
 }
 
 void TChartPainter::DrawPointLabels() {
-    if (m_labelSeries < 0)
+    if (m_layout.LabelSeries < 0)
         return;
-    const auto& points = m_series[static_cast<std::size_t>(m_labelSeries)].Series->Points();
+    const auto& points = m_series[static_cast<std::size_t>(m_layout.LabelSeries)].Series->Points();
     m_painter.setFont(m_axisFont);
     m_painter.setPen(kTextColor);
-    const double y = m_front.bottom() + 4.0;
+    const double y = m_layout.Front.bottom() + 4.0;
     const double height = m_axisMetrics.height();
-    const int step = m_pointLabels.Step;
+    const int step = m_layout.PointLabels.Step;
     double lastRight = -std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < points.size(); i += static_cast<std::size_t>(step)) {
         const QString text = Utf8(points[i].Label);
-        const double x = m_categoryAxis.X(static_cast<double>(i));
-        if (m_pointLabels.Rotated) {
+        const double x = m_layout.CategoryAxis.X(static_cast<double>(i));
+        if (m_layout.PointLabels.Rotated) {
             m_painter.save();
             m_painter.translate(x, y);
             m_painter.rotate(-90.0);
-            m_painter.drawText(
-                QRectF(-m_pointLabelExtent, -height / 2.0, m_pointLabelExtent, height),
-                Qt::AlignRight | Qt::AlignVCenter, text);
+            m_painter.drawText(QRectF(-m_layout.PointLabelExtent, -height / 2.0,
+                                      m_layout.PointLabelExtent, height),
+                               Qt::AlignRight | Qt::AlignVCenter, text);
             m_painter.restore();
             continue;
         }
@@ -581,63 +357,61 @@ void TChartPainter::DrawPointLabels() {
 }
 
 void TChartPainter::DrawMarks() {
-    if (m_count == 0)
+    if (m_layout.Count == 0)
         return;
     m_painter.setFont(m_axisFont);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     const double height = m_axisMetrics.height();
-    const QPointF middle = m_seriesBack / 2.0;
-    std::vector<QRectF> placed;
-    for (const TDrawnSeries& series : m_series) {
-        if (!series.Series->MarksVisible() || series.Top.empty())
-            continue;
-        const auto& points = series.Series->Points();
-        // The step comes from the widest label the series can have.
-        double widest = 0.0;
-        double low = 0.0;
-        double high = 0.0;
-        for (const auto& p : points) {
-            low = std::min(low, p.Value);
-            high = std::max(high, p.Value);
-        }
-        for (double v : {low, high})
-            widest = std::max(widest, m_axisMetrics.horizontalAdvance(ValueText(v)));
-        const double boxWidthExtra = 6.0;
-        // Few points: every label is a candidate and those that would overlap are left out, so
-        // labels at different heights may stand closer. Many points: evenly spaced labels.
-        const double spacing = m_categoryAxis.Spacing();
-        const int step = spacing * 3.0 >= widest + boxWidthExtra
-                             ? 1
-                             : LabelStep(spacing, widest + boxWidthExtra, 3.0);
+    const QPointF middle = m_layout.SeriesBack / 2.0;
+    // The box of point i's label, the given width wide, moved clear of the value axis' numbers
+    // and inside the panel.
+    const auto place = [&](const TDrawnSeries& series, std::size_t i, double width) {
+        const bool below = series.Series->Points()[i].Value < 0.0;
         const double arrow = series.Series->ArrowLength();
-        for (std::size_t i = 0; i < points.size(); i += static_cast<std::size_t>(step)) {
-            const QString text = ValueText(points[i].Value);
-            const double width = m_axisMetrics.horizontalAdvance(text) + boxWidthExtra;
-            const double top = series.Top[i];
-            const bool below = points[i].Value < 0.0;
-            const QPointF anchor =
-                QPointF(m_categoryAxis.X(static_cast<double>(i)), m_valueAxis.Y(top)) + middle;
-            const QPointF tip = anchor + QPointF(0.0, below ? arrow : -arrow);
-            QRectF box(tip.x() - width / 2.0, below ? tip.y() : tip.y() - height - 2.0, width,
-                       height + 2.0);
-            // Labels stay clear of the value axis' numbers and inside the panel.
-            if (box.left() < m_front.left() + 1.0)
-                box.moveLeft(m_front.left() + 1.0);
-            if (box.right() > m_rect.right())
-                box.moveRight(m_rect.right());
-            const QRectF padded = box.adjusted(-1.0, -1.0, 1.0, 1.0);
-            if (std::any_of(placed.begin(), placed.end(),
-                            [&padded](const QRectF& r) { return r.intersects(padded); }))
-                continue;
-            placed.push_back(box);
-            m_painter.setPen(QPen(kAxisColor, 0.0));
-            m_painter.drawLine(anchor, tip);
-            m_painter.setBrush(kMarkFill);
-            m_painter.setPen(QPen(kMarkBorder, 0.0));
-            m_painter.drawRect(box);
-            m_painter.setPen(kTextColor);
-            m_painter.drawText(box, Qt::AlignCenter, text);
-        }
+        const QPointF anchor = QPointF(m_layout.CategoryAxis.X(static_cast<double>(i)),
+                                       m_layout.ValueAxis.Y(series.Top[i])) +
+                               middle;
+        const QPointF tip = anchor + QPointF(0.0, below ? arrow : -arrow);
+        QRectF box(tip.x() - width / 2.0, below ? tip.y() : tip.y() - height - 2.0, width,
+                   height + 2.0);
+        if (box.left() < m_layout.Front.left() + 1.0)
+            box.moveLeft(m_layout.Front.left() + 1.0);
+        if (box.right() > m_rect.right())
+            box.moveRight(m_rect.right());
+        return TMarkPlace{anchor, tip, box};
+    };
+    std::vector<QRectF> placed;
+    const auto overlaps = [&placed](const QRectF& box) {
+        const QRectF padded = box.adjusted(-1.0, -1.0, 1.0, 1.0);
+        return std::any_of(placed.begin(), placed.end(),
+                           [&padded](const QRectF& r) { return r.intersects(padded); });
+    };
+    // Labels that cannot all be shown keep the highest point's and the peaks' first, over all
+    // series; a label left out never makes room for a lower neighbour's.
+    std::vector<std::vector<double>> heights;
+    for (const TDrawnSeries& series : m_series)
+        heights.push_back(series.Series->MarksVisible() ? series.Top : std::vector<double>());
+    const double narrowest = m_axisMetrics.horizontalAdvance(QStringLiteral("0")) + 6.0;
+    for (const TMarkCandidate& candidate : MarkPriority(heights)) {
+        const TDrawnSeries& series = m_series[candidate.Series];
+        const std::size_t i = candidate.Point;
+        // A box as narrow as any label that overlaps already rules the point out: dense
+        // series skip the text's measuring for most points.
+        if (overlaps(place(series, i, narrowest).Box))
+            continue;
+        const QString text = ValueText(series.Series->Points()[i].Value);
+        const auto [anchor, tip, box] =
+            place(series, i, m_axisMetrics.horizontalAdvance(text) + 6.0);
+        if (overlaps(box))
+            continue;
+        placed.push_back(box);
+        m_painter.setPen(QPen(kAxisColor, 0.0));
+        m_painter.drawLine(anchor, tip);
+        m_painter.setBrush(kMarkFill);
+        m_painter.setPen(QPen(kMarkBorder, 0.0));
+        m_painter.drawRect(box);
+        m_painter.setPen(kTextColor);
+        m_painter.drawText(box, Qt::AlignCenter, text);
     }
 }
 
@@ -645,36 +419,37 @@ void TChartPainter::DrawTitle() {
     m_painter.setFont(m_titleFont);
     m_painter.setPen(QColor(0, 0, 255));
     const QFontMetricsF metrics(m_titleFont);
-    const QRectF box(m_rect.left() + kMargin, m_rect.top() + kMargin / 2.0,
-                     m_rect.width() - 2.0 * kMargin, metrics.height());
+    const QRectF box(m_rect.left() + kChartMargin, m_rect.top() + kChartMargin / 2.0,
+                     m_rect.width() - 2.0 * kChartMargin, metrics.height());
     m_painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop,
                        metrics.elidedText(m_chart.Title(), Qt::ElideRight, box.width()));
 }
 
 void TChartPainter::DrawLegend() {
-    const auto entries = LegendEntries();
+    const auto entries = LegendEntries(m_chart, m_layout);
     if (entries.empty())
         return;
-    const double width = LegendWidth();
+    const double width = m_layout.LegendWidth;
     const double line = m_axisMetrics.height() + 4.0;
-    const double height = line * static_cast<double>(entries.size()) + kLabelGap;
-    const QRectF box(m_rect.right() + 1.0 - kMargin - width, m_plotArea.center().y() - height / 2.0,
-                     width, height);
+    const double height = line * static_cast<double>(entries.size()) + kChartLabelGap;
+    const QRectF box(m_rect.right() + 1.0 - kChartMargin - width,
+                     m_layout.PlotArea.center().y() - height / 2.0, width, height);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(QPen(kGridColor.darker(110), 0.0));
     m_painter.setBrush(kPanelColor);
     m_painter.drawRect(box);
     m_painter.setFont(m_axisFont);
-    double y = box.top() + kLabelGap / 2.0;
+    double y = box.top() + kChartLabelGap / 2.0;
     const double swatch = m_axisMetrics.height() - 3.0;
     for (const TChartSeriesModel* series : entries) {
-        const QRectF mark(box.left() + kLabelGap, y + (line - swatch) / 2.0, swatch, swatch);
+        const QRectF mark(box.left() + kChartLabelGap, y + (line - swatch) / 2.0, swatch, swatch);
         m_painter.setPen(QPen(series->Color().darker(130), 0.0));
         m_painter.setBrush(series->Color());
         m_painter.drawRect(mark);
         m_painter.setPen(kTextColor);
-        m_painter.drawText(QRectF(mark.right() + kLabelGap, y, box.right() - mark.right(), line),
-                           Qt::AlignLeft | Qt::AlignVCenter, series->Title());
+        m_painter.drawText(
+            QRectF(mark.right() + kChartLabelGap, y, box.right() - mark.right(), line),
+            Qt::AlignLeft | Qt::AlignVCenter, series->Title());
         y += line;
     }
 }

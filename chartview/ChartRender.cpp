@@ -55,14 +55,15 @@ QByteArray RenderChartPdf(const TChartModel& chart, QSize size) {
     return bytes;
 }
 
-QImage RenderChartImage(const TChartModel& chart, QSize size) {
-    if (size.isEmpty())
+QImage RenderChartImage(const TChartModel& chart, QSize size, double pixelRatio) {
+    if (size.isEmpty() || !(pixelRatio > 0.0))
         return {};
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * pixelRatio, QImage::Format_RGB32);
     if (image.isNull())
         return {};
+    image.setDevicePixelRatio(pixelRatio);
     QPainter painter(&image);
-    PaintChart(painter, image.rect(), chart);
+    PaintChart(painter, QRect(QPoint(0, 0), size), chart);
     return image;
 }
 

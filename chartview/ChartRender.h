@@ -13,6 +13,8 @@ class TChartModel;
 // Each returns an empty result when the drawing fails.
 QByteArray RenderChartSvg(const TChartModel& chart, QSize size);
 QByteArray RenderChartPdf(const TChartModel& chart, QSize size);
-QImage RenderChartImage(const TChartModel& chart, QSize size);
+// The bitmap holds pixelRatio device pixels per logical pixel of size, as a high-density screen
+// shows the chart.
+QImage RenderChartImage(const TChartModel& chart, QSize size, double pixelRatio = 1.0);
 
 } // namespace qel

@@ -1,14 +1,11 @@
 #include "cli/ChartImage.h"
 
+#include "chartview/ChartFile.h"
 #include "chartview/ChartModel.h"
 #include "chartview/ChartRefresh.h"
-#include "chartview/ChartRender.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
-#include <memory>
 
 namespace qel {
 namespace {
@@ -25,9 +22,8 @@ std::string WriteBytes(const QString& path, const QByteArray& bytes) {
 std::string DrawInto(const TChartImageRequest& request, const TStatLog& log,
                      const TLocaleFormat& locale) {
     const QString path = QString::fromStdString(request.OutputPath);
-    const QString type = QFileInfo(path).suffix().toLower();
-    if (type != QStringLiteral("svg") && type != QStringLiteral("png") &&
-        type != QStringLiteral("pdf"))
+    const auto type = ChartFileTypeOf(path);
+    if (!type)
         return "cannot tell the image type of " + request.OutputPath +
                ": its name must end in .svg, .png or .pdf";
     const QSize size(request.Width, request.Height);
@@ -37,19 +33,13 @@ std::string DrawInto(const TChartImageRequest& request, const TStatLog& log,
     TChartModel chart;
     RefreshChart(chart, PlanChart(request.Choices), log, request.Period, locale);
 
-    if (type == QStringLiteral("png")) {
-        const QImage image = RenderChartImage(chart, size);
-        if (image.isNull())
+    const QByteArray bytes = EncodeChartFile(chart, *type, size);
+    if (bytes.isEmpty()) {
+        if (*type == TChartFileType::Png)
             return "cannot draw a chart of " + std::to_string(size.width()) + "x" +
                    std::to_string(size.height()) + " pixels";
-        if (!image.save(path, "PNG"))
-            return "cannot write " + request.OutputPath;
-        return {};
+        return "cannot draw the chart as " + ChartFileSuffix(*type).toStdString();
     }
-    const QByteArray bytes =
-        type == QStringLiteral("svg") ? RenderChartSvg(chart, size) : RenderChartPdf(chart, size);
-    if (bytes.isEmpty())
-        return "cannot draw the chart as " + type.toStdString();
     return WriteBytes(path, bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "cli/ChartPoints.h"
 
 #include "cli/TextEscape.h"
+#include "report/CsvText.h"
 
 #include <algorithm>
 

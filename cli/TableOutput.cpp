@@ -1,6 +1,9 @@
 #include "cli/TableOutput.h"
 
 #include "cli/TextEscape.h"
+#include "report/CsvText.h"
+#include "report/ReportCsv.h"
+#include "report/ReportRows.h"
 
 #include <algorithm>
 #include <array>
@@ -10,73 +13,29 @@ namespace qel {
 
 namespace {
 
-using TRowTexts = std::array<std::string, kReportColumnCount>;
-
 // The rows of a grid and how to render one of them.
 struct TGridRows {
     std::int64_t Count = 0;
-    std::function<void(std::int64_t row, TRowTexts& texts)> Render;
+    std::function<void(std::int64_t row, TReportRowTexts& texts)> Render;
 };
 
-void RenderHeader(TRowTexts& texts) {
+void RenderHeader(TReportRowTexts& texts) {
     for (std::size_t column = 0; column < texts.size(); ++column)
         texts[column] = kReportHeaders[column];
 }
 
-// Renders a session row's date once per day: a period of many sessions has few distinct days.
-class TTableRenderer {
-public:
-    TTableRenderer(const TReportTable& table, const TLocaleFormat& locale)
-        : m_table(table), m_locale(locale) {}
-
-    void operator()(std::int64_t row, TRowTexts& texts) {
-        if (row < 1 || row > m_table.SessionCount()) {
-            for (int column = 0; column < kReportColumnCount; ++column)
-                texts[static_cast<std::size_t>(column)] = m_table.Cell(column, row, m_locale);
-            return;
-        }
-        const TStatSessionDesc& session = m_table.Session(row - 1);
-        texts[0] = DateText(session.Begin);
-        for (int column = 1; column < kReportColumnCount; ++column)
-            texts[static_cast<std::size_t>(column)] =
-                TReportTable::SessionCell(column, session, m_locale);
-    }
-
-private:
-    const std::string& DateText(DateTime begin) {
-        // The day as the date's rendering sees it, rounded to the millisecond first.
-        const std::int64_t day = DayNumber(begin + 0.5 / static_cast<double>(kMillisecondsPerDay));
-        if (day != m_cachedDay || m_cachedDate.empty()) {
-            m_cachedDay = day;
-            m_cachedDate = m_locale.DateToStr(begin);
-        }
-        return m_cachedDate;
-    }
-
-    const TReportTable& m_table;
-    const TLocaleFormat& m_locale;
-    std::int64_t m_cachedDay = -1;
-    std::string m_cachedDate;
-};
-
 void WriteCsv(TOutput& out, const TGridRows& rows) {
-    TRowTexts texts;
+    TReportRowTexts texts;
     for (std::int64_t row = 0; row < rows.Count; ++row) {
         rows.Render(row, texts);
-        std::string& buffer = out.Buffer();
-        for (std::size_t column = 0; column < texts.size(); ++column) {
-            if (column > 0)
-                buffer += ',';
-            AppendCsvField(buffer, texts[column]);
-        }
-        buffer += '\n';
+        AppendCsvRecord(out.Buffer(), texts);
         out.Flush();
     }
 }
 
 void WriteText(TOutput& out, const TGridRows& rows) {
     // Two passes: the widths first, so that a period of any length aligns.
-    TRowTexts texts;
+    TReportRowTexts texts;
     std::array<std::size_t, kReportColumnCount> widths{};
     for (std::int64_t row = 0; row < rows.Count; ++row) {
         rows.Render(row, texts);
@@ -138,8 +97,8 @@ void AppendJsonSummary(std::string& out, const TReportSummary& s) {
 
 void WriteJsonSessions(TOutput& out, const TReportTable& table, const TLocaleFormat& locale) {
     out << "  \"sessions\": [";
-    TTableRenderer render(table, locale);
-    TRowTexts texts;
+    TReportRowRenderer render(table, locale);
+    TReportRowTexts texts;
     for (std::int64_t i = 0; i < table.SessionCount(); ++i) {
         const TStatSessionDesc& session = table.Session(i);
         render(i + 1, texts);
@@ -185,8 +144,15 @@ void WriteReportTable(TOutput& out, const TReportTable& table, const TLocaleForm
         AppendJsonSummary(out.Buffer(), table.Summary());
         return;
     }
-    TTableRenderer render(table, locale);
-    WriteGrid(out, {table.RowCount(), std::ref(render)}, format);
+    if (format == TOutputFormat::Csv) {
+        WriteReportCsv(table, locale, out.Buffer(), [&out] {
+            out.Flush();
+            return true;
+        });
+        return;
+    }
+    TReportRowRenderer render(table, locale);
+    WriteText(out, {table.RowCount(), std::ref(render)});
 }
 
 void WriteReportSummary(TOutput& out, const TReportPeriod& period, const TReportSummary& summary,
@@ -196,7 +162,7 @@ void WriteReportSummary(TOutput& out, const TReportPeriod& period, const TReport
         AppendJsonSummary(out.Buffer(), summary);
         return;
     }
-    const auto render = [&summary](std::int64_t row, TRowTexts& texts) {
+    const auto render = [&summary](std::int64_t row, TReportRowTexts& texts) {
         if (row == 0) {
             RenderHeader(texts);
             return;

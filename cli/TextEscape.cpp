@@ -22,23 +22,6 @@ void AppendDigits(std::string& out, unsigned value, int width) {
 
 } // namespace
 
-void AppendCsvField(std::string& out, std::string_view field) {
-    bool quote = false;
-    for (const char c : field)
-        quote = quote || c == ',' || c == '"' || c == '\r' || c == '\n';
-    if (!quote) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 void AppendJsonString(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
     out += '"';

@@ -1,4 +1,4 @@
-// The small renderings that the csv, json and text outputs share.
+// The small renderings that the json and text outputs share (CSV fields: report/CsvText.h).
 #pragma once
 
 #include "log/DateTime.h"
@@ -8,10 +8,6 @@
 #include <string_view>
 
 namespace qel {
-
-// A CSV field as RFC 4180 quotes it: in double quotes, inner quotes doubled, when it holds a
-// comma, a quote or a line break; as it is otherwise.
-void AppendCsvField(std::string& out, std::string_view field);
 
 // A JSON string literal, quotes included; UTF-8 passes through, control characters escaped.
 void AppendJsonString(std::string& out, std::string_view text);

@@ -33,11 +33,25 @@ inline DateTime WindowToday() {
     return EncodeDate(2000, 1, 5);
 }
 
+// A window that reads its log from a file, as the program does.
+struct LogFile {
+    std::string Path;
+};
+
 class TestWindow {
 public:
     explicit TestWindow(const std::string& logText = kWindowLog, DateTime today = WindowToday())
-        : m_form(std::make_unique<TQelStatMainForm>(m_locale, [today] { return today; })) {
+        : m_locale(std::make_unique<FixedLocaleFormat>()),
+          m_form(std::make_unique<TQelStatMainForm>(*m_locale, [today] { return today; })) {
         m_form->OnCreate(std::make_unique<TStatLog>(TStatLog::FromText(logText, {})));
+    }
+
+    // The log read from a file, in the given regional format (the fixed one when none).
+    explicit TestWindow(const LogFile& log, std::unique_ptr<TLocaleFormat> locale = nullptr,
+                        DateTime today = WindowToday())
+        : m_locale(locale ? std::move(locale) : std::make_unique<FixedLocaleFormat>()),
+          m_form(std::make_unique<TQelStatMainForm>(*m_locale, [today] { return today; })) {
+        m_form->OnCreate(log.Path, {});
     }
 
     // The first show runs the view's initialisation.
@@ -81,7 +95,7 @@ public:
     }
 
 private:
-    test::FixedLocaleFormat m_locale;
+    std::unique_ptr<TLocaleFormat> m_locale;
     std::unique_ptr<TQelStatMainForm> m_form;
 };
 

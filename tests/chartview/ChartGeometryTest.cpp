@@ -9,6 +9,16 @@
 
 using namespace qel;
 
+Q_DECLARE_METATYPE(std::vector<std::vector<double>>)
+Q_DECLARE_METATYPE(std::vector<TMarkCandidate>)
+
+namespace qel {
+// Lets a failed comparison of label orders print them.
+char* toString(const TMarkCandidate& candidate) {
+    return QTest::toString(QStringLiteral("(%1, %2)").arg(candidate.Series).arg(candidate.Point));
+}
+} // namespace qel
+
 class ChartGeometryTest : public QObject {
     Q_OBJECT
 
@@ -143,6 +153,46 @@ private slots:
             next = m.Last + 1;
         }
         QCOMPARE(next, 11000);
+    }
+
+    // Which value labels come first when they cannot all be shown: the peaks from the highest
+    // down, then the rest from the highest down.
+    void markPriority_data() {
+        using Heights = std::vector<std::vector<double>>;
+        using Order = std::vector<TMarkCandidate>;
+        QTest::addColumn<Heights>("heights");
+        QTest::addColumn<Order>("order");
+        const double nan = std::nan("");
+        QTest::newRow("nothing") << Heights{} << Order{};
+        QTest::newRow("one point") << Heights{{0.0}} << Order{{0, 0}};
+        // The floor of small values comes after both peaks, the higher peak first.
+        QTest::newRow("two peaks over a floor")
+            << Heights{{0.003, 0.002, 5.0, 0.003, 0.002, 7.0, 0.001}}
+            << Order{{0, 5}, {0, 2}, {0, 0}, {0, 3}, {0, 1}, {0, 4}, {0, 6}};
+        QTest::newRow("rising: the end is the peak")
+            << Heights{{1.0, 2.0, 3.0}} << Order{{0, 2}, {0, 1}, {0, 0}};
+        QTest::newRow("falling: the start is the peak")
+            << Heights{{3.0, 2.0, 1.0}} << Order{{0, 0}, {0, 1}, {0, 2}};
+        // A plateau is one peak, at its first point; a shoulder on the way up is none.
+        QTest::newRow("plateau") << Heights{{1.0, 4.0, 4.0, 4.0, 1.0}}
+                                 << Order{{0, 1}, {0, 2}, {0, 3}, {0, 0}, {0, 4}};
+        QTest::newRow("shoulder") << Heights{{1.0, 3.0, 3.0, 5.0}}
+                                  << Order{{0, 3}, {0, 1}, {0, 2}, {0, 0}};
+        QTest::newRow("flat: one peak at the start")
+            << Heights{{2.0, 2.0, 2.0}} << Order{{0, 0}, {0, 1}, {0, 2}};
+        // Not a number: never a peak, last of all, and lower than any neighbour.
+        QTest::newRow("not a number")
+            << Heights{{nan, 1.0, nan, 0.5}} << Order{{0, 1}, {0, 3}, {0, 0}, {0, 2}};
+        // Over all series: the stacked upper area's peak before the lower area's.
+        QTest::newRow("two series") << Heights{{1.0, 2.0, 1.0}, {3.0, 6.0, 1.5}}
+                                    << Order{{1, 1}, {0, 1}, {1, 0}, {1, 2}, {0, 0}, {0, 2}};
+        QTest::newRow("a series without labels")
+            << Heights{{}, {1.0, 3.0}} << Order{{1, 1}, {1, 0}};
+    }
+    void markPriority() {
+        QFETCH(std::vector<std::vector<double>>, heights);
+        QFETCH(std::vector<TMarkCandidate>, order);
+        QCOMPARE(MarkPriority(heights), order);
     }
 
     void mergingLeavesWidePointsSingle() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the built window program under a real X server as a user would: one instance per
-# user, activation of the running one, a restart after SIGKILL, the message for an empty log,
-# and a log that is never modified. Needs DISPLAY (with a window manager) and xdotool; exits
+# user, activation of the running one, a restart after SIGKILL, a chart saved through the
+# file dialog, the message for an empty log, and a log that is never modified. Needs DISPLAY (with a window manager) and xdotool; exits
 # 77 (skipped) without them.
 # Usage: window-e2e.sh <qelstat executable> <sample stats.log>
 set -uo pipefail
@@ -109,6 +109,30 @@ wait "$first" 2>/dev/null
 third=$!
 pids+=("$third")
 window=$(main_window "$third" 20) || fail "no window after a restart over a killed instance"
+
+echo "== File > Save Chart As: a path typed into the file dialog"
+saved=$work/saved/chart.png
+mkdir "$work/saved"
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers ctrl+s
+dialog=""
+for _ in $(seq 100); do
+    dialog=$(xdotool search --all --onlyvisible --pid "$third" --name '^Save Chart As$' 2>/dev/null | head -1)
+    [ -n "$dialog" ] && break
+    sleep 0.2
+done
+[ -n "$dialog" ] || fail "Ctrl+S brought up no dialog titled 'Save Chart As'"
+xdotool windowactivate --sync "$dialog"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "$saved"
+xdotool key --clearmodifiers Return
+for _ in $(seq 100); do
+    [ -s "$saved" ] && break
+    sleep 0.1
+done
+[ -s "$saved" ] || fail "no chart was saved to $saved"
+file "$saved" | grep -q 'PNG image data' || fail "$saved is not a PNG image: $(file "$saved")"
+[ "$(ls -A "$work/saved")" = "chart.png" ] || fail "more than the chart in the folder: $(ls -A "$work/saved")"
 
 echo "== File > Exit ends the program with exit code 0"
 xdotool windowactivate --sync "$window"
