@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -92,33 +93,52 @@ std::vector<bool> Peaks(const std::vector<double>& heights) {
 
 } // namespace
 
-std::vector<TMarkCandidate> MarkPriority(const std::vector<std::vector<double>>& heights) {
+std::vector<TMarkCandidate> MarkPriority(const std::vector<std::vector<double>>& heights,
+                                         const TCategoryAxis& axis) {
     struct TRanked {
-        TMarkCandidate Candidate;
-        bool Peak = false;
-        double Height = 0.0;
+        double Height;
+        std::uint32_t Series;
+        std::uint32_t Point;
     };
-    std::vector<TRanked> ranked;
+    std::vector<TRanked> peaks;
+    std::vector<TRanked> others;
+    const bool thin = axis.Spacing() < 1.0;
     for (std::size_t s = 0; s < heights.size(); ++s) {
-        const std::vector<bool> peaks = Peaks(heights[s]);
-        for (std::size_t i = 0; i < heights[s].size(); ++i) {
-            const double height = heights[s][i];
+        const std::vector<bool> peak = Peaks(heights[s]);
+        const auto count = static_cast<std::uint32_t>(heights[s].size());
+        for (std::uint32_t i = 0; i < count;) {
+            // The first of the best of a pixel column's points: peaks before the others, the
+            // highest of these.
+            std::uint32_t best = i;
+            std::uint32_t next = i + 1;
+            if (thin) {
+                const double column = std::floor(axis.X(i));
+                for (; next < count && std::floor(axis.X(next)) == column; ++next)
+                    if (peak[next] > peak[best] ||
+                        (peak[next] == peak[best] && heights[s][next] > heights[s][best]))
+                        best = next;
+            }
             // Heights that are not numbers go last: there is nothing worth a label there.
-            ranked.push_back(
-                {{s, i},
-                 peaks[i],
-                 std::isnan(height) ? -std::numeric_limits<double>::infinity() : height});
+            const double height = std::isnan(heights[s][best])
+                                      ? -std::numeric_limits<double>::infinity()
+                                      : heights[s][best];
+            (peak[best] ? peaks : others).push_back({height, static_cast<std::uint32_t>(s), best});
+            i = next;
         }
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const TRanked& a, const TRanked& b) {
-        if (a.Peak != b.Peak)
-            return a.Peak;
-        return a.Height > b.Height;
-    });
+    // Higher first; equal heights in series and point order.
+    const auto higher = [](const TRanked& a, const TRanked& b) {
+        if (a.Height != b.Height)
+            return a.Height > b.Height;
+        return a.Series != b.Series ? a.Series < b.Series : a.Point < b.Point;
+    };
+    std::sort(peaks.begin(), peaks.end(), higher);
+    std::sort(others.begin(), others.end(), higher);
     std::vector<TMarkCandidate> order;
-    order.reserve(ranked.size());
-    for (const TRanked& r : ranked)
-        order.push_back(r.Candidate);
+    order.reserve(peaks.size() + others.size());
+    for (const auto* list : {&peaks, &others})
+        for (const TRanked& r : *list)
+            order.push_back({r.Series, r.Point});
     return order;
 }
 

@@ -80,8 +80,11 @@ struct TMarkCandidate {
 // the heights the points of each series are drawn at: the local peaks of every series from the
 // highest down (so the highest point is always first), then the other points from the highest
 // down; equal heights keep series and point order. A run of equal heights counts as one peak,
-// at its first point, when the points on either side are lower.
-std::vector<TMarkCandidate> MarkPriority(const std::vector<std::vector<double>>& heights);
+// at its first point, when the points on either side are lower. Points thinner than a pixel on
+// the axis offer one label per pixel column: the first of its peaks or, without one, of its
+// other points, the highest.
+std::vector<TMarkCandidate> MarkPriority(const std::vector<std::vector<double>>& heights,
+                                         const TCategoryAxis& axis);
 
 // Points that fall into one pixel column, drawn as one: their index range and value range.
 struct TMergedPoint {

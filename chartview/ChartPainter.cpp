@@ -380,8 +380,40 @@ void TChartPainter::DrawMarks() {
             box.moveRight(m_rect.right());
         return TMarkPlace{anchor, tip, box};
     };
+    // Few points: labels at different heights may stand close. Many points: one label to a
+    // stretch of the axis, so that the labels read as a row and not as a cloud.
+    std::vector<bool> dense;
+    const double narrowest = m_axisMetrics.horizontalAdvance(QStringLiteral("0")) + 6.0;
+    for (const TDrawnSeries& series : m_series) {
+        double low = 0.0;
+        double high = 0.0;
+        for (const auto& point : series.Series->Points()) {
+            low = std::min(low, point.Value);
+            high = std::max(high, point.Value);
+        }
+        double widest = 0.0;
+        for (const double v : {low, high})
+            widest = std::max(widest, m_axisMetrics.horizontalAdvance(ValueText(v)) + 6.0);
+        dense.push_back(m_layout.CategoryAxis.Spacing() * 3.0 < widest);
+    }
+    // What the placed labels cover: their boxes, and the pixel columns they stand in.
     std::vector<QRectF> placed;
-    const auto overlaps = [&placed](const QRectF& box) {
+    std::vector<bool> columns(static_cast<std::size_t>(std::max(0, m_rect.width())) + 2, false);
+    const auto columnRange = [this, &columns](const QRectF& box) {
+        const auto column = [&](double x) {
+            return static_cast<std::size_t>(
+                std::clamp(x - m_rect.left(), 0.0, static_cast<double>(columns.size() - 1)));
+        };
+        return std::pair{column(box.left() - 1.0), column(box.right() + 1.0)};
+    };
+    const auto overlaps = [&](const QRectF& box, bool wholeHeight) {
+        if (wholeHeight) {
+            const auto [first, last] = columnRange(box);
+            for (std::size_t c = first; c <= last; ++c)
+                if (columns[c])
+                    return true;
+            return false;
+        }
         const QRectF padded = box.adjusted(-1.0, -1.0, 1.0, 1.0);
         return std::any_of(placed.begin(), placed.end(),
                            [&padded](const QRectF& r) { return r.intersects(padded); });
@@ -391,20 +423,23 @@ void TChartPainter::DrawMarks() {
     std::vector<std::vector<double>> heights;
     for (const TDrawnSeries& series : m_series)
         heights.push_back(series.Series->MarksVisible() ? series.Top : std::vector<double>());
-    const double narrowest = m_axisMetrics.horizontalAdvance(QStringLiteral("0")) + 6.0;
-    for (const TMarkCandidate& candidate : MarkPriority(heights)) {
+    for (const TMarkCandidate& candidate : MarkPriority(heights, m_layout.CategoryAxis)) {
         const TDrawnSeries& series = m_series[candidate.Series];
         const std::size_t i = candidate.Point;
+        const bool wholeHeight = dense[candidate.Series];
         // A box as narrow as any label that overlaps already rules the point out: dense
         // series skip the text's measuring for most points.
-        if (overlaps(place(series, i, narrowest).Box))
+        if (overlaps(place(series, i, narrowest).Box, wholeHeight))
             continue;
         const QString text = ValueText(series.Series->Points()[i].Value);
         const auto [anchor, tip, box] =
             place(series, i, m_axisMetrics.horizontalAdvance(text) + 6.0);
-        if (overlaps(box))
+        if (overlaps(box, wholeHeight))
             continue;
         placed.push_back(box);
+        const auto [first, last] = columnRange(box.adjusted(1.0, 0.0, -1.0, 0.0));
+        for (std::size_t c = first; c <= last; ++c)
+            columns[c] = true;
         m_painter.setPen(QPen(kAxisColor, 0.0));
         m_painter.drawLine(anchor, tip);
         m_painter.setBrush(kMarkFill);

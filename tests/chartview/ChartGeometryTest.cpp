@@ -192,7 +192,19 @@ private slots:
     void markPriority() {
         QFETCH(std::vector<std::vector<double>>, heights);
         QFETCH(std::vector<TMarkCandidate>, order);
-        QCOMPARE(MarkPriority(heights), order);
+        // Wide apart on the axis: every point offers its label.
+        QCOMPARE(MarkPriority(heights, TCategoryAxis{0.0, 1000.0, 7, true}), order);
+    }
+
+    // Thinner than a pixel: one label per pixel column, its best peak or its highest point.
+    void markPriorityPerPixelColumn() {
+        // Eight points on four pixels, two to a column.
+        const TCategoryAxis axis{0.0, 4.0, 8, true};
+        const std::vector<std::vector<double>> heights{{1.0, 2.0, 9.0, 3.0, 0.5, 0.25, 4.0, 4.0}};
+        // Columns: {1, 2} no peak, 2 the higher; {9 peak, 3}; {0.5, 0.25} none; {4, 4}: one
+        // peak (the run's first point).
+        QCOMPARE(MarkPriority(heights, axis),
+                 (std::vector<TMarkCandidate>{{0, 2}, {0, 6}, {0, 1}, {0, 4}}));
     }
 
     void mergingLeavesWidePointsSingle() {
