@@ -136,9 +136,10 @@ std::vector<TMarkCandidate> MarkPriority(const std::vector<std::vector<double>>&
     std::sort(others.begin(), others.end(), higher);
     std::vector<TMarkCandidate> order;
     order.reserve(peaks.size() + others.size());
-    for (const auto* list : {&peaks, &others})
-        for (const TRanked& r : *list)
-            order.push_back({r.Series, r.Point});
+    for (const TRanked& r : peaks)
+        order.push_back({r.Series, r.Point, true});
+    for (const TRanked& r : others)
+        order.push_back({r.Series, r.Point, false});
     return order;
 }
 

@@ -69,10 +69,11 @@ struct TPointLabelLayout {
 TPointLabelLayout LayoutPointLabels(double spacing, double labelWidth, double labelHeight,
                                     double gap);
 
-// A value label that asks for a place: point Point of series Series.
+// A value label that asks for a place: point Point of series Series, a local peak or not.
 struct TMarkCandidate {
     std::size_t Series = 0;
     std::size_t Point = 0;
+    bool Peak = false;
     bool operator==(const TMarkCandidate&) const = default;
 };
 

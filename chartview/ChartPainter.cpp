@@ -380,8 +380,8 @@ void TChartPainter::DrawMarks() {
             box.moveRight(m_rect.right());
         return TMarkPlace{anchor, tip, box};
     };
-    // Few points: labels at different heights may stand close. Many points: one label to a
-    // stretch of the axis, so that the labels read as a row and not as a cloud.
+    // Few points: labels at different heights may stand close. Many points: only the peaks'
+    // labels, one to a stretch of the axis, so that they read as a row and not as a cloud.
     std::vector<bool> dense;
     const double narrowest = m_axisMetrics.horizontalAdvance(QStringLiteral("0")) + 6.0;
     for (const TDrawnSeries& series : m_series) {
@@ -427,6 +427,8 @@ void TChartPainter::DrawMarks() {
         const TDrawnSeries& series = m_series[candidate.Series];
         const std::size_t i = candidate.Point;
         const bool wholeHeight = dense[candidate.Series];
+        if (wholeHeight && !candidate.Peak)
+            continue;
         // A box as narrow as any label that overlaps already rules the point out: dense
         // series skip the text's measuring for most points.
         if (overlaps(place(series, i, narrowest).Box, wholeHeight))
