@@ -93,6 +93,7 @@ public:
     void OnClick_CmStatDayInc();
     void OnClick_CmStatWeekInc();
     void OnClick_CmStatMontInc();
+    void OnClick_CmStatDayOfWeekAndHour();
     void OnClick_CmHelpAbout();
     void CmExitClick();
 
