@@ -72,8 +72,9 @@ BENCHMARK(BM_PaintDays)
     ->Args({Area, 1, 7})
     ->Unit(benchmark::kMillisecond);
 
-// The heat map of day of week and hour at the report tool's size: 168 cells, their labels,
-// the colour bar. args: value labels on or off.
+// The heat map of day of week and hour: 168 cells, their labels, the colour bar. args: value
+// labels on or off, width (at 800x500, the report tool's size, the values do not fit in the
+// cells; at 1400 every one is drawn).
 void BM_PaintHeatMap(benchmark::State& state) {
     TQtLocaleFormat locale;
     TChartModel chart;
@@ -97,7 +98,7 @@ void BM_PaintHeatMap(benchmark::State& state) {
                      hours[static_cast<std::size_t>(hour)],
                  0.0);
     }
-    QImage image(800, 500, QImage::Format_RGB32);
+    QImage image(static_cast<int>(state.range(1)), 500, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
         PaintChart(painter, image.rect(), chart);
@@ -105,7 +106,12 @@ void BM_PaintHeatMap(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_PaintHeatMap)->ArgNames({"labels"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintHeatMap)
+    ->ArgNames({"labels", "width"})
+    ->Args({1, 800})
+    ->Args({0, 800})
+    ->Args({1, 1400})
+    ->Unit(benchmark::kMillisecond);
 
 // The window's log of a million sessions, loaded once for every benchmark.
 const TStatLog& MillionSessions() {

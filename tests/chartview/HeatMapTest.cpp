@@ -3,11 +3,15 @@
 #include "ChartOutputTestSupport.h"
 #include "ChartTestSupport.h"
 #include "charts/ChartCodes.h"
+#include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
 #include "chartview/ChartRender.h"
 #include "chartview/HeatMapGeometry.h"
 #include "chartview/HeatMapPainter.h"
 
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -264,6 +268,23 @@ private slots:
             RenderChartSvg(HeatMap(MeasureSessions, true, false), QSize(1200, 500));
         QVERIFY(!plain.contains(">0.333<"));
         QVERIFY(plain.contains(">Mon<"));
+    }
+
+    void printedLikeAnyChart() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QCOMPARE(PrintChartOn(HeatMap(MeasureTime), QSize(424, 270), printer), QString());
+        QCOMPARE(PdfInfoField(path, QStringLiteral("Pages")), QStringLiteral("1"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("Time by Day of Week and Hour")),
+                 qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("Sun")));
     }
 
     void drawsAtAnySize_data() {
