@@ -461,6 +461,31 @@ private slots:
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
     }
+
+    // The menu's shortcuts come before the focused control's own: a date picker would copy its
+    // text on Ctrl+C. Only the routing is checked here; the commands' handlers are cut off.
+    void menuShortcutsWinOverTheFocusedControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("begin date picker") << "DateTimePicker_BeginDate";
+        QTest::newRow("report range list") << "ComboBox_ReportRange";
+        QTest::newRow("session table") << "StringGrid_StatLog";
+    }
+    void menuShortcutsWinOverTheFocusedControl() {
+        QFETCH(QString, control);
+        TestWindow window;
+        window.Show();
+        QWidget& focused = window.Find<QWidget>(control.toLatin1().constData());
+        focused.setFocus();
+        QTRY_VERIFY(focused.hasFocus() || focused.isAncestorOf(QApplication::focusWidget()));
+        for (const auto& [name, key] :
+             {std::pair{"CmCopyAsWMF", Qt::Key_C}, std::pair{"CmPrint", Qt::Key_P}}) {
+            QAction& action = window.Action(name);
+            QObject::disconnect(&action, &QAction::triggered, nullptr, nullptr);
+            QSignalSpy triggered(&action, &QAction::triggered);
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+            QCOMPARE(triggered.count(), 1);
+        }
+    }
 };
 
 QTEST_MAIN(MainFormTest)
