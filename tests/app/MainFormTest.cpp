@@ -140,6 +140,9 @@ private slots:
         // picker tomorrow; both enabled.
         QCOMPARE(window.Picker("DateTimePicker_BeginDate").date(), QDate(1999, 12, 1));
         QCOMPARE(window.Picker("DateTimePicker_EndDate").date(), QDate(2000, 1, 6));
+        // In the window's regional format, whatever the machine's locale.
+        QCOMPARE(window.Picker("DateTimePicker_BeginDate").text(),
+                 QStringLiteral("Wednesday, 1999-12-01"));
         QVERIFY(window.Picker("DateTimePicker_BeginDate").isEnabled());
         QVERIFY(window.Picker("DateTimePicker_EndDate").isEnabled());
 
