@@ -15,7 +15,8 @@ inline constexpr std::string_view kReportUsage =
 
 Prints the session table of the editor's statistics for a report period, or a chart's points.
 
-  --log FILE        the session log (default: stats.log beside this program)
+  --log FILE        the session log (default: stats.log beside this program; - reads
+                    standard input)
   --session LINE    one more session line, counted after the log's lines
   --today DATE      the date taken as today (default: the system's local date)
   --range NAME      the report range (default: all)

@@ -142,6 +142,9 @@ private slots:
         // picker tomorrow; both enabled.
         QCOMPARE(window.Picker("DateTimePicker_BeginDate").date(), QDate(1999, 12, 1));
         QCOMPARE(window.Picker("DateTimePicker_EndDate").date(), QDate(2000, 1, 6));
+        // In the window's regional format, whatever the machine's locale.
+        QCOMPARE(window.Picker("DateTimePicker_BeginDate").text(),
+                 QStringLiteral("Wednesday, 1999-12-01"));
         QVERIFY(window.Picker("DateTimePicker_BeginDate").isEnabled());
         QVERIFY(window.Picker("DateTimePicker_EndDate").isEnabled());
 
@@ -475,6 +478,31 @@ private slots:
         // Should the command fail, the loop ends with 1 after a while instead of hanging.
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    // The menu's shortcuts come before the focused control's own: a date picker would copy its
+    // text on Ctrl+C. Only the routing is checked here; the commands' handlers are cut off.
+    void menuShortcutsWinOverTheFocusedControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("begin date picker") << "DateTimePicker_BeginDate";
+        QTest::newRow("report range list") << "ComboBox_ReportRange";
+        QTest::newRow("session table") << "StringGrid_StatLog";
+    }
+    void menuShortcutsWinOverTheFocusedControl() {
+        QFETCH(QString, control);
+        TestWindow window;
+        window.Show();
+        QWidget& focused = window.Find<QWidget>(control.toLatin1().constData());
+        focused.setFocus();
+        QTRY_VERIFY(focused.hasFocus() || focused.isAncestorOf(QApplication::focusWidget()));
+        for (const auto& [name, key] :
+             {std::pair{"CmCopyAsWMF", Qt::Key_C}, std::pair{"CmPrint", Qt::Key_P}}) {
+            QAction& action = window.Action(name);
+            QObject::disconnect(&action, &QAction::triggered, nullptr, nullptr);
+            QSignalSpy triggered(&action, &QAction::triggered);
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+            QCOMPARE(triggered.count(), 1);
+        }
     }
 };
 

@@ -182,30 +182,24 @@ private slots:
             QVERIFY(std::abs(got[static_cast<std::size_t>(i)] - ticks[i]) < 1e-12);
     }
 
-    void planDrawsTheGridWhateverTheKind_data() {
+    void refreshFillsTheGridWhateverTheKind_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("measure");
         QTest::newRow("column, sessions") << 0 << 2;
         QTest::newRow("area, time: no stacked view") << 1 << 0;
         QTest::newRow("line, commands") << 2 << 4;
     }
-    void planDrawsTheGridWhateverTheKind() {
+    void refreshFillsTheGridWhateverTheKind() {
         QFETCH(int, kind);
         QFETCH(int, measure);
-        const TChartPlan plan =
-            PlanChart({static_cast<TGraphKind>(kind), static_cast<TMeasure>(measure),
-                       GroupingDayOfWeekAndHour, false, true});
-        QVERIFY(plan.HeatMap);
-        QVERIFY(!plan.Stacked);
-        QVERIFY(!plan.Legend);
-        QVERIFY(!plan.View3D); // kept for the next grouping, though the heat map ignores it
-        for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
-            QCOMPARE(plan.Series[slot].Active, slot == kGridSlot);
-            QCOMPARE(plan.Series[slot].Measure, static_cast<TMeasure>(measure));
-        }
         TChartModel chart;
-        RefreshChart(chart, plan, HeatMapLog(), kJanuaryWeek, FixedLocaleFormat());
+        RefreshChart(chart,
+                     PlanChart({static_cast<TGraphKind>(kind), static_cast<TMeasure>(measure),
+                                GroupingDayOfWeekAndHour, false, true}),
+                     HeatMapLog(), kJanuaryWeek, FixedLocaleFormat());
         QVERIFY(chart.HeatMap());
+        QVERIFY(!chart.LegendVisible());
+        QVERIFY(!chart.View3D()); // kept for the next grouping, though the heat map ignores it
         QCOMPARE(chart.GridSeries().Points().size(), std::size_t{168});
         QCOMPARE(chart.GridSeries().GridRows().size(), std::size_t{7});
         QCOMPARE(chart.GridSeries().GridColumns().size(), std::size_t{24});
@@ -216,8 +210,8 @@ private slots:
                                 GroupingHourOfDay, true, true}),
                      HeatMapLog(), kJanuaryWeek, FixedLocaleFormat());
         QVERIFY(!chart.HeatMap());
-        QCOMPARE(chart.Series(static_cast<TSeriesSlot>(kind)).Active(), true);
-        QVERIFY(chart.GridSeries().GridRows().empty() || kind != 0);
+        QVERIFY(chart.Series(static_cast<TSeriesSlot>(kind)).Active());
+        QCOMPARE(chart.Series(static_cast<TSeriesSlot>(kind)).Points().size(), std::size_t{24});
     }
 
     void paintsTheCellsWhereTheHitTestFindsThem() {

@@ -502,6 +502,30 @@ TEST_F(ReportToolTest, LogWithoutAValidSessionIsAnError) {
     EXPECT_EQ(withSession.Status, 0) << withSession.Err;
 }
 
+// Only a regular file is a log; standard input is one when named "-", read to its end.
+TEST_F(ReportToolTest, LogThatIsNoRegularFileCannotBeOpened) {
+    const fs::path fifo = m_dir.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", m_dir.Path() / "zero");
+    for (const fs::path& path : {m_dir.Path(), fifo, m_dir.Path() / "zero"}) {
+        SCOPED_TRACE(path.string());
+        const TRunResult r = RunProgram(
+            kProgram, {"--log", path.string(), "--session", "946890000,946890010,1,1,1"});
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(r.Err, kEmptyLogMessage + "\n");
+    }
+}
+
+TEST_F(ReportToolTest, DashReadsTheLogFromStandardInput) {
+    const TRunResult fromFile = Run({"--summary", "--format", "csv"});
+    const TRunResult fromInput = RunProgram(
+        kProgram, {"--log", "-", "--today", "2000-01-05", "--summary", "--format", "csv"}, {},
+        m_log.string());
+    EXPECT_EQ(fromInput.Status, 0) << fromInput.Err;
+    EXPECT_EQ(fromInput.Out, fromFile.Out);
+}
+
 TEST_F(ReportToolTest, HelpPrintsTheUsage) {
     const TRunResult r = RunProgram(kProgram, {"--help"});
     EXPECT_EQ(r.Status, 0);
