@@ -19,7 +19,7 @@ constexpr double kBarWidth = 12.0;
 constexpr double kTickGap = 5.0;
 
 struct TStop {
-    double At;
+    double At = 0.0;
     QColor Color;
 };
 

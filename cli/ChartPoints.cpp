@@ -48,9 +48,9 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
 } // namespace
 
 void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& series,
-                      TOutputFormat format, bool withDates, const TNumberSymbols& symbols,
-                      const TTerminal& terminal) {
-    if (!series.GridRows().empty()) {
+                      const TGroupingDesc& grouping, TOutputFormat format,
+                      const TNumberSymbols& symbols, const TTerminal& terminal) {
+    if (grouping.Grid) {
         WriteChartGrid(out, title, {series.GridRows(), series.GridColumns(), series.Points()},
                        format, symbols, terminal);
         return;
@@ -64,7 +64,7 @@ void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints
         WriteCsv(out, points);
         break;
     case TOutputFormat::Json:
-        WriteJson(out, title, points, withDates);
+        WriteJson(out, title, points, grouping.DatedBuckets);
         break;
     }
 }

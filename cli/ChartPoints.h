@@ -3,6 +3,7 @@
 #pragma once
 
 #include "charts/ChartSeries.h"
+#include "charts/Groupings.h"
 #include "cli/Output.h"
 #include "cli/ReportOptions.h"
 #include "cli/Terminal.h"
@@ -48,10 +49,10 @@ private:
 
 // text: the title, then label, value (as the chart's value labels write it) and a bar per
 // point, fitted to the terminal; csv: "label,value" and a row per point; json: the title and
-// the points, with "date" when withDates. CSV and JSON keep every value in full. A grid goes
-// out as WriteChartGrid writes it.
+// the points, with "date" for the groupings of dated buckets. CSV and JSON keep every value in
+// full. A grid grouping's cells go out as WriteChartGrid writes them.
 void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& points,
-                      TOutputFormat format, bool withDates, const TNumberSymbols& symbols,
-                      const TTerminal& terminal);
+                      const TGroupingDesc& grouping, TOutputFormat format,
+                      const TNumberSymbols& symbols, const TTerminal& terminal);
 
 } // namespace qel

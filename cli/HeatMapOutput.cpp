@@ -32,6 +32,8 @@ std::string TwoDigits(std::size_t number, const TNumberSymbols& symbols) {
 void WriteText(TOutput& out, const std::string& title, const TChartGrid& grid,
                const TNumberSymbols& symbols, const TTerminal& terminal) {
     out << title << '\n';
+    if (grid.Rows.empty() || grid.Columns.empty())
+        return; // a period that begins after it ends has no cells
     std::size_t labelWidth = 0;
     for (const std::string& row : grid.Rows)
         labelWidth = std::max(labelWidth, DisplayWidth(row));
@@ -85,6 +87,8 @@ void WriteText(TOutput& out, const std::string& title, const TChartGrid& grid,
 }
 
 void WriteCsv(TOutput& out, const TChartGrid& grid) {
+    if (grid.Columns.empty())
+        return; // no header to write, no cells
     std::string& head = out.Buffer();
     for (const std::string& column : grid.Columns) {
         head += ',';

@@ -23,7 +23,8 @@ struct TChartGrid {
 // text: the title, a header of the column numbers (the hours), a row of shades per row label,
 // then the largest value and the cell that has it. csv: an empty cell and the column labels,
 // then each row's label and values. json: the title, the row and column labels and the values
-// row by row. CSV and JSON keep every value in full.
+// row by row. CSV and JSON keep every value in full. A grid without rows (a period that begins
+// after it ends) is the title alone in text, nothing in CSV, empty lists in JSON.
 void WriteChartGrid(TOutput& out, const std::string& title, const TChartGrid& grid,
                     TOutputFormat format, const TNumberSymbols& symbols, const TTerminal& terminal);
 

@@ -374,6 +374,21 @@ TEST_F(ReportToolTest, WeekdayHourAsHeatMapCsvAndJson) {
     EXPECT_TRUE(j.ends_with(", 0]\n  ]\n}\n")) << j;
 }
 
+TEST_F(ReportToolTest, WeekdayHourOfAPeriodThatEndsBeforeItBegins) {
+    const std::vector<std::string> backwards = {"--range",    "specified",    "--begin",
+                                                "2000-01-05", "--end",        "2000-01-03",
+                                                "--chart",    "weekday-hour", "--format"};
+    std::vector<std::string> json = backwards;
+    json.push_back("json");
+    const TRunResult j = Run(json);
+    EXPECT_EQ(j.Status, 0) << j.Err;
+    EXPECT_EQ(j.Out, "{\n  \"title\": \"Time by Day of Week and Hour\",\n  \"rows\": [],\n"
+                     "  \"columns\": [],\n  \"values\": []\n}\n");
+    std::vector<std::string> text = backwards;
+    text.push_back("text");
+    EXPECT_EQ(Run(text).Out, "Time by Day of Week and Hour\n");
+}
+
 TEST_F(ReportToolTest, WeekdayHourImageIsAHeatMapWhateverTheKind) {
     const fs::path image = m_dir.Path() / "week.svg";
     const TRunResult r = Run({"--chart", "weekday-hour", "--measure", "characters", "--output",
