@@ -126,7 +126,9 @@ for _ in $(seq 50); do
 done
 [ -n "$copied" ] || fail "Ctrl+C in the date picker did not copy the chart: clipboard holds" \
     "'$(xclip -selection clipboard -o 2>/dev/null | head -c 80)'"
-xclip -selection clipboard -o -t image/svg+xml | grep -q 'by Day of Week' ||
+# grep reads to the end: with -q it would stop at the first match (the drawing's title, near its
+# start), and xclip, still writing, would fail the pipe under pipefail.
+xclip -selection clipboard -o -t image/svg+xml | grep -c 'by Day of Week' >/dev/null ||
     fail "the copied drawing is not the chart"
 
 echo "== File > Exit ends the program with exit code 0"
