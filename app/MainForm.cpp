@@ -219,7 +219,7 @@ void TQelStatMainForm::BuildActionGroups() {
     group({ui->CmStatTime, ui->CmStatActiveTime, ui->CmStatSessions, ui->CmStatCharacters,
            ui->CmStatCommands});
     group({ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear, ui->CmStatDayInc,
-           ui->CmStatWeekInc, ui->CmStatMonthInc});
+           ui->CmStatWeekInc, ui->CmStatMonthInc, ui->CmStatDayOfWeekAndHour});
 }
 
 // Only user actions reach the handlers: a list's activated, an action's triggered. Setting a
@@ -227,7 +227,7 @@ void TQelStatMainForm::BuildActionGroups() {
 // updating guard covers.
 void TQelStatMainForm::ConnectHandlers() {
     using T = TQelStatMainForm;
-    const std::array<std::pair<QAction*, void (T::*)()>, 24> commands = {{
+    const std::array<std::pair<QAction*, void (T::*)()>, 25> commands = {{
         {ui->CmSaveChartAs, &T::OnClick_CmSaveChartAs},
         {ui->CmExportTable, &T::OnClick_CmExportTable},
         {ui->CmPrint, &T::OnClick_CmPrint},
@@ -251,6 +251,7 @@ void TQelStatMainForm::ConnectHandlers() {
         {ui->CmStatDayInc, &T::OnClick_CmStatDayInc},
         {ui->CmStatWeekInc, &T::OnClick_CmStatWeekInc},
         {ui->CmStatMonthInc, &T::OnClick_CmStatMontInc},
+        {ui->CmStatDayOfWeekAndHour, &T::OnClick_CmStatDayOfWeekAndHour},
         {ui->CmHelpAbout, &T::OnClick_CmHelpAbout},
     }};
     for (const auto& [action, handler] : commands)
@@ -329,6 +330,11 @@ void TQelStatMainForm::InitView() {
     ComboBox_GraphData->setCurrentIndex(m_state.Measure);
     for (const TGroupingDesc& grouping : kGroupings)
         ComboBox_GraphRange->addItem(Latin1(grouping.ListText));
+    // The list keeps its width unless an entry needs more ("By day of week and hour" does in
+    // most fonts): a cut entry would not say which grouping is shown.
+    ComboBox_GraphRange->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox_GraphRange->setFixedWidth(
+        std::max(kToolbarListWidth, ComboBox_GraphRange->sizeHint().width()));
     ComboBox_GraphRange->setCurrentIndex(static_cast<int>(m_state.Grouping));
     for (const std::string_view name : kReportRangeNames)
         ui->ComboBox_ReportRange->addItem(Latin1(name));
@@ -366,8 +372,9 @@ void TQelStatMainForm::SyncToolbar() {
 void TQelStatMainForm::SyncMenu() {
     const std::array measures = {ui->CmStatTime, ui->CmStatActiveTime, ui->CmStatSessions,
                                  ui->CmStatCharacters, ui->CmStatCommands};
-    const std::array groupings = {ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear,
-                                  ui->CmStatDayInc,    ui->CmStatWeekInc,   ui->CmStatMonthInc};
+    const std::array groupings = {
+        ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear,     ui->CmStatDayInc,
+        ui->CmStatWeekInc,   ui->CmStatMonthInc,  ui->CmStatDayOfWeekAndHour};
     for (QAction* item : measures)
         item->setChecked(false);
     for (QAction* item : groupings)
@@ -535,6 +542,9 @@ void TQelStatMainForm::OnClick_CmStatWeekInc() {
 }
 void TQelStatMainForm::OnClick_CmStatMontInc() {
     SetGrouping(GroupingMonthIncrement);
+}
+void TQelStatMainForm::OnClick_CmStatDayOfWeekAndHour() {
+    SetGrouping(GroupingDayOfWeekAndHour);
 }
 
 void TQelStatMainForm::OnClick_CmPrint() {

@@ -7,19 +7,21 @@
 namespace qel {
 
 // The small "m" of month of Year is how the title has always read.
-const std::array<TGroupingDesc, 6> kGroupings = {{
-    {GroupingDayOfWeek, "By day of week", " by Day of Week", "day-of-week", &FillByDayOfWeek,
+const std::array<TGroupingDesc, 7> kGroupings = {{
+    {GroupingDayOfWeek, "By day of week", " by Day of Week", "day-of-week", &FillByDayOfWeek, false,
      false},
-    {GroupingHourOfDay, "By hour of day", " by Hour of Day", "hour-of-day", &FillByHourOfDay,
+    {GroupingHourOfDay, "By hour of day", " by Hour of Day", "hour-of-day", &FillByHourOfDay, false,
      false},
     {GroupingMonthOfYear, "By month of year", " by month of Year", "month-of-year",
-     &FillByMonthOfYear, false},
+     &FillByMonthOfYear, false, false},
     {GroupingDayIncrement, "By day increment", " by Day Increment", "day", &FillByDayIncrement,
-     true},
+     true, false},
     {GroupingWeekIncrement, "By week increment", " by Week Increment", "week", &FillByWeekIncrement,
-     true},
+     true, false},
     {GroupingMonthIncrement, "By month increment", " by Month Increment", "month",
-     &FillByMonthIncrement, true},
+     &FillByMonthIncrement, true, false},
+    {GroupingDayOfWeekAndHour, "By day of week and hour", " by Day of Week and Hour",
+     "weekday-hour", &FillByDayOfWeekAndHour, false, true},
 }};
 
 const TGroupingDesc* FindGrouping(TGrouping code) {

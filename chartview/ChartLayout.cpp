@@ -2,6 +2,7 @@
 
 #include "charts/ChartValueFormat.h"
 #include "chartview/ChartModel.h"
+#include "chartview/ChartStyle.h"
 
 #include <QFontMetricsF>
 #include <QString>
@@ -22,10 +23,6 @@ constexpr double kColumnWidthShare = 0.7;
 // Series deeper than a few point spacings hide each other behind their own sides, so dense
 // series get a shallower depth than the walls.
 constexpr double kDepthPerSpacing = 3.0;
-
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::vector<TDrawnSeries> DrawnSeries(const TChartModel& chart) {
     std::vector<TDrawnSeries> drawn;
@@ -59,7 +56,7 @@ bool AnyMarks(const TChartLayout& layout) {
 class TLayoutBuilder {
 public:
     TLayoutBuilder(const TChartModel& chart, const QRect& rect)
-        : m_chart(chart), m_axisMetrics(ChartFont(kAxisPixels, false)) {
+        : m_chart(chart), m_axisMetrics(AxisFont()) {
         m_layout.Rect = rect;
         m_layout.Series = DrawnSeries(chart);
     }
@@ -85,7 +82,7 @@ double TLayoutBuilder::LegendWidth() const {
     double widest = 0.0;
     for (const TChartSeriesModel* series : entries)
         widest = std::max(widest, m_axisMetrics.horizontalAdvance(series->Title()));
-    return widest + m_axisMetrics.height() + 3.0 * kChartLabelGap;
+    return widest + m_axisMetrics.height() + 3.0 * kLabelGap;
 }
 
 TChartLayout TLayoutBuilder::Build() {
@@ -125,8 +122,7 @@ TChartLayout TLayoutBuilder::Build() {
             std::max(labelWidth, m_axisMetrics.horizontalAdvance(Utf8(points.back().Label)));
     }
 
-    const QFontMetricsF titleMetrics(ChartFont(kTitlePixels, true));
-    l.TitleBottom = rect.top() + kChartMargin / 2.0 + titleMetrics.height();
+    l.TitleBottom = TitleBottom(rect);
     l.LegendWidth = LegendWidth();
     const double textHeight = m_axisMetrics.height();
 
@@ -135,11 +131,11 @@ TChartLayout TLayoutBuilder::Build() {
     double valueLabelWidth = m_axisMetrics.horizontalAdvance(QStringLiteral("0"));
     l.PointLabelExtent = textHeight;
     for (int round = 0; round < 3; ++round) {
-        const double left = rect.left() + kChartMargin + valueLabelWidth + kChartLabelGap;
-        const double right = rect.right() + 1.0 - kChartMargin -
-                             (l.LegendWidth > 0.0 ? l.LegendWidth + kChartMargin : 0.0);
-        const double top = l.TitleBottom + kChartMargin;
-        const double bottom = rect.bottom() + 1.0 - kChartMargin / 2.0 - l.PointLabelExtent - 4.0;
+        const double left = rect.left() + kMargin + valueLabelWidth + kLabelGap;
+        const double right =
+            rect.right() + 1.0 - kMargin - (l.LegendWidth > 0.0 ? l.LegendWidth + kMargin : 0.0);
+        const double top = l.TitleBottom + kMargin;
+        const double bottom = rect.bottom() + 1.0 - kMargin / 2.0 - l.PointLabelExtent - 4.0;
         l.PlotArea = QRectF(QPointF(left, top),
                             QPointF(std::max(left + 1.0, right), std::max(top + 1.0, bottom)));
         l.Projection = MakeProjection(m_chart.View3D(), kDepthPercent, kRotation, kElevation,
@@ -199,13 +195,6 @@ void TLayoutBuilder::LayoutValueAxis() {
 }
 
 } // namespace
-
-QFont ChartFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 TChartLayout LayoutChart(const TChartModel& chart, const QRect& rect) {
     return TLayoutBuilder(chart, rect).Build();

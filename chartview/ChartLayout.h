@@ -5,7 +5,6 @@
 
 #include "chartview/ChartGeometry.h"
 
-#include <QFont>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -15,14 +14,6 @@ namespace qel {
 
 class TChartModel;
 class TChartSeriesModel;
-
-// The chart's text sizes: the title is "Arial" 10 pt at 96 dots per inch.
-inline constexpr int kTitlePixels = 13;
-inline constexpr int kAxisPixels = 11;
-QFont ChartFont(int pixels, bool bold);
-// The space around the chart's parts and between a label and what it labels.
-inline constexpr double kChartMargin = 8.0;
-inline constexpr double kChartLabelGap = 6.0;
 
 // A series as it is drawn: the bottom and the top of each point; the stacked second area
 // stands on the first.

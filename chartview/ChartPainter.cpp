@@ -4,6 +4,8 @@
 #include "chartview/ChartGeometry.h"
 #include "chartview/ChartLayout.h"
 #include "chartview/ChartModel.h"
+#include "chartview/ChartStyle.h"
+#include "chartview/HeatMapPainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -24,18 +26,10 @@ namespace {
 constexpr double kDenseSpacing = 4.0;
 constexpr std::size_t kMaxSmoothVertices = 40;
 
-const QColor kPanelColor(255, 255, 255);
-const QColor kGridColor(226, 229, 234);
-const QColor kAxisColor(138, 144, 153);
-const QColor kTextColor(51, 58, 68);
 const QColor kLeftWallColor(244, 246, 249);
 const QColor kFloorColor(232, 235, 239);
 const QColor kMarkFill(255, 253, 231);
 const QColor kMarkBorder(184, 176, 128);
-
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Where a value label goes: its arrow from the point to the box, and the box.
 struct TMarkPlace {
@@ -48,8 +42,7 @@ class TChartPainter {
 public:
     TChartPainter(QPainter& painter, const QRect& rect, const TChartModel& chart)
         : m_painter(painter), m_rect(rect), m_chart(chart), m_layout(LayoutChart(chart, rect)),
-          m_series(m_layout.Series), m_titleFont(ChartFont(kTitlePixels, true)),
-          m_axisFont(ChartFont(kAxisPixels, false)), m_axisMetrics(m_axisFont) {}
+          m_series(m_layout.Series), m_axisFont(AxisFont()), m_axisMetrics(m_axisFont) {}
 
     void Paint() {
         m_painter.save();
@@ -60,7 +53,7 @@ public:
         DrawAxes();
         DrawPointLabels();
         DrawMarks();
-        DrawTitle();
+        DrawTitle(m_painter, m_rect, m_chart.Title());
         DrawLegend();
         m_painter.restore();
     }
@@ -77,7 +70,6 @@ private:
     void DrawFaceColumns(const std::vector<TVertex>& vertices, const QColor& color);
     void DrawPointLabels();
     void DrawMarks();
-    void DrawTitle();
     void DrawLegend();
 
     QString ValueText(double value) const {
@@ -89,7 +81,6 @@ private:
     const TChartModel& m_chart;
     const TChartLayout m_layout;
     const std::vector<TDrawnSeries>& m_series;
-    const QFont m_titleFont;
     const QFont m_axisFont;
     const QFontMetricsF m_axisMetrics;
 };
@@ -150,7 +141,7 @@ void TChartPainter::DrawAxes() {
                            QPointF(m_layout.Front.left(), y));
         m_painter.setPen(kTextColor);
         const QRectF box(m_rect.left(), y - height / 2.0,
-                         m_layout.Front.left() - kChartLabelGap + 2.0 - m_rect.left(), height);
+                         m_layout.Front.left() - kLabelGap + 2.0 - m_rect.left(), height);
         m_painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
                            ValueText(std::abs(v) < scale.Step * 1e-9 ? 0.0 : v));
     }
@@ -452,41 +443,30 @@ void TChartPainter::DrawMarks() {
     }
 }
 
-void TChartPainter::DrawTitle() {
-    m_painter.setFont(m_titleFont);
-    m_painter.setPen(QColor(0, 0, 255));
-    const QFontMetricsF metrics(m_titleFont);
-    const QRectF box(m_rect.left() + kChartMargin, m_rect.top() + kChartMargin / 2.0,
-                     m_rect.width() - 2.0 * kChartMargin, metrics.height());
-    m_painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop,
-                       metrics.elidedText(m_chart.Title(), Qt::ElideRight, box.width()));
-}
-
 void TChartPainter::DrawLegend() {
     const auto entries = LegendEntries(m_chart, m_layout);
     if (entries.empty())
         return;
     const double width = m_layout.LegendWidth;
     const double line = m_axisMetrics.height() + 4.0;
-    const double height = line * static_cast<double>(entries.size()) + kChartLabelGap;
-    const QRectF box(m_rect.right() + 1.0 - kChartMargin - width,
+    const double height = line * static_cast<double>(entries.size()) + kLabelGap;
+    const QRectF box(m_rect.right() + 1.0 - kMargin - width,
                      m_layout.PlotArea.center().y() - height / 2.0, width, height);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(QPen(kGridColor.darker(110), 0.0));
     m_painter.setBrush(kPanelColor);
     m_painter.drawRect(box);
     m_painter.setFont(m_axisFont);
-    double y = box.top() + kChartLabelGap / 2.0;
+    double y = box.top() + kLabelGap / 2.0;
     const double swatch = m_axisMetrics.height() - 3.0;
     for (const TChartSeriesModel* series : entries) {
-        const QRectF mark(box.left() + kChartLabelGap, y + (line - swatch) / 2.0, swatch, swatch);
+        const QRectF mark(box.left() + kLabelGap, y + (line - swatch) / 2.0, swatch, swatch);
         m_painter.setPen(QPen(series->Color().darker(130), 0.0));
         m_painter.setBrush(series->Color());
         m_painter.drawRect(mark);
         m_painter.setPen(kTextColor);
-        m_painter.drawText(
-            QRectF(mark.right() + kChartLabelGap, y, box.right() - mark.right(), line),
-            Qt::AlignLeft | Qt::AlignVCenter, series->Title());
+        m_painter.drawText(QRectF(mark.right() + kLabelGap, y, box.right() - mark.right(), line),
+                           Qt::AlignLeft | Qt::AlignVCenter, series->Title());
         y += line;
     }
 }
@@ -494,7 +474,10 @@ void TChartPainter::DrawLegend() {
 } // namespace
 
 void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart) {
-    TChartPainter(painter, rect, chart).Paint();
+    if (chart.HeatMap())
+        PaintHeatMap(painter, rect, chart);
+    else
+        TChartPainter(painter, rect, chart).Paint();
 }
 
 } // namespace qel

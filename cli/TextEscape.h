@@ -20,7 +20,8 @@ void AppendIsoDateTime(std::string& out, DateTime value);
 // in JSON, where nothing else would parse.
 void AppendShortestDouble(std::string& out, double value);
 
-// The width of a UTF-8 text on a terminal, counted in characters.
+// The width of a UTF-8 text on a terminal, in cells: one per character, none for combining
+// marks and format characters, two for East Asian wide characters.
 std::size_t DisplayWidth(std::string_view text);
 
 } // namespace qel

@@ -149,6 +149,28 @@ private slots:
         }
     }
 
+    // The bitmap is the chart as the window shows it, pixel for pixel: the heat map too.
+    void savedBitmapIsTheChartAsShown_data() {
+        QTest::addColumn<QByteArray>("grouping");
+        QTest::newRow("3D columns") << QByteArray("CmStatDayOfWeek");
+        QTest::newRow("heat map") << QByteArray("CmStatDayOfWeekAndHour");
+    }
+    void savedBitmapIsTheChartAsShown() {
+        QFETCH(QByteArray, grouping);
+        QTemporaryDir dir;
+        TestWindow window;
+        window.Show();
+        window.Trigger(grouping.constData());
+        ScriptedDialog dialog(window.Form());
+        dialog.Answer = TSaveChoice{dir.filePath(QStringLiteral("shown.png")), kPngFilter};
+        const ErrorBox box = RunClosingErrorBox([&] { window.Trigger("CmSaveChartAs"); });
+        QVERIFY2(!box.Shown, qPrintable(box.Text));
+        const QImage saved(dir.filePath(QStringLiteral("shown.png")));
+        const QImage shown = window.Find<TChart>("Chart").grab().toImage();
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+                 shown.convertToFormat(QImage::Format_RGB32));
+    }
+
     // A bitmap holds the screen's pixels: at a device pixel ratio of 2, twice as many each way.
     void pngFollowsTheDevicePixelRatio() {
         TChartModel chart;

@@ -5,6 +5,7 @@
 #include "chartview/Chart.h"
 #include "chartview/ChartRefresh.h"
 #include "chartview/ChartRender.h"
+#include "chartview/HeatMapGeometry.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -181,6 +182,34 @@ private slots:
         QCOMPARE(ToolTipAt(QPoint(first, row)),
                  QStringLiteral("Mon: inactive 0.667, active 0.333"));
         QCOMPARE(ToolTipAt(*surface - QPoint(0, 40)), QString());
+    }
+
+    // A cell of the heat map: its day and hour and its value, 0 for an empty cell; nothing
+    // beside the grid.
+    void heatMapCells() {
+        const QImage image =
+            Show({GraphColumn, MeasureTime, GroupingDayOfWeekAndHour, true, false});
+        // Every session fills whole hours: each filled cell holds 1 hour, the highest colour.
+        const QColor full = *THeatScale{0.0, 1.0}.Color(1.0);
+        std::optional<QPoint> first;
+        std::optional<QPoint> last;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (Is(image.pixel(x, y), full)) {
+                    if (!first)
+                        first = QPoint(x, y);
+                    last = QPoint(x, y);
+                }
+        QVERIFY(first && last);
+        // The first filled cell from the top left is Monday 10:00, the last Sunday 16:00.
+        QCOMPARE(ToolTipAt(*first + QPoint(2, 2)), QStringLiteral("Mon 10:00:00: 1"));
+        QCOMPARE(ToolTipAt(*last - QPoint(2, 2)), QStringLiteral("Sun 16:00:00: 1"));
+        // Left of Monday's cell by a few pixels more than a cell: Monday 09:00, empty.
+        int width = 0;
+        while (Is(image.pixel(first->x() + width, first->y() + 2), full))
+            ++width;
+        QCOMPARE(ToolTipAt(*first + QPoint(2 - width - 3, 2)), QStringLiteral("Mon 09:00:00: 0"));
+        QCOMPARE(ToolTipAt(QPoint(2, 2)), QString());
     }
 
 private:
