@@ -1,46 +1,56 @@
 #include "app/MainForm.h"
 
 #include "app/AboutDlg.h"
+#include "app/AtomicFile.h"
+#include "app/ColumnsShareWidth.h"
+#include "app/MenuShortcutsFirst.h"
 #include "app/PickerDate.h"
 #include "app/ReportTableModel.h"
 #include "app/StartUp.h"
-#include "charts/Chart.h"
-#include "charts/ChartCodes.h"
-#include "charts/ChartOutput.h"
-#include "charts/ChartRefresh.h"
+#include "charts/Groupings.h"
+#include "charts/Measures.h"
+#include "chartview/Chart.h"
+#include "chartview/ChartOutput.h"
+#include "chartview/ChartRefresh.h"
+#include "report/ReportClipText.h"
+#include "report/ReportCsv.h"
 #include "ui_MainForm.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <new>
 #include <utility>
 
 namespace qel {
 
 namespace {
 
-constexpr std::array kMeasureNames = {"Time", "Active time", "Sessions", "Typed characters",
-                                      "Executed commands"};
-constexpr std::array kGroupingNames = {"By day of week",    "By hour of day",
-                                       "By month of year",  "By day increment",
-                                       "By week increment", "By month increment"};
-
 // Sizes of the layout: the toolbar lists, the pickers, the table's panel.
 constexpr int kToolbarListWidth = 145;
 constexpr int kPickerWidth = 138;
 constexpr int kReportListHeight = 102;
-constexpr int kGridColumnWidth = 83;
 // How long the window waits for its frame after the first show: 10 x 20 ms.
 constexpr int kFrameWaitAttempts = 10;
 constexpr int kFrameWaitMs = 20;
+// The table's columns need the layout's default width at least.
+constexpr int kColumnWidth = 83;
+// The export writes its file in blocks of this size.
+constexpr std::size_t kExportBlockSize = std::size_t{1} << 20;
 
 // Gives the separators of a menu or toolbar, in order, the names they carry in the layout.
 void NameSeparators(const QList<QAction*>& actions, std::initializer_list<const char*> names) {
@@ -49,6 +59,40 @@ void NameSeparators(const QList<QAction*>& actions, std::initializer_list<const 
         if (action->isSeparator() && name != names.end())
             action->setObjectName(QString::fromLatin1(*name++));
     }
+}
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The wait cursor while a long command runs, put back however it ends.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+// The selected rows of the table as ranges of its grid rows (the model's rows are the grid's
+// rows from 1), merged and in order; the whole table when none is selected.
+std::vector<TRowRange> SelectedGridRows(const QAbstractItemView& grid, std::int64_t gridRows) {
+    std::vector<TRowRange> ranges;
+    if (const QItemSelectionModel* selection = grid.selectionModel())
+        for (const QItemSelectionRange& range : selection->selection())
+            ranges.push_back({std::int64_t{range.top()} + 1, std::int64_t{range.bottom()} + 1});
+    if (ranges.empty())
+        return {{1, gridRows - 1}};
+    std::sort(ranges.begin(), ranges.end(),
+              [](const TRowRange& a, const TRowRange& b) { return a.First < b.First; });
+    std::vector<TRowRange> merged{ranges.front()};
+    for (const TRowRange& range : ranges) {
+        if (range.First <= merged.back().Last + 1)
+            merged.back().Last = std::max(merged.back().Last, range.Last);
+        else
+            merged.push_back(range);
+    }
+    return merged;
 }
 
 } // namespace
@@ -68,28 +112,32 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     BuildToolbar();
     BuildActionGroups();
 
-    ChartSeries_Column = &ui->Chart->ChartSeries_Column();
-    ChartSeries_Area = &ui->Chart->ChartSeries_Area();
-    ChartSeries_Line = &ui->Chart->ChartSeries_Line();
-    ChartSeries_Area2 = &ui->Chart->ChartSeries_Area2();
-
-    // The pickers show the locale's long date, with a calendar to pick from.
-    const QString longDate = QLocale::system().dateFormat(QLocale::LongFormat);
+    // The pickers show the regional long date, with a calendar to pick from.
+    const QLocale pickerLocale(QString::fromStdString(m_locale.LocaleName()));
+    const QString longDate = QString::fromStdString(m_locale.PickerDatePattern());
     for (QDateEdit* picker : {ui->DateTimePicker_BeginDate, ui->DateTimePicker_EndDate}) {
+        picker->setLocale(pickerLocale);
         picker->setDisplayFormat(longDate);
         picker->setDateRange(PickerEarliestDate(), PickerLatestDate());
         picker->setDate(QDate(1999, 11, 1));
     }
-    WidenOptionsForLongDates(longDate);
+    WidenOptionsForLongDates(pickerLocale, longDate);
 
     m_reportModel = new TReportTableModel(m_locale, this);
     TSessionGrid& grid = *ui->StringGrid_StatLog;
     grid.setModel(m_reportModel);
     grid.SetRowHeight(grid.fontMetrics().height() + 4);
-    grid.horizontalHeader()->setDefaultSectionSize(kGridColumnWidth);
+    grid.horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid.horizontalHeader()->setFixedHeight(grid.fontMetrics().height() + 6);
+    new TColumnsShareWidth(grid, *grid.horizontalHeader(), kColumnWidth); // owned by the table
+
+    m_saveFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (m_saveFolder.isEmpty() || !QFileInfo(m_saveFolder).isDir())
+        m_saveFolder = QDir::homePath();
+    m_chartFilter = ChartSaveFilters().constFirst();
+    m_saveDialog = [this](const TSaveRequest& request) { return RunSaveDialog(this, request); };
 
     ui->Splitter->setStretchFactor(0, 1);
     ui->Splitter->setStretchFactor(1, 0);
@@ -103,14 +151,14 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     ui->ComboBox_ReportRange->setFocus();
 
     ConnectHandlers();
+    new TMenuShortcutsFirst(*this); // owned by the window
 }
 
 TQelStatMainForm::~TQelStatMainForm() = default;
 
 // A long date ("Wednesday, 30 September 2026") is wider than the layout's 138 pixels in most
 // locales and fonts: the options panel grows so that every date shows in full.
-void TQelStatMainForm::WidenOptionsForLongDates(const QString& format) {
-    const QLocale locale = QLocale::system();
+void TQelStatMainForm::WidenOptionsForLongDates(const QLocale& locale, const QString& format) {
     const QFontMetrics metrics(ui->DateTimePicker_BeginDate->font());
     int widest = 0;
     for (int month = 1; month <= 12; ++month) {
@@ -170,7 +218,7 @@ void TQelStatMainForm::BuildActionGroups() {
     group({ui->CmStatTime, ui->CmStatActiveTime, ui->CmStatSessions, ui->CmStatCharacters,
            ui->CmStatCommands});
     group({ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear, ui->CmStatDayInc,
-           ui->CmStatWeekInc, ui->CmStatMonthInc});
+           ui->CmStatWeekInc, ui->CmStatMonthInc, ui->CmStatDayOfWeekAndHour});
 }
 
 // Only user actions reach the handlers: a list's activated, an action's triggered. Setting a
@@ -178,11 +226,14 @@ void TQelStatMainForm::BuildActionGroups() {
 // updating guard covers.
 void TQelStatMainForm::ConnectHandlers() {
     using T = TQelStatMainForm;
-    const std::array<std::pair<QAction*, void (T::*)()>, 21> commands = {{
+    const std::array<std::pair<QAction*, void (T::*)()>, 25> commands = {{
+        {ui->CmSaveChartAs, &T::OnClick_CmSaveChartAs},
+        {ui->CmExportTable, &T::OnClick_CmExportTable},
         {ui->CmPrint, &T::OnClick_CmPrint},
         {ui->CmExit, &T::CmExitClick},
         {ui->CmCopyAsWMF, &T::OnClick_CmCopyAsWMF},
         {ui->CmCopyAsBMP, &T::OnClick_CmCopyAsBMP},
+        {ui->CmCopyTable, &T::OnClick_CmCopyTable},
         {ui->CmGraphColumn, &T::OnClick_GraphColumn},
         {ui->CmGraphArea, &T::OnClick_GraphArea},
         {ui->CmGraphLine, &T::OnClick_GraphLine},
@@ -199,6 +250,7 @@ void TQelStatMainForm::ConnectHandlers() {
         {ui->CmStatDayInc, &T::OnClick_CmStatDayInc},
         {ui->CmStatWeekInc, &T::OnClick_CmStatWeekInc},
         {ui->CmStatMonthInc, &T::OnClick_CmStatMontInc},
+        {ui->CmStatDayOfWeekAndHour, &T::OnClick_CmStatDayOfWeekAndHour},
         {ui->CmHelpAbout, &T::OnClick_CmHelpAbout},
     }};
     for (const auto& [action, handler] : commands)
@@ -211,6 +263,7 @@ void TQelStatMainForm::ConnectHandlers() {
 }
 
 TStoreCheck TQelStatMainForm::OnCreate(const std::string& logPath, std::string_view commandLine) {
+    m_logPath = logPath;
     return OnCreate(std::make_unique<TStatLog>(logPath, commandLine));
 }
 
@@ -271,15 +324,19 @@ void TQelStatMainForm::BringToFront() {
 
 void TQelStatMainForm::InitView() {
     m_state.Updating = true;
-    for (const char* name : kMeasureNames)
-        ComboBox_GraphData->addItem(QString::fromLatin1(name));
+    for (const TMeasureDesc& measure : kListedMeasures)
+        ComboBox_GraphData->addItem(Latin1(measure.ListText));
     ComboBox_GraphData->setCurrentIndex(m_state.Measure);
-    for (const char* name : kGroupingNames)
-        ComboBox_GraphRange->addItem(QString::fromLatin1(name));
-    ComboBox_GraphRange->setCurrentIndex(m_state.Grouping);
+    for (const TGroupingDesc& grouping : kGroupings)
+        ComboBox_GraphRange->addItem(Latin1(grouping.ListText));
+    // The list keeps its width unless an entry needs more ("By day of week and hour" does in
+    // most fonts): a cut entry would not say which grouping is shown.
+    ComboBox_GraphRange->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox_GraphRange->setFixedWidth(
+        std::max(kToolbarListWidth, ComboBox_GraphRange->sizeHint().width()));
+    ComboBox_GraphRange->setCurrentIndex(static_cast<int>(m_state.Grouping));
     for (const std::string_view name : kReportRangeNames)
-        ui->ComboBox_ReportRange->addItem(
-            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        ui->ComboBox_ReportRange->addItem(Latin1(name));
     ui->ComboBox_ReportRange->setCurrentIndex(m_state.ReportRange);
 
     // The begin picker starts at the earliest session, where "All" begins too. Dates outside
@@ -310,45 +367,38 @@ void TQelStatMainForm::SyncToolbar() {
     ui->CmGraphShowLabels->setChecked(m_state.ShowLabels);
 }
 
+// The Graph items are the toolbar buttons' actions: SyncToolbar sets their marks.
 void TQelStatMainForm::SyncMenu() {
-    // The Graph items are the toolbar buttons' actions: their marks are the buttons' state.
-    SyncToolbar();
     const std::array measures = {ui->CmStatTime, ui->CmStatActiveTime, ui->CmStatSessions,
                                  ui->CmStatCharacters, ui->CmStatCommands};
-    const std::array groupings = {ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear,
-                                  ui->CmStatDayInc,    ui->CmStatWeekInc,   ui->CmStatMonthInc};
+    const std::array groupings = {
+        ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear,     ui->CmStatDayInc,
+        ui->CmStatWeekInc,   ui->CmStatMonthInc,  ui->CmStatDayOfWeekAndHour};
     for (QAction* item : measures)
         item->setChecked(false);
     for (QAction* item : groupings)
         item->setChecked(false);
-    if (m_state.Measure >= 0 && m_state.Measure < static_cast<int>(measures.size()))
-        measures[static_cast<std::size_t>(m_state.Measure)]->setChecked(true);
-    if (m_state.Grouping >= 0 && m_state.Grouping < static_cast<int>(groupings.size()))
-        groupings[static_cast<std::size_t>(m_state.Grouping)]->setChecked(true);
+    if (const auto measure = static_cast<std::size_t>(m_state.Measure); measure < measures.size())
+        measures[measure]->setChecked(true);
+    if (const auto grouping = static_cast<std::size_t>(m_state.Grouping);
+        grouping < groupings.size())
+        groupings[grouping]->setChecked(true);
 }
 
-void TQelStatMainForm::SelectUnderGuard(QComboBox& list, int index) {
-    const bool updating = m_state.Updating;
-    m_state.Updating = true;
-    list.setCurrentIndex(index);
-    m_state.Updating = updating;
-}
-
+// Selecting from code raises no activated signal, so the lists' handlers stay quiet.
 void TQelStatMainForm::SyncMeasureList() {
-    SelectUnderGuard(*ComboBox_GraphData, m_state.Measure);
+    ComboBox_GraphData->setCurrentIndex(m_state.Measure);
 }
 
 void TQelStatMainForm::SyncGroupingList() {
-    SelectUnderGuard(*ComboBox_GraphRange, m_state.Grouping);
+    ComboBox_GraphRange->setCurrentIndex(static_cast<int>(m_state.Grouping));
 }
 
 TReportPeriod TQelStatMainForm::GetReportPeriod() const {
     const DateTime begin = DateTimeOfDay(ui->DateTimePicker_BeginDate->date());
     const DateTime end = DateTimeOfDay(ui->DateTimePicker_EndDate->date());
-    if (m_store)
-        return ComputeReportPeriod(m_state.ReportRange, m_today(), *m_store, begin, end);
-    return ComputeReportPeriod(m_state.ReportRange, m_today(), TStatLog::FromText({}, {}), begin,
-                               end);
+    const DateTime earliest = m_store ? m_store->EarliestBegin() : kEmptyStoreBegin;
+    return ComputeReportPeriod(m_state.ReportRange, m_today(), earliest, begin, end);
 }
 
 void TQelStatMainForm::RefreshReport() {
@@ -360,9 +410,14 @@ void TQelStatMainForm::RefreshReport() {
 void TQelStatMainForm::RefreshChart() {
     if (!m_store)
         return;
-    const TChartViewState chartState{m_state.View3D, m_state.ShowLabels,
-                                     static_cast<unsigned>(m_state.Grouping), m_state.Measure};
-    qel::RefreshChart(*ui->Chart, chartState, *m_store, GetReportPeriod(), m_locale);
+    qel::RefreshChart(ui->Chart->Model(), PlanChart(ChartChoices()), *m_store, GetReportPeriod(),
+                      m_locale);
+    ui->Chart->Changed();
+}
+
+TChartChoices TQelStatMainForm::ChartChoices() const {
+    return {m_state.GraphKind, m_state.Measure, m_state.Grouping, m_state.View3D,
+            m_state.ShowLabels};
 }
 
 void TQelStatMainForm::OnChange_BeginEndDate() {
@@ -373,11 +428,11 @@ void TQelStatMainForm::OnChange_BeginEndDate() {
 }
 
 void TQelStatMainForm::OnChange_ReportRange() {
-    const int index = ui->ComboBox_ReportRange->currentIndex();
-    if (index == m_state.ReportRange)
+    const auto range = static_cast<TReportRange>(ui->ComboBox_ReportRange->currentIndex());
+    if (range == m_state.ReportRange)
         return;
-    m_state.ReportRange = index;
-    const bool specified = index == RangeSpecified;
+    m_state.ReportRange = range;
+    const bool specified = range == RangeSpecified;
     ui->DateTimePicker_BeginDate->setEnabled(specified);
     ui->DateTimePicker_EndDate->setEnabled(specified);
     RefreshReport();
@@ -385,93 +440,68 @@ void TQelStatMainForm::OnChange_ReportRange() {
 }
 
 void TQelStatMainForm::OnChange_GraphData() {
-    const int index = ComboBox_GraphData->currentIndex();
-    if (index == m_state.Measure)
+    const auto measure = static_cast<TMeasure>(ComboBox_GraphData->currentIndex());
+    if (measure == m_state.Measure)
         return;
-    m_state.Measure = index;
-    ApplySecondAreaRule();
+    m_state.Measure = measure;
     RefreshChart();
     SyncMenu();
 }
 
 void TQelStatMainForm::OnChange_GraphRange() {
-    const int index = ComboBox_GraphRange->currentIndex();
-    if (index == m_state.Grouping)
+    const auto grouping = static_cast<TGrouping>(ComboBox_GraphRange->currentIndex());
+    if (grouping == m_state.Grouping)
         return;
-    m_state.Grouping = index;
+    m_state.Grouping = grouping;
     SyncMenu();
     RefreshChart();
 }
 
-void TQelStatMainForm::ApplySecondAreaRule() {
-    ChartSeries_Area2->SetActive(m_state.Measure == MeasureTime && m_state.GraphKind == GraphArea);
+// The graph kind decides which series are active (the chart's plan); the refresh applies it.
+void TQelStatMainForm::SetGraphKind(TGraphKind kind) {
+    m_state.GraphKind = kind;
+    RefreshChart();
+    SyncMenu();
+    SyncToolbar();
 }
 
 void TQelStatMainForm::OnClick_GraphColumn() {
-    m_state.GraphKind = GraphColumn;
-    if (m_state.Updating)
-        return;
-    ChartSeries_Area2->SetActive(false);
-    ChartSeries_Area->SetActive(false);
-    ChartSeries_Line->SetActive(false);
-    ChartSeries_Column->SetActive(true);
-    RefreshChart();
-    SyncMenu();
-    SyncToolbar();
+    SetGraphKind(GraphColumn);
 }
 
 void TQelStatMainForm::OnClick_GraphArea() {
-    m_state.GraphKind = GraphArea;
-    if (m_state.Updating)
-        return;
-    ChartSeries_Column->SetActive(false);
-    ChartSeries_Line->SetActive(false);
-    ChartSeries_Area->SetActive(true);
-    ChartSeries_Area2->SetActive(m_state.Measure == MeasureTime);
-    RefreshChart();
-    SyncMenu();
-    SyncToolbar();
+    SetGraphKind(GraphArea);
 }
 
 void TQelStatMainForm::OnClick_GraphLine() {
-    m_state.GraphKind = GraphLine;
-    if (m_state.Updating)
-        return;
-    ChartSeries_Column->SetActive(false);
-    ChartSeries_Area->SetActive(false);
-    ChartSeries_Area2->SetActive(false);
-    ChartSeries_Line->SetActive(true);
-    RefreshChart();
-    SyncMenu();
-    SyncToolbar();
+    SetGraphKind(GraphLine);
 }
 
+// The 3D flag and the labels change the drawing only: no refill.
 void TQelStatMainForm::OnClick_Show3D() {
     m_state.View3D = !m_state.View3D;
-    if (!m_state.Updating)
-        ui->Chart->SetView3D(m_state.View3D);
+    ui->Chart->Model().SetView3D(m_state.View3D);
+    ui->Chart->Changed();
     SyncMenu();
     SyncToolbar();
 }
 
 void TQelStatMainForm::OnClick_ShowLabels() {
     m_state.ShowLabels = !m_state.ShowLabels;
-    if (m_state.Updating)
-        return;
-    ui->Chart->SetMarksVisible(m_state.ShowLabels);
+    ui->Chart->Model().SetMarksVisible(m_state.ShowLabels);
+    ui->Chart->Changed();
     SyncMenu();
     SyncToolbar();
 }
 
-void TQelStatMainForm::SetMeasure(int measure) {
+void TQelStatMainForm::SetMeasure(TMeasure measure) {
     m_state.Measure = measure;
-    ApplySecondAreaRule();
     SyncMeasureList();
     SyncMenu();
     RefreshChart();
 }
 
-void TQelStatMainForm::SetGrouping(int grouping) {
+void TQelStatMainForm::SetGrouping(TGrouping grouping) {
     m_state.Grouping = grouping;
     SyncGroupingList();
     SyncMenu();
@@ -512,20 +542,136 @@ void TQelStatMainForm::OnClick_CmStatWeekInc() {
 void TQelStatMainForm::OnClick_CmStatMontInc() {
     SetGrouping(GroupingMonthIncrement);
 }
+void TQelStatMainForm::OnClick_CmStatDayOfWeekAndHour() {
+    SetGrouping(GroupingDayOfWeekAndHour);
+}
 
 void TQelStatMainForm::OnClick_CmPrint() {
-    if (const QString error = PrintChart(*ui->Chart); !error.isEmpty())
-        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), error);
+    ShowError(PrintChart(ui->Chart->Model(), ui->Chart->ShownSize()));
 }
 
 void TQelStatMainForm::OnClick_CmCopyAsWMF() {
-    if (const QString error = CopyChartAsVector(*ui->Chart); !error.isEmpty())
-        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), error);
+    ShowError(CopyChartAsVector(ui->Chart->Model(), ui->Chart->ShownSize()));
 }
 
 void TQelStatMainForm::OnClick_CmCopyAsBMP() {
-    if (const QString error = CopyChartAsBitmap(*ui->Chart); !error.isEmpty())
-        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), error);
+    ShowError(CopyChartAsBitmap(ui->Chart->Model(), ui->Chart->ShownSize()));
+}
+
+// Asks where to save, from the folder of the last save of this session, and remembers the
+// folder and the filter chosen.
+std::optional<TSaveChoice> TQelStatMainForm::AskSavePath(TSaveRequest request,
+                                                         QString& selectedFilter) {
+    request.Folder = m_saveFolder;
+    request.SelectedFilter = selectedFilter;
+    const std::optional<TSaveChoice> choice = m_saveDialog(request);
+    if (!choice || choice->Path.isEmpty())
+        return std::nullopt;
+    m_saveFolder = QFileInfo(choice->Path).absolutePath();
+    if (!choice->Filter.isEmpty())
+        selectedFilter = choice->Filter;
+    return choice;
+}
+
+// The window only reads the session log: a save that would replace it is refused.
+bool TQelStatMainForm::RefuseLogTarget(const QString& path) {
+    if (!IsSameFile(path, m_logPath))
+        return false;
+    ShowError(QStringLiteral("%1 is the session log, which this program only reads. Choose "
+                             "another file.")
+                  .arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+void TQelStatMainForm::OnClick_CmSaveChartAs() {
+    TSaveRequest request;
+    request.Caption = QStringLiteral("Save Chart As");
+    request.FileName = ui->Chart->Model().Title();
+    request.Filters = ChartSaveFilters();
+    request.Target = [](const TSaveChoice& choice) { return ChartSaveTarget(choice).Path; };
+    const auto choice = AskSavePath(request, m_chartFilter);
+    if (!choice)
+        return;
+    const TChartTarget target = ChartSaveTarget(*choice);
+    // The log chosen by name is refused too, although its extension would lead elsewhere.
+    if (RefuseLogTarget(choice->Path) || RefuseLogTarget(target.Path))
+        return;
+    // As shown: the on-screen size, and for a bitmap the screen's pixels.
+    const QByteArray bytes = EncodeChartFile(
+        ui->Chart->Model(), target.Type, ui->Chart->ShownSize(), ui->Chart->devicePixelRatioF());
+    if (bytes.isEmpty()) {
+        ShowError(QStringLiteral("The chart could not be drawn as %1.")
+                      .arg(ChartFileSuffix(target.Type).toUpper()));
+        return;
+    }
+    const QString error = WriteFileAtomically(
+        target.Path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+    if (!error.isEmpty())
+        ShowError(QStringLiteral("The chart could not be saved to %1: %2")
+                      .arg(QDir::toNativeSeparators(target.Path), error));
+}
+
+void TQelStatMainForm::OnClick_CmExportTable() {
+    const TReportTable* table = m_reportModel->Table();
+    if (table == nullptr)
+        return;
+    QString filter = TableSaveFilter();
+    TSaveRequest request;
+    request.Caption = QStringLiteral("Export Table");
+    request.FileName = QStringLiteral("sessions.csv");
+    request.Filters = {filter};
+    request.Target = [](const TSaveChoice& choice) { return TableSaveTarget(choice.Path); };
+    const auto choice = AskSavePath(request, filter);
+    if (!choice)
+        return;
+    const QString path = TableSaveTarget(choice->Path);
+    if (RefuseLogTarget(path))
+        return;
+    const TWaitCursor wait;
+    const QString error = WriteFileAtomically(path, [this, table](QIODevice& file) {
+        std::string block;
+        bool written = true;
+        const auto writeOut = [&file, &block, &written] {
+            written = written && file.write(block.data(), static_cast<qint64>(block.size())) ==
+                                     static_cast<qint64>(block.size());
+            block.clear();
+            return written;
+        };
+        WriteReportCsv(*table, m_locale, block,
+                       [&] { return block.size() < kExportBlockSize || writeOut(); });
+        return written && writeOut();
+    });
+    if (!error.isEmpty())
+        ShowError(QStringLiteral("The table could not be exported to %1: %2")
+                      .arg(QDir::toNativeSeparators(path), error));
+}
+
+void TQelStatMainForm::OnClick_CmCopyTable() {
+    const TReportTable* table = m_reportModel->Table();
+    if (table == nullptr)
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        ShowError(QStringLiteral("The clipboard is not available."));
+        return;
+    }
+    const TWaitCursor wait;
+    try {
+        const TReportClipText text = ReportRowsForClipboard(
+            *table, m_locale, SelectedGridRows(*ui->StringGrid_StatLog, table->RowCount()));
+        auto rows = std::make_unique<QMimeData>();
+        rows->setText(QString::fromStdString(text.Tsv));
+        rows->setHtml(QString::fromStdString(text.Html));
+        clipboard->setMimeData(rows.release());
+    } catch (const std::bad_alloc&) {
+        ShowError(QStringLiteral("The rows are too many for the clipboard. Select fewer rows."));
+    }
+}
+
+// The platform's standard error box; an empty message means success.
+void TQelStatMainForm::ShowError(const QString& message) {
+    if (!message.isEmpty())
+        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), message);
 }
 
 void TQelStatMainForm::OnClick_CmHelpAbout() {

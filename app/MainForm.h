@@ -4,7 +4,9 @@
 #pragma once
 
 #include "app/AboutDlg.h"
+#include "app/SaveDialog.h"
 #include "app/ViewState.h"
+#include "charts/ChartPlan.h"
 #include "log/DateTime.h"
 #include "log/LocaleFormat.h"
 #include "log/StatLog.h"
@@ -14,10 +16,12 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 class QComboBox;
+class QLocale;
 class QShowEvent;
 
 namespace Ui {
@@ -26,7 +30,6 @@ class TQelStatMainForm;
 
 namespace qel {
 
-class TChartSeriesView;
 class TReportTableModel;
 
 // Today's local date at 00:00; the program reads the clock, tests pass a fixed day.
@@ -63,6 +66,9 @@ public:
     // A second start asked this instance to come forward.
     void BringToFront();
 
+    // Replaces the file dialog of Save Chart As and Export Table (tests choose the file).
+    void SetSaveDialog(TSaveDialogFn dialog) { m_saveDialog = std::move(dialog); }
+
     // The window's starting place and outer size.
     static constexpr QRect kStartGeometry{206, 106, 587, 467};
 
@@ -70,6 +76,11 @@ public:
     void OnClick_CmPrint();
     void OnClick_CmCopyAsWMF();
     void OnClick_CmCopyAsBMP();
+    // What the window shows leaves it as files and through the clipboard; none of these
+    // writes to the session log.
+    void OnClick_CmSaveChartAs();
+    void OnClick_CmExportTable();
+    void OnClick_CmCopyTable();
 
     // Commands, as the toolbar, the menu and the lists raise them.
     void OnChange_BeginEndDate();
@@ -92,6 +103,7 @@ public:
     void OnClick_CmStatDayInc();
     void OnClick_CmStatWeekInc();
     void OnClick_CmStatMontInc();
+    void OnClick_CmStatDayOfWeekAndHour();
     void OnClick_CmHelpAbout();
     void CmExitClick();
 
@@ -113,20 +125,19 @@ private:
     void BuildToolbar();
     void BuildActionGroups();
     void ConnectHandlers();
-    void SetMeasure(int measure);
-    void SetGrouping(int grouping);
-    void ApplySecondAreaRule();
-    void SelectUnderGuard(QComboBox& list, int index);
+    void SetGraphKind(TGraphKind kind);
+    void SetMeasure(TMeasure measure);
+    void SetGrouping(TGrouping grouping);
+    TChartChoices ChartChoices() const;
+    void ShowError(const QString& message);
+    std::optional<TSaveChoice> AskSavePath(TSaveRequest request, QString& selectedFilter);
+    bool RefuseLogTarget(const QString& path);
     void FitOuterSize(int attemptsLeft);
-    void WidenOptionsForLongDates(const QString& format);
+    void WidenOptionsForLongDates(const QLocale& locale, const QString& format);
 
     std::unique_ptr<Ui::TQelStatMainForm> ui;
     QComboBox* ComboBox_GraphData = nullptr;
     QComboBox* ComboBox_GraphRange = nullptr;
-    TChartSeriesView* ChartSeries_Column = nullptr;
-    TChartSeriesView* ChartSeries_Area = nullptr;
-    TChartSeriesView* ChartSeries_Line = nullptr;
-    TChartSeriesView* ChartSeries_Area2 = nullptr;
 
     TViewState m_state;
     std::unique_ptr<TStatLog> m_store;
@@ -135,6 +146,11 @@ private:
     TReportTableModel* m_reportModel = nullptr; // owned by the window (Qt parent)
     QPointer<TAboutBox> m_aboutBox;
     bool m_shown = false;
+    std::string m_logPath; // the log the store was read from; empty for a store made elsewhere
+    TSaveDialogFn m_saveDialog;
+    // The save commands' folder and filters, kept for the running session only.
+    QString m_saveFolder;
+    QString m_chartFilter;
 };
 
 } // namespace qel

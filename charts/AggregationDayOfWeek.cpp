@@ -11,7 +11,7 @@ void TDayOfWeekTotals::AddRun(std::span<const TStatSessionDesc> sessions, DateTi
     });
 }
 
-void TDayOfWeekTotals::Finish(TChartSeries& series, const TReportPeriod&, int measure,
+void TDayOfWeekTotals::Finish(TChartSeries& series, const TReportPeriod&, TMeasure measure,
                               const TLocaleFormat& locale) const {
     series.Clear();
     series.Reserve(m_buckets.size());

@@ -126,7 +126,7 @@ void TIncrementTotals::AddRun(std::span<const TStatSessionDesc> sessions, DateTi
     }
 }
 
-void TIncrementTotals::Finish(TChartSeries& series, const TReportPeriod& period, int measure,
+void TIncrementTotals::Finish(TChartSeries& series, const TReportPeriod& period, TMeasure measure,
                               const TLocaleFormat& locale) const {
     const std::optional<TLayout> layout = m_failed ? std::nullopt : Layout(period);
     if (!layout || layout->Count < 1) {

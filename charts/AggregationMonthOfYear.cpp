@@ -13,7 +13,7 @@ void TMonthOfYearTotals::AddRun(std::span<const TStatSessionDesc> sessions, Date
     });
 }
 
-void TMonthOfYearTotals::Finish(TChartSeries& series, const TReportPeriod&, int measure,
+void TMonthOfYearTotals::Finish(TChartSeries& series, const TReportPeriod&, TMeasure measure,
                                 const TLocaleFormat& locale) const {
     series.Clear();
     series.Reserve(m_buckets.size());

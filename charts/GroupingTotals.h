@@ -5,6 +5,8 @@
 
 #include "charts/AggregationBuckets.h"
 #include "charts/AggregationCalendar.h"
+#include "charts/AggregationHourShares.h"
+#include "charts/ChartCodes.h"
 #include "charts/ChartSeries.h"
 #include "log/DateTime.h"
 #include "log/LocaleFormat.h"
@@ -14,6 +16,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <variant>
 
 namespace qel {
 
@@ -25,7 +28,7 @@ namespace qel {
 class TDayOfWeekTotals {
 public:
     void AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin, DateTime end);
-    void Finish(TChartSeries& series, const TReportPeriod& period, int measure,
+    void Finish(TChartSeries& series, const TReportPeriod& period, TMeasure measure,
                 const TLocaleFormat& locale) const;
 
 private:
@@ -38,26 +41,32 @@ private:
 class THourOfDayTotals {
 public:
     void AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin, DateTime end);
-    void Finish(TChartSeries& series, const TReportPeriod& period, int measure,
+    void Finish(TChartSeries& series, const TReportPeriod& period, TMeasure measure,
                 const TLocaleFormat& locale) const;
 
-    // The shares an hour receives besides its seconds, in one array so that a piece updates
-    // them together: active seconds, sessions, typed characters, executed commands.
-    using TShares = std::array<double, 4>;
-    struct THour {
-        std::int64_t Seconds = 0;
-        TShares Shares{};
-    };
+private:
+    std::array<THourShares, 24> m_hours{};
+};
+
+// Grouping 6: the 168 hours of the week as a grid of 7 rows, Monday to Sunday, by 24 columns,
+// hour 0 to 23: each session cut into pieces as by hour of day, moving to the next day's row at
+// midnight. The rows are labelled with the short day names, the columns as clock times, each
+// cell with both. Floating sums too, fed in store order.
+class TDayOfWeekAndHourTotals {
+public:
+    void AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin, DateTime end);
+    void Finish(TChartSeries& series, const TReportPeriod& period, TMeasure measure,
+                const TLocaleFormat& locale) const;
 
 private:
-    std::array<THour, 24> m_hours{};
+    std::array<THourShares, 7 * 24> m_cells{}; // row by row, Monday first
 };
 
 // Grouping 2: January to December, labelled with the short month names.
 class TMonthOfYearTotals {
 public:
     void AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin, DateTime end);
-    void Finish(TChartSeries& series, const TReportPeriod& period, int measure,
+    void Finish(TChartSeries& series, const TReportPeriod& period, TMeasure measure,
                 const TLocaleFormat& locale) const;
 
 private:
@@ -78,7 +87,7 @@ public:
     TIncrementTotals(TStep step, const std::optional<TReportPeriod>& knownPeriod);
 
     void AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin, DateTime end);
-    void Finish(TChartSeries& series, const TReportPeriod& period, int measure,
+    void Finish(TChartSeries& series, const TReportPeriod& period, TMeasure measure,
                 const TLocaleFormat& locale) const;
 
 private:
@@ -99,5 +108,9 @@ private:
     TBucketRange m_buckets;
     bool m_failed = false; // buckets could not be had, or the period lies beyond the calendar
 };
+
+// The totals of any grouping, as the table of groupings makes them.
+using TGroupingTotals = std::variant<TDayOfWeekTotals, THourOfDayTotals, TMonthOfYearTotals,
+                                     TIncrementTotals, TDayOfWeekAndHourTotals>;
 
 } // namespace qel

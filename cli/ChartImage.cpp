@@ -1,25 +1,14 @@
 #include "cli/ChartImage.h"
 
-#include "charts/Chart.h"
-#include "charts/ChartRefresh.h"
-#include "charts/ChartRender.h"
+#include "chartview/ChartFile.h"
+#include "chartview/ChartModel.h"
+#include "chartview/ChartRefresh.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <memory>
+#include <QGuiApplication>
 
 namespace qel {
 namespace {
-
-// Makes the series of the graph kind active, as the window's graph kind commands do.
-void ActivateGraphKind(TChart& chart, int graphKind, int measure) {
-    chart.ChartSeries_Column().SetActive(graphKind == 0);
-    chart.ChartSeries_Area().SetActive(graphKind == 1);
-    chart.ChartSeries_Line().SetActive(graphKind != 0 && graphKind != 1);
-    chart.ChartSeries_Area2().SetActive(graphKind == 1 && measure == 0);
-}
 
 std::string WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -33,35 +22,24 @@ std::string WriteBytes(const QString& path, const QByteArray& bytes) {
 std::string DrawInto(const TChartImageRequest& request, const TStatLog& log,
                      const TLocaleFormat& locale) {
     const QString path = QString::fromStdString(request.OutputPath);
-    const QString type = QFileInfo(path).suffix().toLower();
-    if (type != QStringLiteral("svg") && type != QStringLiteral("png") &&
-        type != QStringLiteral("pdf"))
+    const auto type = ChartFileTypeOf(path);
+    if (!type)
         return "cannot tell the image type of " + request.OutputPath +
                ": its name must end in .svg, .png or .pdf";
     const QSize size(request.Width, request.Height);
     if (size.isEmpty())
         return "the chart size must be at least 1x1";
 
-    TChart chart;
-    chart.resize(size);
-    ActivateGraphKind(chart, request.GraphKind, request.Measure);
-    const TChartViewState state{request.View3D, request.ShowLabels, request.Grouping,
-                                request.Measure};
-    RefreshChart(chart, state, log, request.Period, locale);
+    TChartModel chart;
+    RefreshChart(chart, PlanChart(request.Choices), log, request.Period, locale);
 
-    if (type == QStringLiteral("png")) {
-        const QImage image = RenderChartImage(chart, size);
-        if (image.isNull())
+    const QByteArray bytes = EncodeChartFile(chart, *type, size);
+    if (bytes.isEmpty()) {
+        if (*type == TChartFileType::Png)
             return "cannot draw a chart of " + std::to_string(size.width()) + "x" +
                    std::to_string(size.height()) + " pixels";
-        if (!image.save(path, "PNG"))
-            return "cannot write " + request.OutputPath;
-        return {};
+        return "cannot draw the chart as " + ChartFileSuffix(*type).toStdString();
     }
-    const QByteArray bytes =
-        type == QStringLiteral("svg") ? RenderChartSvg(chart, size) : RenderChartPdf(chart, size);
-    if (bytes.isEmpty())
-        return "cannot draw the chart as " + type.toStdString();
     return WriteBytes(path, bytes);
 }
 
@@ -70,8 +48,8 @@ std::string DrawInto(const TChartImageRequest& request, const TStatLog& log,
 std::string WriteChartImage(const TChartImageRequest& request, const TStatLog& log,
                             const TLocaleFormat& locale) {
     if (QCoreApplication::instance() != nullptr) {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
-            return "chart images need a widget application";
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+            return "chart images need a GUI application";
         return DrawInto(request, log, locale);
     }
     // The headless tool draws without a display, whatever the environment says.
@@ -79,7 +57,7 @@ std::string WriteChartImage(const TChartImageRequest& request, const TStatLog& l
     int argc = 1;
     char name[] = "qelstat-report";
     char* argv[] = {name, nullptr};
-    const QApplication application(argc, argv);
+    const QGuiApplication application(argc, argv);
     return DrawInto(request, log, locale);
 }
 

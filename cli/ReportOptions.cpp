@@ -1,6 +1,8 @@
 #include "cli/ReportOptions.h"
 
-#include "charts/ChartCodes.h"
+#include "charts/Groupings.h"
+#include "charts/Measures.h"
+#include "log/LogTexts.h"
 #include "report/ReportPeriod.h"
 
 #include <algorithm>
@@ -18,7 +20,7 @@ struct TNamed {
     T Value;
 };
 
-constexpr std::array<TNamed<int>, 8> kRangeNames = {{
+constexpr std::array<TNamed<TReportRange>, 8> kRangeNames = {{
     {"specified", RangeSpecified},
     {"all", RangeAll},
     {"this-month", RangeThisMonth},
@@ -35,28 +37,10 @@ constexpr std::array<TNamed<TOutputFormat>, 3> kFormatNames = {{
     {"json", TOutputFormat::Json},
 }};
 
-constexpr std::array<TNamed<unsigned>, 6> kGroupingNames = {{
-    {"day-of-week", GroupingDayOfWeek},
-    {"hour-of-day", GroupingHourOfDay},
-    {"month-of-year", GroupingMonthOfYear},
-    {"day", GroupingDayIncrement},
-    {"week", GroupingWeekIncrement},
-    {"month", GroupingMonthIncrement},
-}};
-
-constexpr std::array<TNamed<int>, 6> kMeasureNames = {{
-    {"time", MeasureTime},
-    {"active-time", MeasureActiveTime},
-    {"sessions", MeasureSessions},
-    {"characters", MeasureCharacters},
-    {"commands", MeasureCommands},
-    {"inactive-time", MeasureInactiveTime},
-}};
-
-constexpr std::array<TNamed<int>, 3> kKindNames = {{
-    {"column", 0},
-    {"area", 1},
-    {"line", 2},
+constexpr std::array<TNamed<TGraphKind>, 3> kKindNames = {{
+    {"column", GraphColumn},
+    {"area", GraphArea},
+    {"line", GraphLine},
 }};
 
 template <typename T, std::size_t N>
@@ -159,8 +143,12 @@ private:
                            const std::array<TNamed<T>, N>& names) {
         const auto found = Lookup(names, value);
         if (!found)
-            Fail("unknown " + std::string(option.substr(2)) + " '" + std::string(value) + "'");
+            FailUnknown(option, value);
         return found;
+    }
+
+    void FailUnknown(std::string_view option, std::string_view value) {
+        Fail("unknown " + std::string(option.substr(2)) + " '" + std::string(value) + "'");
     }
 
     std::optional<DateTime> Date(std::string_view option, std::string_view value) {
@@ -176,7 +164,7 @@ private:
         if (option == "--log") {
             o.LogPath = std::string(value);
         } else if (option == "--session") {
-            o.SessionLine = std::string(value.substr(0, kMaxSessionLineLength));
+            o.SessionLine = std::string(value.substr(0, kCommandLineLength));
         } else if (option == "--today") {
             o.Today = Date(option, value);
         } else if (option == "--begin") {
@@ -190,11 +178,16 @@ private:
             if (const auto format = Named(option, value, kFormatNames))
                 o.Format = *format;
         } else if (option == "--chart") {
-            o.Chart = Named(option, value, kGroupingNames);
+            if (const TGroupingDesc* grouping = FindGroupingByCliName(value))
+                o.Chart = grouping->Code;
+            else
+                FailUnknown(option, value);
         } else if (option == "--measure") {
             m_measureGiven = true;
-            if (const auto measure = Named(option, value, kMeasureNames))
-                o.Measure = *measure;
+            if (const TMeasureDesc* measure = FindMeasureByCliName(value))
+                o.Measure = measure->Code;
+            else
+                FailUnknown(option, value);
         } else if (option == "--output") {
             if (value.empty())
                 Fail("--output needs a file name");
@@ -230,6 +223,11 @@ private:
             Fail(m_drawingOption + " needs --output");
         else if (o.SummaryOnly && o.Chart)
             Fail("--summary and --chart cannot be combined");
+        else if (o.Chart && o.Measure == MeasureInactiveTime && FindGrouping(*o.Chart)->Grid)
+            // The heat map shows the measures of the window's list; inactive time is only the
+            // lower half of the stacked area view, which the heat map does not have.
+            Fail("--measure inactive-time cannot be shown by --chart " +
+                 std::string(FindGrouping(*o.Chart)->CliName));
     }
 
     TParsedOptions m_result;

@@ -1,17 +1,21 @@
 #include "cli/RunReport.h"
 
 #include "charts/ChartAggregation.h"
+#include "charts/ChartTitle.h"
+#include "charts/Groupings.h"
 #include "cli/ChartImage.h"
 #include "cli/ChartPoints.h"
 #include "cli/OptionsPeriod.h"
 #include "cli/StreamReport.h"
 #include "cli/TableOutput.h"
+#include "log/LogTexts.h"
 #include "platform/QtLocaleFormat.h"
 #include "report/ReportPeriod.h"
 #include "report/ReportTable.h"
 
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace qel {
 
@@ -21,19 +25,23 @@ void Message(std::FILE* err, std::string_view text) {
     std::fprintf(err, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
+// "-" is standard input, read to its end, so that a script can pipe an old log in.
+TStatLog LoadLog(const std::string& path, std::string_view sessionLine) {
+    if (path == kStandardInput)
+        return TStatLog::FromStream(STDIN_FILENO, sessionLine);
+    return TStatLog(path, sessionLine);
+}
+
 int WriteChart(const TReportOptions& options, const TStatLog& log, const TReportPeriod& period,
                const TLocaleFormat& locale, TOutput& out, std::FILE* err) {
-    const unsigned grouping = *options.Chart;
+    const TGroupingDesc& grouping = *FindGrouping(*options.Chart);
     if (options.ImagePath) {
         TChartImageRequest request;
         request.OutputPath = *options.ImagePath;
-        request.GraphKind = options.GraphKind;
-        request.View3D = options.View3D;
-        request.ShowLabels = options.ShowLabels;
+        request.Choices = {options.GraphKind, options.Measure, grouping.Code, options.View3D,
+                           options.ShowLabels};
         request.Width = options.ImageWidth;
         request.Height = options.ImageHeight;
-        request.Grouping = grouping;
-        request.Measure = options.Measure;
         request.Period = period;
         const std::string error = WriteChartImage(request, log, locale);
         if (!error.empty()) {
@@ -43,9 +51,9 @@ int WriteChart(const TReportOptions& options, const TStatLog& log, const TReport
         return kExitSuccess;
     }
     TChartPoints points;
-    FillChartSeries(log, points, period.Begin, period.End, grouping, options.Measure, locale);
-    WriteChartPoints(out, ChartPointsTitle(options.Measure, grouping), points.Points(),
-                     options.Format, GroupingHasDates(grouping));
+    FillChartSeries(log, points, period.Begin, period.End, grouping.Code, options.Measure, locale);
+    WriteChartPoints(out, ChartTitle(options.Measure, grouping.Code), points, grouping,
+                     options.Format, locale.NumberSymbols(), StandardOutputTerminal());
     return kExitSuccess;
 }
 
@@ -54,14 +62,16 @@ int WriteChart(const TReportOptions& options, const TStatLog& log, const TReport
 int RunReport(const TReportOptions& options, const std::string& defaultLogPath, TOutput& out,
               std::FILE* err) {
     const std::string logPath = options.LogPath.value_or(defaultLogPath);
-    if (options.ImagePath)
+    // Standard input cannot be read twice, as the text table and a JSON table that begins at
+    // the earliest session read the log.
+    if (options.ImagePath || (logPath == kStandardInput && StreamReadsLogTwice(options)))
         return RunReportFromStore(options, logPath, out, err);
     return StreamReport(options, logPath, out, err);
 }
 
 int RunReportFromStore(const TReportOptions& options, const std::string& logPath, TOutput& out,
                        std::FILE* err) {
-    const TStatLog log(logPath, options.SessionLine);
+    const TStatLog log = LoadLog(logPath, options.SessionLine);
     if (log.Status() == TLoadStatus::OutOfMemory) {
         Message(err, "qelstat-report: out of memory while reading the log");
         return kExitFailure;
@@ -94,8 +104,8 @@ std::string DefaultLogPath() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
-        return "stats.log";
-    return (exe.parent_path() / "stats.log").string();
+        return std::string(kLogFileName);
+    return (exe.parent_path() / kLogFileName).string();
 }
 
 } // namespace qel

@@ -14,12 +14,9 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1; // no readable log, no session, a failed write
 inline constexpr int kExitUsage = 2;
 
-// The window's own text for a log that cannot be read or holds no session.
-inline constexpr std::string_view kEmptyLogMessage =
-    R"(Cannot open the "stats.log" file or "stats.log" file is empty)";
-
 // Returns the exit status; messages go to err. The table, the summary and the chart's points
-// are computed while the log is read (StreamReport); a chart image is drawn from the store.
+// are computed while the log is read (StreamReport); a chart image is drawn from the store, and
+// so are the outputs that read the log twice when it comes from standard input.
 int RunReport(const TReportOptions& options, const std::string& defaultLogPath, TOutput& out,
               std::FILE* err);
 

@@ -1,18 +1,25 @@
 #include "cli/StreamReport.h"
 
 #include "charts/ChartAggregation.h"
+#include "charts/ChartTitle.h"
+#include "charts/Groupings.h"
 #include "cli/ChartPoints.h"
 #include "cli/OptionsPeriod.h"
 #include "cli/RunReport.h"
 #include "cli/TableOutput.h"
 #include "cli/TableRows.h"
+#include "cli/Terminal.h"
+#include "log/LogTexts.h"
 #include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
+#include "report/CsvText.h"
+#include "report/ReportRows.h"
 #include "report/ReportSummary.h"
 
 #include <array>
 #include <limits>
 #include <optional>
+#include <unistd.h>
 
 namespace qel {
 
@@ -81,7 +88,7 @@ private:
 // A chart's totals, fed in file order.
 class TChartSink final : public TReportSink {
 public:
-    TChartSink(const TMembership& membership, unsigned grouping,
+    TChartSink(const TMembership& membership, TGrouping grouping,
                const std::optional<TReportPeriod>& knownPeriod)
         : TReportSink(membership), m_totals(grouping, knownPeriod) {}
 
@@ -112,10 +119,10 @@ public:
         for (const TStatSessionDesc& session : sessions) {
             if (!Membership().Contains(session.Begin))
                 continue;
-            state.Rows.Render(session, state.Texts);
+            state.Rows(session, state.Texts);
             switch (m_format) {
             case TRowFormat::Csv:
-                AppendCsvRow(state.Text, state.Texts);
+                AppendCsvRecord(state.Text, state.Texts);
                 break;
             case TRowFormat::Text:
                 AppendTextRow(state.Text, state.Texts, m_widths);
@@ -144,7 +151,7 @@ private:
     struct TLane {
         explicit TLane(const TLocaleFormat& locale) : Rows(locale) {}
         TSessionRowRenderer Rows;
-        TRowTexts Texts;
+        TReportRowTexts Texts;
         std::string Text;
     };
 
@@ -166,7 +173,7 @@ public:
         for (const TStatSessionDesc& session : sessions) {
             if (!Membership().Contains(session.Begin))
                 continue;
-            state.Rows.Render(session, state.Texts);
+            state.Rows(session, state.Texts);
             WidenColumns(state.Widths, state.Texts);
         }
     }
@@ -183,7 +190,7 @@ private:
     struct TLane {
         explicit TLane(const TLocaleFormat& locale) : Rows(locale) {}
         TSessionRowRenderer Rows;
-        TRowTexts Texts;
+        TReportRowTexts Texts;
         TColumnWidths Widths{};
     };
 
@@ -240,7 +247,9 @@ private:
     // Reads the log into the sink; the exit status when there is nothing to report.
     std::optional<int> Read(TReportSink& sink) {
         const TLoadStatus status =
-            StreamLogFile(m_logPath, m_options.SessionLine, sink, m_streamOptions);
+            m_logPath == kStandardInput
+                ? StreamLogDescriptor(STDIN_FILENO, m_options.SessionLine, sink, m_streamOptions)
+                : StreamLogFile(m_logPath, m_options.SessionLine, sink, m_streamOptions);
         return ReadingFailure(status, sink, m_out, m_err);
     }
 
@@ -248,14 +257,15 @@ private:
         return OptionsPeriod(m_options, m_today, sink.EarliestBegin());
     }
 
-    int Chart(unsigned grouping) {
+    int Chart(TGrouping grouping) {
         TChartSink sink(m_membership, grouping, KnownPeriod(m_options, m_today));
         if (const std::optional<int> failure = Read(sink))
             return *failure;
         TChartPoints points;
         sink.Totals().Finish(points, Period(sink), m_options.Measure, m_locale);
-        WriteChartPoints(m_out, ChartPointsTitle(m_options.Measure, grouping), points.Points(),
-                         m_options.Format, GroupingHasDates(grouping));
+        WriteChartPoints(m_out, ChartTitle(m_options.Measure, grouping), points,
+                         *FindGrouping(grouping), m_options.Format, m_locale.NumberSymbols(),
+                         StandardOutputTerminal());
         return kExitSuccess;
     }
 
@@ -268,15 +278,15 @@ private:
     }
 
     int CsvTable() {
-        TRowTexts texts;
+        TReportRowTexts texts;
         RenderHeaderRow(texts);
-        AppendCsvRow(m_out.Buffer(), texts);
+        AppendCsvRecord(m_out.Buffer(), texts);
         TTableRowsSink sink(m_membership, m_locale, TRowFormat::Csv, {}, m_out);
         if (const std::optional<int> failure = Read(sink))
             return *failure;
         for (std::int64_t row = 1; row <= TReportTable::kSummaryRowCount; ++row) {
             RenderSummaryRow(row, sink.Summary(), texts);
-            AppendCsvRow(m_out.Buffer(), texts);
+            AppendCsvRecord(m_out.Buffer(), texts);
         }
         return kExitSuccess;
     }
@@ -306,10 +316,10 @@ private:
         if (const std::optional<int> failure = Read(first))
             return *failure;
         TColumnWidths widths = first.Widths();
-        TRowTexts header;
+        TReportRowTexts header;
         RenderHeaderRow(header);
         WidenColumns(widths, header);
-        std::array<TRowTexts, TReportTable::kSummaryRowCount> summaryRows;
+        std::array<TReportRowTexts, TReportTable::kSummaryRowCount> summaryRows;
         for (std::size_t row = 0; row < summaryRows.size(); ++row) {
             RenderSummaryRow(static_cast<std::int64_t>(row) + 1, first.Summary(), summaryRows[row]);
             WidenColumns(widths, summaryRows[row]);
@@ -319,7 +329,7 @@ private:
         TTableRowsSink sink(m_membership, m_locale, TRowFormat::Text, widths, m_out);
         if (const std::optional<int> failure = Read(sink))
             return *failure;
-        for (const TRowTexts& row : summaryRows)
+        for (const TReportRowTexts& row : summaryRows)
             AppendTextRow(m_out.Buffer(), row, widths);
         return kExitSuccess;
     }
@@ -335,6 +345,13 @@ private:
 };
 
 } // namespace
+
+bool StreamReadsLogTwice(const TReportOptions& options) {
+    if (options.Chart || options.SummaryOnly)
+        return false;
+    return options.Format == TOutputFormat::Text ||
+           (options.Format == TOutputFormat::Json && BeginsAtEarliestSession(options));
+}
 
 int StreamReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
                  std::FILE* err, const TStreamOptions& streamOptions) {

@@ -9,13 +9,20 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace qel {
 
-// Writes the report the options ask for (not a chart image) from the log at logPath; returns
-// the exit status, messages go to err. The text table, and the JSON table of a period that
-// begins at the earliest session, read the log twice: the column widths and the period's begin
-// are known only at its end.
+// The log path that names standard input.
+inline constexpr std::string_view kStandardInput = "-";
+
+// Whether the report the options ask for reads the log twice: the text table (its column
+// widths come first) and the JSON table of a period that begins at the earliest session (its
+// begin comes first).
+bool StreamReadsLogTwice(const TReportOptions& options);
+
+// Writes the report the options ask for (not a chart image) from the log at logPath ("-":
+// standard input, which is read once only); returns the exit status, messages go to err.
 int StreamReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
                  std::FILE* err, const TStreamOptions& streamOptions = {});
 

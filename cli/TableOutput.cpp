@@ -1,6 +1,9 @@
 #include "cli/TableOutput.h"
 
 #include "cli/TableRows.h"
+#include "report/CsvText.h"
+#include "report/ReportCsv.h"
+#include "report/ReportRows.h"
 
 #include <functional>
 
@@ -11,41 +14,21 @@ namespace {
 // The rows of a grid and how to render one of them.
 struct TGridRows {
     std::int64_t Count = 0;
-    std::function<void(std::int64_t row, TRowTexts& texts)> Render;
-};
-
-// The table's rows: the header, the sessions, the summary.
-class TTableRenderer {
-public:
-    TTableRenderer(const TReportTable& table, const TLocaleFormat& locale)
-        : m_table(table), m_sessionRows(locale) {}
-
-    void operator()(std::int64_t row, TRowTexts& texts) {
-        if (row == 0)
-            RenderHeaderRow(texts);
-        else if (row <= m_table.SessionCount())
-            m_sessionRows.Render(m_table.Session(row - 1), texts);
-        else
-            RenderSummaryRow(row - m_table.SessionCount(), m_table.Summary(), texts);
-    }
-
-private:
-    const TReportTable& m_table;
-    TSessionRowRenderer m_sessionRows;
+    std::function<void(std::int64_t row, TReportRowTexts& texts)> Render;
 };
 
 void WriteCsv(TOutput& out, const TGridRows& rows) {
-    TRowTexts texts;
+    TReportRowTexts texts;
     for (std::int64_t row = 0; row < rows.Count; ++row) {
         rows.Render(row, texts);
-        AppendCsvRow(out.Buffer(), texts);
+        AppendCsvRecord(out.Buffer(), texts);
         out.Flush();
     }
 }
 
 void WriteText(TOutput& out, const TGridRows& rows) {
     // Two passes: the widths first, so that a period of any length aligns.
-    TRowTexts texts;
+    TReportRowTexts texts;
     TColumnWidths widths{};
     for (std::int64_t row = 0; row < rows.Count; ++row) {
         rows.Render(row, texts);
@@ -61,10 +44,10 @@ void WriteText(TOutput& out, const TGridRows& rows) {
 void WriteJsonSessions(TOutput& out, const TReportTable& table, const TLocaleFormat& locale) {
     out << kJsonSessionsOpen;
     TSessionRowRenderer render(locale);
-    TRowTexts texts;
+    TReportRowTexts texts;
     for (std::int64_t i = 0; i < table.SessionCount(); ++i) {
         const TStatSessionDesc& session = table.Session(i);
-        render.Render(session, texts);
+        render(session, texts);
         std::string& b = out.Buffer();
         const std::size_t start = b.size();
         AppendJsonSession(b, session, texts);
@@ -92,8 +75,15 @@ void WriteReportTable(TOutput& out, const TReportTable& table, const TLocaleForm
         AppendJsonSummary(out.Buffer(), table.Summary());
         return;
     }
-    TTableRenderer render(table, locale);
-    WriteGrid(out, {table.RowCount(), std::ref(render)}, format);
+    if (format == TOutputFormat::Csv) {
+        WriteReportCsv(table, locale, out.Buffer(), [&out] {
+            out.Flush();
+            return true;
+        });
+        return;
+    }
+    TReportRowRenderer render(table, locale);
+    WriteText(out, {table.RowCount(), std::ref(render)});
 }
 
 void WriteReportSummary(TOutput& out, const TReportPeriod& period, const TReportSummary& summary,
@@ -103,7 +93,7 @@ void WriteReportSummary(TOutput& out, const TReportPeriod& period, const TReport
         AppendJsonSummary(out.Buffer(), summary);
         return;
     }
-    const auto render = [&summary](std::int64_t row, TRowTexts& texts) {
+    const auto render = [&summary](std::int64_t row, TReportRowTexts& texts) {
         if (row == 0)
             RenderHeaderRow(texts);
         else

@@ -6,46 +6,12 @@
 
 namespace qel {
 
-void TSessionRowRenderer::Render(const TStatSessionDesc& session, TRowTexts& texts) {
-    // The day as the date's rendering sees it, rounded to the millisecond first.
-    const std::int64_t day =
-        DayNumber(session.Begin + 0.5 / static_cast<double>(kMillisecondsPerDay));
-    if (day != m_cachedDay || m_cachedDate.empty()) {
-        m_cachedDay = day;
-        m_cachedDate = m_locale.DateToStr(session.Begin);
-    }
-    texts[0] = m_cachedDate;
-    for (int column = 1; column < kReportColumnCount; ++column)
-        texts[static_cast<std::size_t>(column)] =
-            TReportTable::SessionCell(column, session, m_locale);
-}
-
-void RenderHeaderRow(TRowTexts& texts) {
-    for (std::size_t column = 0; column < texts.size(); ++column)
-        texts[column] = kReportHeaders[column];
-}
-
-void RenderSummaryRow(std::int64_t summaryRow, const TReportSummary& summary, TRowTexts& texts) {
-    for (int column = 0; column < kReportColumnCount; ++column)
-        texts[static_cast<std::size_t>(column)] =
-            TReportTable::SummaryCell(column, summaryRow, summary);
-}
-
-void AppendCsvRow(std::string& out, const TRowTexts& texts) {
-    for (std::size_t column = 0; column < texts.size(); ++column) {
-        if (column > 0)
-            out += ',';
-        AppendCsvField(out, texts[column]);
-    }
-    out += '\n';
-}
-
-void WidenColumns(TColumnWidths& widths, const TRowTexts& texts) {
+void WidenColumns(TColumnWidths& widths, const TReportRowTexts& texts) {
     for (std::size_t column = 0; column < texts.size(); ++column)
         widths[column] = std::max(widths[column], DisplayWidth(texts[column]));
 }
 
-void AppendTextRow(std::string& out, const TRowTexts& texts, const TColumnWidths& widths) {
+void AppendTextRow(std::string& out, const TReportRowTexts& texts, const TColumnWidths& widths) {
     const std::size_t start = out.size();
     for (std::size_t column = 0; column < texts.size(); ++column) {
         const std::size_t width = DisplayWidth(texts[column]);
@@ -86,7 +52,8 @@ void AppendJsonPeriod(std::string& out, const TReportPeriod& period) {
     out += "\"},\n";
 }
 
-void AppendJsonSession(std::string& out, const TStatSessionDesc& session, const TRowTexts& texts) {
+void AppendJsonSession(std::string& out, const TStatSessionDesc& session,
+                       const TReportRowTexts& texts) {
     out += kJsonSessionSeparator;
     out += "\n    {\"begin\": \"";
     AppendIsoDateTime(out, session.Begin);

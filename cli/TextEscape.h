@@ -1,4 +1,4 @@
-// The small renderings that the csv, json and text outputs share.
+// The small renderings that the json and text outputs share (CSV fields: report/CsvText.h).
 #pragma once
 
 #include "log/DateTime.h"
@@ -8,10 +8,6 @@
 #include <string_view>
 
 namespace qel {
-
-// A CSV field as RFC 4180 quotes it: in double quotes, inner quotes doubled, when it holds a
-// comma, a quote or a line break; as it is otherwise.
-void AppendCsvField(std::string& out, std::string_view field);
 
 // A JSON string literal, quotes included; UTF-8 passes through, control characters escaped.
 void AppendJsonString(std::string& out, std::string_view text);
@@ -24,7 +20,8 @@ void AppendIsoDateTime(std::string& out, DateTime value);
 // in JSON, where nothing else would parse.
 void AppendShortestDouble(std::string& out, double value);
 
-// The width of a UTF-8 text on a terminal, counted in characters.
+// The width of a UTF-8 text on a terminal, in cells: one per character, none for combining
+// marks and format characters, two for East Asian wide characters.
 std::size_t DisplayWidth(std::string_view text);
 
 } // namespace qel

@@ -120,7 +120,8 @@ public:
 // begin, and the summary and chart totals of every session before the period's end.
 class TStreamedReport final : public qel::TSessionSink {
 public:
-    TStreamedReport(unsigned grouping, qel::DateTime end) : m_end(end), m_totals(grouping, {}) {}
+    TStreamedReport(qel::TGrouping grouping, qel::DateTime end)
+        : m_end(end), m_totals(grouping, {}) {}
 
     void Consume(std::size_t, std::span<const qel::TStatSessionDesc> sessions) override {
         for (const qel::TStatSessionDesc& session : sessions) {
@@ -133,7 +134,8 @@ public:
         m_totals.AddRun(sessions, -std::numeric_limits<qel::DateTime>::infinity(), m_end);
     }
 
-    void Finish(qel::TChartSeries& series, const qel::TReportPeriod& period, int measure) const {
+    void Finish(qel::TChartSeries& series, const qel::TReportPeriod& period,
+                qel::TMeasure measure) const {
         m_totals.Finish(series, period, measure, qel::test::FixedLocaleFormat{});
     }
 
@@ -146,20 +148,26 @@ private:
     qel::TChartAccumulator m_totals;
 };
 
-constexpr int kMeasures[] = {0, 1, 2, 3, 4, 101};
+constexpr qel::TMeasure kMeasureCodes[] = {qel::MeasureTime,     qel::MeasureActiveTime,
+                                           qel::MeasureSessions, qel::MeasureCharacters,
+                                           qel::MeasureCommands, qel::MeasureInactiveTime};
 
 // The stream in blocks of a size the input chooses against the store, for "All" ending at a
 // day the input chooses, or "specified" from the earliest session's day.
 void CheckStream(const qel::TStatLog& log, std::string_view text, std::string_view commandLine,
                  std::uint8_t choice) {
     const qel::TStreamOptions twoLanes{1, 256 + std::size_t{choice} * 16};
-    // Hour of day walks every hour a session spans: a session of years would take seconds.
+    // The hour groupings walk every hour a session spans: a session of years takes seconds.
     bool longSession = false;
     log.Sessions().ForEach([&longSession](const qel::TStatSessionDesc& session) {
         longSession = longSession || qel::SessionSeconds(session) > 1'000'000;
     });
-    const unsigned grouping = choice % 6 == 1 && longSession ? 0 : choice % 6;
-    const int measure = kMeasures[(choice / 6) % 6];
+    const unsigned code = choice % 7;
+    const auto grouping = static_cast<qel::TGrouping>(
+        (code == qel::GroupingHourOfDay || code == qel::GroupingDayOfWeekAndHour) && longSession
+            ? 0
+            : code);
+    const qel::TMeasure measure = kMeasureCodes[(choice / 7) % 6];
     // A day the input picks, from before the earliest session (an empty period) to five years
     // after it, so that some sessions fall after the period's end.
     const qel::DateTime end =

@@ -1,6 +1,7 @@
 #include "log/SessionStream.h"
 
 #include "log/LocalTimeConverter.h"
+#include "log/LogFile.h"
 #include "log/LogLineReader.h"
 #include "log/SessionLine.h"
 
@@ -8,7 +9,6 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
-#include <fcntl.h>
 #include <new>
 #include <optional>
 #include <sys/stat.h>
@@ -335,7 +335,7 @@ std::optional<TLoadStatus> ReadInTwoLanes(const Source& source, std::string_view
 
 TLoadStatus StreamLogFile(const std::string& path, std::string_view commandLine, TSessionSink& sink,
                           const TStreamOptions& options) {
-    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const TFileDescriptor file(OpenRegularFile(path));
     if (file.Get() < 0)
         return TLoadStatus::CannotOpen;
     return StreamLogDescriptor(file.Get(), commandLine, sink, options);

@@ -53,7 +53,8 @@ struct TStreamOptions {
 
 // The sessions of the log at path, then the command-line text as one more line (without the
 // comment and blank rules), as the store reads them. CannotOpen, with nothing consumed, when
-// the file cannot be opened. A read error ends the file's lines as its end does.
+// the path cannot be opened or is not a regular file (see OpenRegularFile). A read error ends
+// the file's lines as its end does.
 TLoadStatus StreamLogFile(const std::string& path, std::string_view commandLine, TSessionSink& sink,
                           const TStreamOptions& options = {});
 

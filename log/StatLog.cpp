@@ -40,6 +40,13 @@ TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
     m_status = StreamLogFile(path, commandLine, sink, options);
 }
 
+TStatLog TStatLog::FromStream(int fd, std::string_view commandLine) {
+    TStatLog log;
+    TStoreSink sink(log);
+    log.m_status = StreamLogDescriptor(fd, commandLine, sink);
+    return log;
+}
+
 TStatLog TStatLog::FromText(std::string_view text, std::string_view commandLine,
                             const TStreamOptions& options) {
     TStatLog log;

@@ -18,11 +18,15 @@ public:
     static constexpr std::size_t kMaxLineLength = 1022;
 
     // Loads the file at path, then the command-line text as one more session line. Never
-    // throws: a file that cannot be opened gives an empty store (see Status()), and memory
-    // running out keeps the sessions read before. A large file is read by two threads at
-    // once (see StreamLogFile), which gives the same store.
+    // throws: a path that cannot be opened or is not a regular file gives an empty store and
+    // the status CannotOpen, and memory running out keeps the sessions read before. A large
+    // file is read by two threads at once (see StreamLogFile), which gives the same store.
     TStatLog(const std::string& path, std::string_view commandLine,
              const TStreamOptions& options = {});
+
+    // Loads a log from an open stream (a pipe, say) to its end, then the command-line text.
+    // The caller keeps the descriptor and closes it.
+    static TStatLog FromStream(int fd, std::string_view commandLine);
 
     // Loads a whole log held in memory, as if read from a file.
     static TStatLog FromText(std::string_view text, std::string_view commandLine,

@@ -15,12 +15,7 @@ TReportPeriod LastDays(DateTime today, int days) {
 
 } // namespace
 
-TReportPeriod ComputeReportPeriod(int reportRange, DateTime today, const TStatLog& log,
-                                  DateTime pickerBegin, DateTime pickerEnd) {
-    return ComputeReportPeriod(reportRange, today, log.EarliestBegin(), pickerBegin, pickerEnd);
-}
-
-TReportPeriod ComputeReportPeriod(int reportRange, DateTime today, DateTime earliestBegin,
+TReportPeriod ComputeReportPeriod(TReportRange reportRange, DateTime today, DateTime earliestBegin,
                                   DateTime pickerBegin, DateTime pickerEnd) {
     const CalendarDate date = DecodeDate(today);
     switch (reportRange) {

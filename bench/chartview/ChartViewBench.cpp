@@ -1,8 +1,10 @@
 // The chart's costs as the window meets them: painting thirty years of days in 3D with value
-// labels, and a whole window refresh (session table and chart) of a million sessions.
-#include "charts/Chart.h"
+// labels, painting the heat map, and a whole window refresh (session table and chart) of a
+// million sessions.
 #include "charts/ChartCodes.h"
-#include "charts/ChartRefresh.h"
+#include "chartview/ChartModel.h"
+#include "chartview/ChartPainter.h"
+#include "chartview/ChartRefresh.h"
 #include "log/DateTime.h"
 #include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
@@ -17,21 +19,16 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qel {
 namespace {
 
-enum GraphKind { Column = 0, Area = 1, Line = 2 };
-
-void ActivateGraphKind(TChart& chart, int kind, int measure) {
-    chart.ChartSeries_Column().SetActive(kind == Column);
-    chart.ChartSeries_Area().SetActive(kind == Area);
-    chart.ChartSeries_Line().SetActive(kind == Line);
-    chart.ChartSeries_Area2().SetActive(kind == Area && measure == MeasureTime);
-}
+enum GraphKind { Column = GraphColumn, Area = GraphArea, Line = GraphLine };
 
 // A day per point from 2000 on, labelled with their dates.
-void FillDays(TChartSeriesView& series, int days, const TQtLocaleFormat& locale, double scale) {
+void FillDays(TChartSeriesModel& series, int days, const TQtLocaleFormat& locale, double scale) {
     series.Clear();
     const DateTime first = EncodeDate(2000, 1, 1);
     for (int i = 0; i < days; ++i) {
@@ -44,20 +41,18 @@ void FillDays(TChartSeriesView& series, int days, const TQtLocaleFormat& locale,
 void BM_PaintDays(benchmark::State& state) {
     const auto kind = static_cast<int>(state.range(0));
     TQtLocaleFormat locale;
-    TChart chart;
-    ActivateGraphKind(chart, kind, MeasureTime);
-    chart.SetView3D(state.range(1) != 0);
-    chart.SetMarksVisible(true);
+    TChartModel chart;
+    chart.Apply(PlanChart({static_cast<TGraphKind>(kind), MeasureTime, GroupingDayIncrement,
+                           state.range(1) != 0, true}));
     const auto days = static_cast<int>(state.range(2));
     FillDays(chart.ChartSeries_Column(), days, locale, 1.0);
     FillDays(chart.ChartSeries_Area(), days, locale, 0.4);
     FillDays(chart.ChartSeries_Line(), days, locale, 1.0);
     FillDays(chart.ChartSeries_Area2(), days, locale, 0.6);
-    chart.SetLegendVisible(kind == Area);
     QImage image(800, 500, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
-        chart.paint(painter, image.rect());
+        PaintChart(painter, image.rect(), chart);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -77,6 +72,47 @@ BENCHMARK(BM_PaintDays)
     ->Args({Area, 1, 7})
     ->Unit(benchmark::kMillisecond);
 
+// The heat map of day of week and hour: 168 cells, their labels, the colour bar. args: value
+// labels on or off, width (at 800x500, the report tool's size, the values do not fit in the
+// cells; at 1400 every one is drawn).
+void BM_PaintHeatMap(benchmark::State& state) {
+    TQtLocaleFormat locale;
+    TChartModel chart;
+    chart.Apply(
+        PlanChart({GraphColumn, MeasureTime, GroupingDayOfWeekAndHour, true, state.range(0) != 0}));
+    chart.SetNumberSymbols(locale.NumberSymbols());
+    TChartSeriesModel& grid = chart.Series(kGridSlot);
+    grid.Clear();
+    std::vector<std::string> days;
+    for (int day = 1; day <= 7; ++day)
+        days.push_back(locale.ShortDayName(day % 7 + 1));
+    std::vector<std::string> hours;
+    for (unsigned hour = 0; hour < 24; ++hour)
+        hours.push_back(locale.TimeToStr(EncodeTime(hour, 0, 0, 0)));
+    grid.SetGrid(days, hours);
+    for (int cell = 0; cell < 7 * 24; ++cell) {
+        const int hour = cell % 24;
+        const double value = hour >= 8 && hour <= 18 ? ((cell * 7919) % 97) / 9.7 : 0.0;
+        grid.Add(value,
+                 days[static_cast<std::size_t>(cell / 24)] + ' ' +
+                     hours[static_cast<std::size_t>(hour)],
+                 0.0);
+    }
+    QImage image(static_cast<int>(state.range(1)), 500, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PaintChart(painter, image.rect(), chart);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintHeatMap)
+    ->ArgNames({"labels", "width"})
+    ->Args({1, 800})
+    ->Args({0, 800})
+    ->Args({1, 1400})
+    ->Unit(benchmark::kMillisecond);
+
 // The window's log of a million sessions, loaded once for every benchmark.
 const TStatLog& MillionSessions() {
     static const TStatLog log = [] {
@@ -93,17 +129,19 @@ const TStatLog& MillionSessions() {
 // costs for "All": the period, the session table and the chart with its refills.
 void BM_WindowRefreshAll(benchmark::State& state) {
     const auto kind = static_cast<int>(state.range(0));
-    const auto grouping = static_cast<unsigned>(state.range(1));
-    const auto measure = static_cast<int>(state.range(2));
+    const auto grouping = static_cast<TGrouping>(state.range(1));
+    const auto measure = static_cast<TMeasure>(state.range(2));
     const TStatLog& log = MillionSessions();
     TQtLocaleFormat locale;
-    TChart chart;
-    ActivateGraphKind(chart, kind, measure);
+    TChartModel chart;
+    const TChartPlan plan =
+        PlanChart({static_cast<TGraphKind>(kind), measure, grouping, true, true});
     const DateTime today = EncodeDate(2038, 1, 18);
     for (auto _ : state) {
-        const TReportPeriod period = ComputeReportPeriod(RangeAll, today, log, 0.0, 0.0);
+        const TReportPeriod period =
+            ComputeReportPeriod(RangeAll, today, log.EarliestBegin(), 0.0, 0.0);
         const TReportTable table(log, period);
-        RefreshChart(chart, {true, true, grouping, measure}, log, period, locale);
+        RefreshChart(chart, plan, log, period, locale);
         benchmark::DoNotOptimize(table.SessionCount());
     }
     state.counters["sessions"] = static_cast<double>(log.Count());
@@ -115,6 +153,7 @@ BENCHMARK(BM_WindowRefreshAll)
     ->Args({Column, GroupingDayIncrement, MeasureTime})
     ->Args({Area, GroupingDayIncrement, MeasureTime})
     ->Args({Line, GroupingHourOfDay, MeasureCharacters})
+    ->Args({Column, GroupingDayOfWeekAndHour, MeasureTime})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "app/MainForm.h"
 #include "app/SessionGrid.h"
-#include "charts/Chart.h"
+#include "chartview/Chart.h"
 #include "log/DateTime.h"
 #include "log/StatLog.h"
 #include "tests/support/FixedLocaleFormat.h"
@@ -33,11 +33,25 @@ inline DateTime WindowToday() {
     return EncodeDate(2000, 1, 5);
 }
 
+// A window that reads its log from a file, as the program does.
+struct LogFile {
+    std::string Path;
+};
+
 class TestWindow {
 public:
     explicit TestWindow(const std::string& logText = kWindowLog, DateTime today = WindowToday())
-        : m_form(std::make_unique<TQelStatMainForm>(m_locale, [today] { return today; })) {
+        : m_locale(std::make_unique<FixedLocaleFormat>()),
+          m_form(std::make_unique<TQelStatMainForm>(*m_locale, [today] { return today; })) {
         m_form->OnCreate(std::make_unique<TStatLog>(TStatLog::FromText(logText, {})));
+    }
+
+    // The log read from a file, in the given regional format (the fixed one when none).
+    explicit TestWindow(const LogFile& log, std::unique_ptr<TLocaleFormat> locale = nullptr,
+                        DateTime today = WindowToday())
+        : m_locale(locale ? std::move(locale) : std::make_unique<FixedLocaleFormat>()),
+          m_form(std::make_unique<TQelStatMainForm>(*m_locale, [today] { return today; })) {
+        m_form->OnCreate(log.Path, {});
     }
 
     // The first show runs the view's initialisation.
@@ -59,7 +73,8 @@ public:
     QAction& Action(const char* name) { return Find<QAction>(name); }
     QComboBox& List(const char* name) { return Find<QComboBox>(name); }
     QDateEdit& Picker(const char* name) { return Find<QDateEdit>(name); }
-    TChart& Chart() { return Find<TChart>("Chart"); }
+    // What the chart shows.
+    const TChartModel& Chart() { return Find<TChart>("Chart").Model(); }
     TSessionGrid& Grid() { return Find<TSessionGrid>("StringGrid_StatLog"); }
 
     // What a user's choice in a drop-down list does: a new current entry, then activated.
@@ -74,13 +89,13 @@ public:
 
     // How often a refresh has refilled the chart so far, over all four series.
     int ChartFills() {
-        TChart& chart = Chart();
+        const TChartModel& chart = Chart();
         return chart.ChartSeries_Column().FillCount() + chart.ChartSeries_Area().FillCount() +
                chart.ChartSeries_Line().FillCount() + chart.ChartSeries_Area2().FillCount();
     }
 
 private:
-    test::FixedLocaleFormat m_locale;
+    std::unique_ptr<TLocaleFormat> m_locale;
     std::unique_ptr<TQelStatMainForm> m_form;
 };
 

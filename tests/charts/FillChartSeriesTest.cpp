@@ -8,9 +8,9 @@
 namespace qel::test {
 namespace {
 
-constexpr unsigned kGroupings[] = {GroupingDayOfWeek,     GroupingHourOfDay,
-                                   GroupingMonthOfYear,   GroupingDayIncrement,
-                                   GroupingWeekIncrement, GroupingMonthIncrement};
+constexpr TGrouping kGroupings[] = {
+    GroupingDayOfWeek,     GroupingHourOfDay,      GroupingMonthOfYear,     GroupingDayIncrement,
+    GroupingWeekIncrement, GroupingMonthIncrement, GroupingDayOfWeekAndHour};
 
 class FillChartSeriesFixture {
 protected:
@@ -20,9 +20,10 @@ protected:
 
 struct GroupingCase {
     std::string Name;
-    unsigned Grouping;
+    TGrouping Grouping;
     std::size_t PointCount;        // for 2000-01-05 to 2000-03-14 (Wednesday to Tuesday)
     std::size_t PointsAtAnInstant; // for a period that begins and ends on a Wednesday
+    bool Grid = false;             // names its rows and columns before the points
 };
 
 inline void PrintTo(const GroupingCase& c, std::ostream* os) {
@@ -44,11 +45,15 @@ TEST_P(GroupingTest, ClearedOnceBeforeThePoints) {
 
     const auto& calls = series.Calls();
     const std::size_t n = GetParam().PointCount;
-    ASSERT_EQ(calls.size(), n + 2);
+    const std::size_t head = GetParam().Grid ? 3 : 2;
+    ASSERT_EQ(calls.size(), n + head);
     EXPECT_EQ(calls[0].Kind, RecordingSeries::CallKind::Clear);
-    EXPECT_EQ(calls[1].Kind, RecordingSeries::CallKind::Reserve);
-    EXPECT_EQ(calls[1].Count, n);
-    for (std::size_t i = 2; i < calls.size(); ++i)
+    if (GetParam().Grid) {
+        EXPECT_EQ(calls[1].Kind, RecordingSeries::CallKind::Grid);
+    }
+    EXPECT_EQ(calls[head - 1].Kind, RecordingSeries::CallKind::Reserve);
+    EXPECT_EQ(calls[head - 1].Count, n);
+    for (std::size_t i = head; i < calls.size(); ++i)
         EXPECT_EQ(calls[i].Kind, RecordingSeries::CallKind::Add) << "call " << i;
     ASSERT_EQ(series.Points().size(), n);
     double total = 0.0;
@@ -94,7 +99,7 @@ TEST_P(GroupingTest, TotalsBeyond32BitsAndNegativeCounts) {
                                   {{2000, 1, 5, 12}, kLength, kCharacters, 0}});
     const DateTime begin = DateTimeOf({2000, 1, 5});
     const DateTime end = DateTimeOf({2000, 1, 6});
-    const auto total = [&](int measure) {
+    const auto total = [&](TMeasure measure) {
         RecordingSeries series;
         FillChartSeries(log, series, begin, end, GetParam().Grouping, measure, m_locale);
         double sum = 0.0;
@@ -117,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GroupingCase{"MonthOfYear", GroupingMonthOfYear, 12, 12},
                     GroupingCase{"DayIncrement", GroupingDayIncrement, 70, 1},
                     GroupingCase{"WeekIncrement", GroupingWeekIncrement, 12, 2},
-                    GroupingCase{"MonthIncrement", GroupingMonthIncrement, 3, 1}),
+                    GroupingCase{"MonthIncrement", GroupingMonthIncrement, 3, 1},
+                    GroupingCase{"DayOfWeekAndHour", GroupingDayOfWeekAndHour, 168, 168, true}),
     CaseName<GroupingCase>);
 
 class UnknownGroupingTest : public FillChartSeriesFixture,
@@ -129,8 +135,8 @@ TEST_P(UnknownGroupingTest, LeavesTheSeriesUntouched) {
     series.Add(42.0, "old", 0.0);
     series.ForgetCalls();
 
-    FillChartSeries(log, series, DateTimeOf({2000, 1, 1}), DateTimeOf({2001, 1, 1}), GetParam(),
-                    MeasureTime, m_locale);
+    FillChartSeries(log, series, DateTimeOf({2000, 1, 1}), DateTimeOf({2001, 1, 1}),
+                    static_cast<TGrouping>(GetParam()), MeasureTime, m_locale);
 
     EXPECT_TRUE(series.Calls().empty());
     ASSERT_EQ(series.Points().size(), 1u);
@@ -138,20 +144,21 @@ TEST_P(UnknownGroupingTest, LeavesTheSeriesUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, UnknownGroupingTest,
-                         testing::Values(6u, 100u, std::numeric_limits<unsigned>::max()));
+                         testing::Values(7u, 100u, std::numeric_limits<unsigned>::max()));
 
 TEST(UnknownGroupingWithBeginAfterEnd, EmptiesTheSeries) {
     const TimeZoneScope zone{"UTC0"};
     const TStatLog log = MakeLog({});
     RecordingSeries series;
     series.Add(42.0, "old", 0.0);
-    FillChartSeries(log, series, 2.0, 1.0, 6, MeasureTime, FixedLocaleFormat{});
+    FillChartSeries(log, series, 2.0, 1.0, static_cast<TGrouping>(7), MeasureTime,
+                    FixedLocaleFormat{});
     EXPECT_TRUE(series.Points().empty());
 }
 
 struct MeasureCase {
     std::string Name;
-    int Measure;
+    TMeasure Measure;
     double Value;
 };
 
@@ -166,9 +173,9 @@ TEST_P(MeasureTest, ValueOfTheBucket) {
     // Tuesday 2000-01-04: 2 h of time, 1.25 h active, 400 characters, 25 commands.
     const TStatLog log =
         MakeLog({{{2000, 1, 4, 10}, 5400, 300, 20, 3600}, {{2000, 1, 4, 15}, 1800, 100, 5, 900}});
-    for (const unsigned grouping : kGroupings) {
-        if (grouping == GroupingHourOfDay)
-            continue; // shares per hour; its measures are in its own table
+    for (const TGrouping grouping : kGroupings) {
+        if (grouping == GroupingHourOfDay || grouping == GroupingDayOfWeekAndHour)
+            continue; // shares per hour; their measures are in their own tables
         RecordingSeries series;
         FillChartSeries(log, series, DateTimeOf({2000, 1, 1}), DateTimeOf({2000, 1, 31}), grouping,
                         GetParam().Measure, m_locale);
@@ -190,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, MeasureTest,
                                          MeasureCase{"Sessions", MeasureSessions, 2.0},
                                          MeasureCase{"Characters", MeasureCharacters, 400.0},
                                          MeasureCase{"Commands", MeasureCommands, 25.0},
-                                         MeasureCase{"UnknownShowsZero", 7, 0.0}),
+                                         MeasureCase{"UnknownShowsZero", static_cast<TMeasure>(7),
+                                                     0.0}),
                          CaseName<MeasureCase>);
 
 } // namespace

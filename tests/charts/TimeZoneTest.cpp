@@ -18,7 +18,7 @@ class TimeZoneTest : public testing::TestWithParam<ZoneCase> {
 protected:
     // Points by grouping for two Sunday sessions: 2000-01-09 23:30 and 2000-03-26 01:30, an
     // hour each; the second spans the spring change of the central European zone.
-    std::vector<double> Fill(unsigned grouping) {
+    std::vector<double> Fill(TGrouping grouping) {
         const TStatLog log = MakeLog({{{2000, 1, 9, 23, 30}, 3600}, {{2000, 3, 26, 1, 30}, 3600}});
         RecordingSeries series;
         FillChartSeries(log, series, DateTimeOf({2000, 1, 9}), DateTimeOf({2000, 3, 27}), grouping,
@@ -40,6 +40,13 @@ TEST_P(TimeZoneTest, BucketsByWallClock) {
     std::vector<double> byHour(24, 0.0);
     byHour[23] = byHour[0] = byHour[1] = byHour[2] = 0.5;
     EXPECT_EQ(Fill(GroupingHourOfDay), byHour);
+
+    // The same pieces by day: Sunday 23:00 into Monday 0:00, and over the spring change the
+    // pieces count clock hours as hour of day does.
+    std::vector<double> byDayAndHour(7 * 24, 0.0);
+    byDayAndHour[6 * 24 + 23] = byDayAndHour[0] = byDayAndHour[6 * 24 + 1] =
+        byDayAndHour[6 * 24 + 2] = 0.5;
+    EXPECT_EQ(Fill(GroupingDayOfWeekAndHour), byDayAndHour);
 
     std::vector<double> byDay(79, 0.0);
     byDay[0] = byDay[77] = 1.0; // 2000-01-09 and 2000-03-26

@@ -1,6 +1,6 @@
 // The chart's layout arithmetic: round value steps, point positions, label thinning, merging
 // of points thinner than a pixel and the oblique 3D projection.
-#include "charts/ChartGeometry.h"
+#include "chartview/ChartGeometry.h"
 
 #include <QTest>
 #include <cmath>
@@ -8,6 +8,19 @@
 #include <numbers>
 
 using namespace qel;
+
+Q_DECLARE_METATYPE(std::vector<std::vector<double>>)
+Q_DECLARE_METATYPE(std::vector<TMarkCandidate>)
+
+namespace qel {
+// Lets a failed comparison of label orders print them.
+char* toString(const TMarkCandidate& candidate) {
+    return QTest::toString(QStringLiteral("(%1, %2%3)")
+                               .arg(candidate.Series)
+                               .arg(candidate.Point)
+                               .arg(candidate.Peak ? QStringLiteral(", peak") : QString()));
+}
+} // namespace qel
 
 class ChartGeometryTest : public QObject {
     Q_OBJECT
@@ -143,6 +156,67 @@ private slots:
             next = m.Last + 1;
         }
         QCOMPARE(next, 11000);
+    }
+
+    // Which value labels come first when they cannot all be shown: the peaks from the highest
+    // down, then the rest from the highest down.
+    void markPriority_data() {
+        using Heights = std::vector<std::vector<double>>;
+        using Order = std::vector<TMarkCandidate>;
+        QTest::addColumn<Heights>("heights");
+        QTest::addColumn<Order>("order");
+        const double nan = std::nan("");
+        const bool peak = true;
+        const bool other = false;
+        QTest::newRow("nothing") << Heights{} << Order{};
+        QTest::newRow("one point") << Heights{{0.0}} << Order{{0, 0, peak}};
+        // The floor of small values comes after both peaks, the higher peak first; the first
+        // point is a peak of the floor.
+        QTest::newRow("two peaks over a floor")
+            << Heights{{0.003, 0.002, 5.0, 0.003, 0.002, 7.0, 0.001}}
+            << Order{{0, 5, peak},  {0, 2, peak},  {0, 0, peak}, {0, 3, other},
+                     {0, 1, other}, {0, 4, other}, {0, 6, other}};
+        QTest::newRow("rising: the end is the peak")
+            << Heights{{1.0, 2.0, 3.0}} << Order{{0, 2, peak}, {0, 1, other}, {0, 0, other}};
+        QTest::newRow("falling: the start is the peak")
+            << Heights{{3.0, 2.0, 1.0}} << Order{{0, 0, peak}, {0, 1, other}, {0, 2, other}};
+        // A plateau is one peak, at its first point; a shoulder on the way up is none.
+        QTest::newRow("plateau")
+            << Heights{{1.0, 4.0, 4.0, 4.0, 1.0}}
+            << Order{{0, 1, peak}, {0, 2, other}, {0, 3, other}, {0, 0, other}, {0, 4, other}};
+        QTest::newRow("shoulder") << Heights{{1.0, 3.0, 3.0, 5.0}}
+                                  << Order{
+                                         {0, 3, peak}, {0, 1, other}, {0, 2, other}, {0, 0, other}};
+        QTest::newRow("flat: one peak at the start")
+            << Heights{{2.0, 2.0, 2.0}} << Order{{0, 0, peak}, {0, 1, other}, {0, 2, other}};
+        // Not a number: never a peak, last of all, and lower than any neighbour.
+        QTest::newRow("not a number")
+            << Heights{{nan, 1.0, nan, 0.5}}
+            << Order{{0, 1, peak}, {0, 3, peak}, {0, 0, other}, {0, 2, other}};
+        // Over all series: the stacked upper area's peak before the lower area's.
+        QTest::newRow("two series") << Heights{{1.0, 2.0, 1.0}, {3.0, 6.0, 1.5}}
+                                    << Order{{1, 1, peak},  {0, 1, peak},  {1, 0, other},
+                                             {1, 2, other}, {0, 0, other}, {0, 2, other}};
+        QTest::newRow("a series without labels")
+            << Heights{{}, {1.0, 3.0}} << Order{{1, 1, peak}, {1, 0, other}};
+    }
+    void markPriority() {
+        QFETCH(std::vector<std::vector<double>>, heights);
+        QFETCH(std::vector<TMarkCandidate>, order);
+        // Wide apart on the axis: every point offers its label.
+        QCOMPARE(MarkPriority(heights, TCategoryAxis{0.0, 1000.0, 7, true}), order);
+    }
+
+    // Thinner than a pixel: one label per pixel column, its best peak or its highest point.
+    void markPriorityPerPixelColumn() {
+        // Eight points on four pixels, two to a column.
+        const TCategoryAxis axis{0.0, 4.0, 8, true};
+        const std::vector<std::vector<double>> heights{{1.0, 2.0, 9.0, 3.0, 0.5, 0.25, 4.0, 4.0}};
+        // Columns: {1, 2} no peak, 2 the higher; {9 peak, 3}; {0.5, 0.25} none; {4, 4}: one
+        // peak (the run's first point).
+        QCOMPARE(MarkPriority(heights, axis),
+                 (std::vector<TMarkCandidate>{
+                     {0, 2, true}, {0, 6, true}, {0, 1, false}, {0, 4, false}}));
     }
 
     void mergingLeavesWidePointsSingle() {

@@ -1,6 +1,7 @@
 // The command line and the escapes of qelstat-report, below the level of running it.
 #include "cli/ReportOptions.h"
 #include "cli/TextEscape.h"
+#include "report/CsvText.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -4,6 +4,8 @@
 // small blocks.
 #include "cli/StreamReport.h"
 
+#include "charts/Groupings.h"
+#include "charts/Measures.h"
 #include "cli/OptionsPeriod.h"
 #include "cli/ReportOptions.h"
 #include "cli/RunReport.h"
@@ -174,10 +176,12 @@ TEST_P(StreamReportTest, TablesAndSummariesEqualTheStoredOnes) {
 
 TEST_P(StreamReportTest, ChartPointsEqualTheStoredOnes) {
     const std::string path = m_folder.Write("stats.log", MixedLog(false));
-    const std::vector<std::string> groupings = {"day-of-week", "hour-of-day", "month-of-year",
-                                                "day",         "week",        "month"};
-    const std::vector<std::string> measures = {"time",       "active-time", "sessions",
-                                               "characters", "commands",    "inactive-time"};
+    std::vector<std::string> groupings;
+    for (const TGroupingDesc& grouping : kGroupings)
+        groupings.emplace_back(grouping.CliName);
+    std::vector<std::string> measures;
+    for (const TMeasureDesc& measure : kMeasures)
+        measures.emplace_back(measure.CliName);
     for (const std::string& grouping : groupings) {
         for (const auto& range : kRanges) {
             for (const char* format : {"text", "csv", "json"}) {
@@ -186,6 +190,8 @@ TEST_P(StreamReportTest, ChartPointsEqualTheStoredOnes) {
             }
         }
         for (const std::string& measure : measures) {
+            if (grouping == "weekday-hour" && measure == "inactive-time")
+                continue; // a usage error: the heat map shows no inactive time
             ExpectSameReport(path, With(With({"--log", path}, kToday),
                                         {"--chart", grouping, "--measure", measure}));
         }

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Drives the built window program under a real X server as a user would: one instance per
-# user, activation of the running one, a restart after SIGKILL, the message for an empty log,
-# and a log that is never modified. Needs DISPLAY (with a window manager) and xdotool; exits
-# 77 (skipped) without them.
+# user, activation of the running one, a restart after SIGKILL, Ctrl+C in a date picker, a
+# chart saved through the file dialog, the message for an empty log, and a log that is never
+# modified. Needs DISPLAY (with a window manager) and xdotool; exits 77 (skipped) without them.
 # Usage: window-e2e.sh <qelstat executable> <sample stats.log>
 set -uo pipefail
 
 program=$1
 sample=$2
 
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! xdpyinfo >/dev/null 2>&1; then
-    echo "no X display or no xdotool: skipped"
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v xclip >/dev/null ||
+    ! xdpyinfo >/dev/null 2>&1; then
+    echo "no X display, xdotool or xclip: skipped"
     exit 77
 fi
 
@@ -110,6 +111,50 @@ third=$!
 pids+=("$third")
 window=$(main_window "$third" 20) || fail "no window after a restart over a killed instance"
 
+echo "== Ctrl+C in a date picker copies the chart, not the picker's text"
+xdotool windowactivate --sync "$window"
+printf 'marker' | xclip -selection clipboard
+sleep 0.3
+xdotool key --clearmodifiers Tab # from the report range list to the begin date
+sleep 0.3
+xdotool key --clearmodifiers ctrl+c
+copied=""
+for _ in $(seq 50); do
+    xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -q '^image/svg+xml$' &&
+        { copied=yes; break; }
+    sleep 0.1
+done
+[ -n "$copied" ] || fail "Ctrl+C in the date picker did not copy the chart: clipboard holds" \
+    "'$(xclip -selection clipboard -o 2>/dev/null | head -c 80)'"
+# grep reads to the end: with -q it would stop at the first match (the drawing's title, near its
+# start), and xclip, still writing, would fail the pipe under pipefail.
+xclip -selection clipboard -o -t image/svg+xml | grep -c 'by Day of Week' >/dev/null ||
+    fail "the copied drawing is not the chart"
+
+echo "== File > Save Chart As: a path typed into the file dialog"
+saved=$work/saved/chart.png
+mkdir "$work/saved"
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers ctrl+s
+dialog=""
+for _ in $(seq 100); do
+    dialog=$(xdotool search --all --onlyvisible --pid "$third" --name '^Save Chart As$' 2>/dev/null | head -1)
+    [ -n "$dialog" ] && break
+    sleep 0.2
+done
+[ -n "$dialog" ] || fail "Ctrl+S brought up no dialog titled 'Save Chart As'"
+xdotool windowactivate --sync "$dialog"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "$saved"
+xdotool key --clearmodifiers Return
+for _ in $(seq 100); do
+    [ -s "$saved" ] && break
+    sleep 0.1
+done
+[ -s "$saved" ] || fail "no chart was saved to $saved"
+file "$saved" | grep -q 'PNG image data' || fail "$saved is not a PNG image: $(file "$saved")"
+[ "$(ls -A "$work/saved")" = "chart.png" ] || fail "more than the chart in the folder: $(ls -A "$work/saved")"
+
 echo "== File > Exit ends the program with exit code 0"
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers alt+f
@@ -153,6 +198,19 @@ mkdir "$missing"
 cp "$program" "$missing/qelstat"
 expect_load_failure "$missing" 946893600,946897200,1,2,3
 [ ! -e "$missing/stats.log" ] || fail "a stats.log was created"
+
+echo "== a stats.log that is no regular file: the message box, no wait for ever"
+for kind in folder device fifo; do
+    odd=$work/odd-$kind
+    mkdir "$odd"
+    cp "$program" "$odd/qelstat"
+    case $kind in
+        folder) mkdir "$odd/stats.log" ;;
+        device) ln -s /dev/zero "$odd/stats.log" ;;
+        fifo) mkfifo "$odd/stats.log" ;;
+    esac
+    expect_load_failure "$odd" 946893600,946897200,1,2,3
+done
 
 echo "== the logs are unchanged"
 [ "$(fingerprint "$app/stats.log")" = "$log_before" ] || fail "stats.log was modified"

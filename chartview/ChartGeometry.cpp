@@ -1,7 +1,9 @@
-#include "charts/ChartGeometry.h"
+#include "chartview/ChartGeometry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace qel {
@@ -68,6 +70,77 @@ TPointLabelLayout LayoutPointLabels(double spacing, double labelWidth, double la
     if (labelHeight + gap <= spacing)
         return {true, 1};
     return {false, LabelStep(spacing, labelWidth, gap)};
+}
+
+namespace {
+
+// Marks the first point of each run of equal heights whose neighbours are lower; a neighbour
+// that is not a number counts as lower.
+std::vector<bool> Peaks(const std::vector<double>& heights) {
+    const std::size_t count = heights.size();
+    std::vector<bool> peak(count, false);
+    for (std::size_t first = 0; first < count;) {
+        std::size_t last = first;
+        while (last + 1 < count && heights[last + 1] == heights[first])
+            ++last;
+        const bool lowerBefore = first == 0 || !(heights[first - 1] >= heights[first]);
+        const bool lowerAfter = last + 1 == count || !(heights[last + 1] >= heights[first]);
+        peak[first] = !std::isnan(heights[first]) && lowerBefore && lowerAfter;
+        first = last + 1;
+    }
+    return peak;
+}
+
+} // namespace
+
+std::vector<TMarkCandidate> MarkPriority(const std::vector<std::vector<double>>& heights,
+                                         const TCategoryAxis& axis) {
+    struct TRanked {
+        double Height;
+        std::uint32_t Series;
+        std::uint32_t Point;
+    };
+    std::vector<TRanked> peaks;
+    std::vector<TRanked> others;
+    const bool thin = axis.Spacing() < 1.0;
+    for (std::size_t s = 0; s < heights.size(); ++s) {
+        const std::vector<bool> peak = Peaks(heights[s]);
+        const auto count = static_cast<std::uint32_t>(heights[s].size());
+        for (std::uint32_t i = 0; i < count;) {
+            // The first of the best of a pixel column's points: peaks before the others, the
+            // highest of these.
+            std::uint32_t best = i;
+            std::uint32_t next = i + 1;
+            if (thin) {
+                const double column = std::floor(axis.X(i));
+                for (; next < count && std::floor(axis.X(next)) == column; ++next)
+                    if (peak[next] > peak[best] ||
+                        (peak[next] == peak[best] && heights[s][next] > heights[s][best]))
+                        best = next;
+            }
+            // Heights that are not numbers go last: there is nothing worth a label there.
+            const double height = std::isnan(heights[s][best])
+                                      ? -std::numeric_limits<double>::infinity()
+                                      : heights[s][best];
+            (peak[best] ? peaks : others).push_back({height, static_cast<std::uint32_t>(s), best});
+            i = next;
+        }
+    }
+    // Higher first; equal heights in series and point order.
+    const auto higher = [](const TRanked& a, const TRanked& b) {
+        if (a.Height != b.Height)
+            return a.Height > b.Height;
+        return a.Series != b.Series ? a.Series < b.Series : a.Point < b.Point;
+    };
+    std::sort(peaks.begin(), peaks.end(), higher);
+    std::sort(others.begin(), others.end(), higher);
+    std::vector<TMarkCandidate> order;
+    order.reserve(peaks.size() + others.size());
+    for (const TRanked& r : peaks)
+        order.push_back({r.Series, r.Point, true});
+    for (const TRanked& r : others)
+        order.push_back({r.Series, r.Point, false});
+    return order;
 }
 
 std::vector<TMergedPoint> MergePointsPerPixel(const std::vector<double>& values,

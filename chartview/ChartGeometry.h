@@ -1,12 +1,13 @@
 // The chart's layout arithmetic: the value scale, where points sit along the bottom axis, how
-// many labels fit, the merging of points thinner than a pixel and the oblique 3D projection.
-// Pure functions, so that the layout can be checked without a window.
+// many labels fit and which value labels come first, the merging of points thinner than a pixel and
+// the oblique 3D projection. Pure functions, so that the layout can be checked without a window.
 #pragma once
 
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace qel {
@@ -67,6 +68,24 @@ struct TPointLabelLayout {
 };
 TPointLabelLayout LayoutPointLabels(double spacing, double labelWidth, double labelHeight,
                                     double gap);
+
+// A value label that asks for a place: point Point of series Series, a local peak or not.
+struct TMarkCandidate {
+    std::size_t Series = 0;
+    std::size_t Point = 0;
+    bool Peak = false;
+    bool operator==(const TMarkCandidate&) const = default;
+};
+
+// The order in which value labels are offered a place when they cannot all be shown, from
+// the heights the points of each series are drawn at: the local peaks of every series from the
+// highest down (so the highest point is always first), then the other points from the highest
+// down; equal heights keep series and point order. A run of equal heights counts as one peak,
+// at its first point, when the points on either side are lower. Points thinner than a pixel on
+// the axis offer one label per pixel column: the first of its peaks or, without one, of its
+// other points, the highest.
+std::vector<TMarkCandidate> MarkPriority(const std::vector<std::vector<double>>& heights,
+                                         const TCategoryAxis& axis);
 
 // Points that fall into one pixel column, drawn as one: their index range and value range.
 struct TMergedPoint {

@@ -1,0 +1,63 @@
+#include "chartview/ChartToolTip.h"
+
+#include "charts/ChartValueFormat.h"
+#include "chartview/ChartHitTest.h"
+#include "chartview/ChartLayout.h"
+#include "chartview/ChartModel.h"
+#include "chartview/ChartStyle.h"
+#include "chartview/HeatMapPainter.h"
+
+#include <algorithm>
+
+namespace qel {
+namespace {
+
+QString ValueText(const TChartModel& chart, const TChartSeriesModel& series, int point) {
+    const auto& points = series.Points();
+    if (point < 0 || static_cast<std::size_t>(point) >= points.size())
+        return {};
+    return QString::fromStdString(
+        FormatChartValue(points[static_cast<std::size_t>(point)].Value, chart.NumberSymbols()));
+}
+
+// A cell of the heat map: its day and hour, and its value; a cell the series lacks is drawn
+// as 0.
+QString HeatMapToolTip(const TChartModel& chart, const QRect& rect, QPointF position) {
+    const auto cell = HeatMapLayoutFor(rect, chart).CellAt(position);
+    const TChartSeriesModel& grid = chart.GridSeries();
+    if (!cell || static_cast<std::size_t>(cell->Row) >= grid.GridRows().size() ||
+        static_cast<std::size_t>(cell->Column) >= grid.GridColumns().size())
+        return {};
+    const std::size_t index =
+        static_cast<std::size_t>(cell->Row) * grid.GridColumns().size() + cell->Column;
+    const double value = index < grid.Points().size() ? grid.Points()[index].Value : 0.0;
+    return Utf8(grid.GridRows()[static_cast<std::size_t>(cell->Row)]) + QLatin1Char(' ') +
+           Utf8(grid.GridColumns()[static_cast<std::size_t>(cell->Column)]) + QStringLiteral(": ") +
+           QString::fromStdString(FormatChartValue(value, chart.NumberSymbols()));
+}
+
+} // namespace
+
+QString ChartToolTip(const TChartModel& chart, const QRect& rect, QPointF position) {
+    if (chart.HeatMap())
+        return HeatMapToolTip(chart, rect, position);
+    const TChartLayout layout = LayoutChart(chart, rect);
+    const auto hit = HitTestChart(layout, position);
+    if (!hit)
+        return {};
+    const TChartSeriesModel& series = *layout.Series[hit->Series].Series;
+    const auto& point = series.Points()[static_cast<std::size_t>(hit->Point)];
+    const QString label = Utf8(point.Label) + QStringLiteral(": ");
+    // The stacked view splits time into inactive time below and active time above: a point of
+    // either area tells both.
+    const bool stacked = std::any_of(layout.Series.begin(), layout.Series.end(),
+                                     [](const TDrawnSeries& s) { return s.Stacked; });
+    if (stacked && series.SeriesKind() == TChartSeriesModel::Kind::Area)
+        return label + QStringLiteral("inactive ") +
+               ValueText(chart, chart.ChartSeries_Area(), hit->Point) +
+               QStringLiteral(", active ") +
+               ValueText(chart, chart.ChartSeries_Area2(), hit->Point);
+    return label + ValueText(chart, series, hit->Point);
+}
+
+} // namespace qel

@@ -1,0 +1,30 @@
+// Rows of the session table as a spreadsheet takes them from the clipboard: tab-separated
+// text and an HTML table, the header row first.
+#pragma once
+
+#include "log/LocaleFormat.h"
+#include "report/ReportTable.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qel {
+
+// Grid rows First to Last, both included; row 0 is the header.
+struct TRowRange {
+    std::int64_t First = 0;
+    std::int64_t Last = 0;
+};
+
+struct TReportClipText {
+    std::string Tsv;  // one line per row, cells separated by tabs
+    std::string Html; // a <table> with the header in <th> cells
+};
+
+// The header, then the rows of the ranges in the order given. Tabs and line breaks inside a
+// cell become spaces in the text form, so that every row stays one line of cells.
+TReportClipText ReportRowsForClipboard(const TReportTable& table, const TLocaleFormat& locale,
+                                       const std::vector<TRowRange>& rows);
+
+} // namespace qel
