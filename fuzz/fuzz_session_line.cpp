@@ -44,6 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(SameValues(*plain, tokens));
     Check(SameValues(qel::ReadSessionLine(bytes), tokens));
 
+    // A usual line read from the start of a text that runs on: its length ends at its first
+    // line feed, and its values are the token rules' for the line.
+    if (const std::optional<qel::TUsualLine> usual = qel::ReadUsualLine(bytes)) {
+        Check(usual->Length <= bytes.size() && bytes.find('\n') == usual->Length - 1);
+        const std::string_view line = bytes.substr(0, usual->Length - 1);
+        Check(SameValues(usual->Values, qel::ReadSessionLineTokens(line)));
+    }
+
     // The C-string constructor reads the same up to the first NUL.
     const std::string text(bytes);
     const qel::TStatSessionDesc fromCString(text.c_str());

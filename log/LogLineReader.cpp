@@ -49,6 +49,7 @@ void TLogLineReader::Restart(std::uint64_t offset, std::optional<std::uint64_t> 
     m_stop = end;
     m_pos = 0;
     m_end = 0;
+    m_linesEndKnown = false;
     m_atEnd = false;
     m_readFailed = false;
 }
@@ -79,12 +80,27 @@ std::optional<std::string_view> TLogLineReader::Next() {
     }
 }
 
+std::string_view TLogLineReader::BufferedLines() {
+    // The last line feed is looked for once per filling of the buffer.
+    if (!m_linesEndKnown) {
+        m_linesEndKnown = true;
+        const void* lf = m_end > m_pos ? ::memrchr(m_data + m_pos, '\n', m_end - m_pos) : nullptr;
+        m_linesEnd = lf == nullptr
+                         ? m_pos
+                         : static_cast<std::size_t>(static_cast<const char*>(lf) - m_data) + 1;
+    }
+    if (m_linesEnd <= m_pos)
+        return {};
+    return {m_data + m_pos, m_linesEnd - m_pos};
+}
+
 // Moves the unfinished line to the front of the buffer and reads more after it.
 void TLogLineReader::FillAfterTail() {
     const std::size_t tail = m_end - m_pos;
     std::memmove(m_buffer.get(), m_buffer.get() + m_pos, tail);
     m_pos = 0;
     m_end = tail;
+    m_linesEndKnown = false;
     while (m_end < m_capacity) {
         const long n = ReadSome();
         if (n <= 0) {

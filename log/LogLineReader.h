@@ -38,6 +38,12 @@ public:
     // lines as the end of the file does.
     std::optional<std::string_view> Next();
 
+    // The whole lines that are buffered and not yet handed out, each with its line feed, for a
+    // caller that takes lines itself; Skip(n) then passes the first n bytes of them, which must
+    // end lines. Empty when no whole line is buffered: Next() reads on.
+    std::string_view BufferedLines();
+    void Skip(std::size_t bytes) { m_pos += bytes; }
+
     // A read error ended the lines early.
     bool ReadFailed() const { return m_readFailed; }
 
@@ -61,6 +67,8 @@ private:
     const char* m_data = nullptr;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
+    std::size_t m_linesEnd = 0;   // just after the last line feed of the buffered bytes
+    bool m_linesEndKnown = false; // m_linesEnd belongs to what the buffer holds now
     bool m_atEnd = true;
     bool m_readFailed = false;
     bool m_positioned = false;           // pread from m_offset instead of read

@@ -183,26 +183,26 @@ bool ReadTenDigitStamps(const char* p, TSessionLineValues& values) {
     return true;
 }
 
-// The three counts from p on, each but the last followed by its comma.
-bool ReadCounts(const char* p, const char* end, TSessionLineValues& values) {
+// The three counts from p on, each but the last followed by its comma; where the last count's
+// digits end, or null when the counts are not plain.
+const char* ReadCounts(const char* p, const char* end, TSessionLineValues& values) {
     std::array<std::uint64_t, 3> counts{};
     for (std::size_t index = 0; index < counts.size(); ++index) {
         const TPlainField field = ReadCount(p, end);
         if (field.Digits == 0)
-            return false;
+            return nullptr;
         counts[index] = field.Value;
         p += field.Digits;
-        // Anything may follow the last count's digits.
         if (index + 1 < counts.size()) {
             if (p == end || *p != ',')
-                return false;
+                return nullptr;
             ++p;
         }
     }
     values.TypedCharacters = static_cast<std::int32_t>(counts[0]);
     values.ExecutedCommands = static_cast<std::int32_t>(counts[1]);
     values.ActiveSeconds = static_cast<std::int32_t>(counts[2]);
-    return true;
+    return p;
 }
 
 } // namespace
@@ -229,9 +229,31 @@ std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text) {
             ++p;
         }
     }
-    if (!ReadCounts(p, end, values))
+    // Anything may follow the last count's digits.
+    if (ReadCounts(p, end, values) == nullptr)
         return std::nullopt;
     return values;
+}
+
+std::optional<TUsualLine> ReadUsualLine(std::string_view text) {
+    // The shortest usual line and its line feed.
+    if (text.size() < 28)
+        return std::nullopt;
+    const char* const first = text.data();
+    const char* const end = first + text.size();
+    TUsualLine line;
+    if (!ReadTenDigitStamps(first, line.Values))
+        return std::nullopt;
+    const char* const last = ReadCounts(first + 22, end, line.Values);
+    if (last == nullptr || last == end)
+        return std::nullopt;
+    if (*last == '\n')
+        line.Length = static_cast<std::size_t>(last - first) + 1;
+    else if (end - last >= 2 && last[0] == '\r' && last[1] == '\n')
+        line.Length = static_cast<std::size_t>(last - first) + 2;
+    else
+        return std::nullopt;
+    return line;
 }
 
 TSessionLineValues ReadSessionLineTokens(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "log/StatSession.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -36,6 +37,17 @@ TSessionLineValues ReadSessionLineTokens(std::string_view text);
 // time stamps of at most 15 digits, counts of at most 7.
 // Gives what ReadSessionLineTokens gives for such a line, and no value for any other text.
 std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text);
+
+// The usual line at the start of a text that runs on past the line's end: two time stamps of
+// ten digits and three counts of at most 7 digits, and right after the last of them the line
+// feed (or CR LF). Its values, as ReadSessionLineTokens gives them for the line, and the length
+// of the line with its line feed; no value for any other start of a text. A reader of many
+// lines takes the usual ones this way without looking for their ends first.
+struct TUsualLine {
+    TSessionLineValues Values;
+    std::size_t Length = 0;
+};
+std::optional<TUsualLine> ReadUsualLine(std::string_view text);
 
 // What ReadSessionLineTokens gives, by way of ReadPlainSessionLine where it applies.
 inline TSessionLineValues ReadSessionLine(std::string_view text) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <new>
 #include <optional>
 #include <sys/stat.h>
@@ -58,13 +59,45 @@ public:
 
     // A session line as it is, the command line's too.
     void AddText(std::string_view text, std::vector<TStatSessionDesc>& sessions) {
-        const TStatSessionDesc session = MakeSession(
-            ReadSessionLine(text), [this](CalendarSeconds t) { return m_converter.Convert(t); });
+        AddValues(ReadSessionLine(text), sessions);
+    }
+
+    // The reader's lines until the sessions reach limit: the usual lines straight from its
+    // buffer, without looking for their ends first, the others one by one. False once the
+    // reader has no more lines.
+    bool AddLines(TLogLineReader& reader, std::vector<TStatSessionDesc>& sessions,
+                  std::size_t limit) {
+        while (sessions.size() < limit) {
+            const std::string_view lines = reader.BufferedLines();
+            std::size_t used = 0;
+            while (used < lines.size() && sessions.size() < limit) {
+                const std::optional<TUsualLine> line = ReadUsualLine(lines.substr(used));
+                if (!line)
+                    break;
+                AddValues(line->Values, sessions);
+                used += line->Length;
+            }
+            reader.Skip(used);
+            if (used != 0 && used == lines.size())
+                continue;
+            if (sessions.size() >= limit)
+                break;
+            const std::optional<std::string_view> line = reader.Next();
+            if (!line)
+                return false;
+            AddLine(*line, sessions);
+        }
+        return true;
+    }
+
+private:
+    void AddValues(const TSessionLineValues& values, std::vector<TStatSessionDesc>& sessions) {
+        const TStatSessionDesc session =
+            MakeSession(values, [this](CalendarSeconds t) { return m_converter.Convert(t); });
         if (session.IsValid())
             sessions.push_back(session);
     }
 
-private:
     TLocalTimeConverter m_converter;
 };
 
@@ -96,11 +129,8 @@ TLoadStatus ReadInOneLane(TLogLineReader& reader, std::string_view commandLine,
         TLineParser parser;
         std::vector<TStatSessionDesc> sessions;
         sessions.reserve(kSequentialBlockSessions);
-        while (const std::optional<std::string_view> line = reader.Next()) {
-            parser.AddLine(*line, sessions);
-            if (sessions.size() == kSequentialBlockSessions)
-                HandOn(sink, sessions);
-        }
+        while (parser.AddLines(reader, sessions, kSequentialBlockSessions))
+            HandOn(sink, sessions);
         HandOn(sink, sessions);
         parser.AddText(commandLine, sessions);
         HandOn(sink, sessions);
@@ -144,13 +174,12 @@ public:
         return m_size;
     }
 
-    // Calls f for each line from `from` up to `to` (no value: to the end of the file). False when
-    // a read error ended the lines.
-    template <typename F>
-    bool ForEachLine(Lane& lane, std::uint64_t from, std::optional<std::uint64_t> to, F&& f) const {
+    // The sessions of the lines from `from` up to `to` (no value: to the end of the file).
+    // False when a read error ended the lines.
+    bool ReadLines(Lane& lane, std::uint64_t from, std::optional<std::uint64_t> to,
+                   TLineParser& parser, std::vector<TStatSessionDesc>& sessions) const {
         lane.Reader.Restart(from, to);
-        while (const std::optional<std::string_view> line = lane.Reader.Next())
-            f(*line);
+        parser.AddLines(lane.Reader, sessions, std::numeric_limits<std::size_t>::max());
         return !lane.Reader.ReadFailed();
     }
 
@@ -180,13 +209,12 @@ public:
         return lf == std::string_view::npos ? m_text.size() : lf + 1;
     }
 
-    template <typename F>
-    bool ForEachLine(Lane&, std::uint64_t from, std::optional<std::uint64_t> to, F&& f) const {
+    bool ReadLines(Lane&, std::uint64_t from, std::optional<std::uint64_t> to, TLineParser& parser,
+                   std::vector<TStatSessionDesc>& sessions) const {
         const auto first = static_cast<std::size_t>(from);
         const std::size_t last = to ? static_cast<std::size_t>(*to) : m_text.size();
         TLogLineReader reader(m_text.substr(first, last - first));
-        while (const std::optional<std::string_view> line = reader.Next())
-            f(*line);
+        parser.AddLines(reader, sessions, std::numeric_limits<std::size_t>::max());
         return true;
     }
 
@@ -288,8 +316,7 @@ private:
             return false;
         if (to && *from >= *to)
             return true;
-        return m_source.ForEachLine(state, *from, to,
-                                    [&](std::string_view line) { parser.AddLine(line, sessions); });
+        return m_source.ReadLines(state, *from, to, parser, sessions);
     }
 
     const Source& m_source;

@@ -110,6 +110,50 @@ TEST(SessionStreamTest, TwoLanesGiveTheStoreOfOneReading) {
     }
 }
 
+// The sessions of a log by the line rules, one line at a time, with the plain record reading.
+std::vector<TStatSessionDesc> LineByLine(std::string_view text) {
+    std::vector<TStatSessionDesc> sessions;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t lf = text.find('\n', start);
+        const std::size_t stop = lf == std::string_view::npos ? text.size() : lf;
+        std::string_view line =
+            text.substr(start, std::min(stop - start, TStatLog::kMaxLineLength));
+        start = stop + 1;
+        line = line.substr(0, line.find('\0'));
+        while (!line.empty() && std::strchr(" \t\n\v\f\r", line.front()) != nullptr)
+            line.remove_prefix(1);
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (const TStatSessionDesc session(line); session.IsValid())
+            sessions.push_back(session);
+    }
+    return sessions;
+}
+
+// Usual lines are taken straight from the reader's buffer, the others line by line: the
+// store holds what a reading of one line at a time gives, on every mix of them.
+TEST(SessionStreamTest, StoreHoldsTheSessionsOfALineByLineReading) {
+    const TimeZoneScope zone("America/New_York");
+    const TempFolder folder;
+    for (const bool crlf : {false, true}) {
+        std::string text = GeneratedLog(30'000, crlf);
+        text += "1420071711,1420071991,41,21,141 trailing\n1420071711,1420071991,41,21\n"
+                "1420071711,1420071991,41,21,141"; // the last line without its line feed
+        const std::vector<TStatSessionDesc> expected = LineByLine(text);
+        const std::string path = folder.Write("stats.log", text);
+        for (const TStatLog& log :
+             {TStatLog(path, "", kOneLane), TStatLog(path, "", TwoLanes(4096)),
+              TStatLog::FromText(text, "")}) {
+            ASSERT_EQ(log.Count(), static_cast<std::int64_t>(expected.size())) << crlf;
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                differing += SameSession(log.Sessions()[i], expected[i]) ? 0 : 1;
+            EXPECT_EQ(differing, 0U) << crlf;
+        }
+    }
+}
+
 // The edges a reader can get wrong where blocks meet: a line cut at 1022 characters, a NUL, a
 // last line without a line feed, blank lines, and the earliest session in a later block.
 TEST(SessionStreamTest, LineRulesHoldAcrossBlockBorders) {
