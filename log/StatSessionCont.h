@@ -82,6 +82,11 @@ public:
     // list of chunks cannot grow, and then leaves both sequences as they were.
     void Append(TStatSessionCont&& other);
 
+    // Drops the records from index count on and appends other's in their place, as Append
+    // does; the records before count stay where they are. Throws std::bad_alloc only before
+    // anything has changed.
+    void ReplaceFrom(std::size_t count, TStatSessionCont&& other);
+
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
     const TStatSessionDesc& operator[](std::size_t index) const {
