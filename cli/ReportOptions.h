@@ -22,6 +22,7 @@ struct TReportOptions {
     std::optional<DateTime> End;        // default tomorrow
     TOutputFormat Format = TOutputFormat::Text;
     bool SummaryOnly = false;
+    bool Check = false; // list the lines skipped instead of reporting
 
     std::optional<unsigned> Chart; // grouping code: print the chart's points
     int Measure = 0;               // measure code

@@ -4,6 +4,7 @@
 #include "charts/ChartTitle.h"
 #include "cli/ChartImage.h"
 #include "cli/ChartPoints.h"
+#include "cli/CheckLog.h"
 #include "cli/TableOutput.h"
 #include "platform/QtLocaleFormat.h"
 #include "report/ReportPeriod.h"
@@ -65,6 +66,8 @@ int WriteChart(const TReportOptions& options, const TStatLog& log, const TReport
 
 int RunReport(const TReportOptions& options, const std::string& defaultLogPath, TOutput& out,
               std::FILE* err) {
+    if (options.Check)
+        return RunCheck(options.LogPath.value_or(defaultLogPath), options.SessionLine, out, err);
     const TStatLog log(options.LogPath.value_or(defaultLogPath), options.SessionLine);
     if (log.Status() == TLoadStatus::OutOfMemory) {
         Message(err, "qelstat-report: out of memory while reading the log");

@@ -13,6 +13,7 @@ namespace qel {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1; // no readable log, no session, a failed write
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitSkippedLines = 3; // --check found lines that give no session
 
 // The window's own text for a log that cannot be read or holds no session.
 inline constexpr std::string_view kEmptyLogMessage =
