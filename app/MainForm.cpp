@@ -1,13 +1,15 @@
 #include "app/MainForm.h"
 
 #include "app/AboutDlg.h"
+#include "app/MenuShortcutsFirst.h"
 #include "app/PickerDate.h"
 #include "app/ReportTableModel.h"
 #include "app/StartUp.h"
-#include "charts/Chart.h"
-#include "charts/ChartCodes.h"
-#include "charts/ChartOutput.h"
-#include "charts/ChartRefresh.h"
+#include "charts/Groupings.h"
+#include "charts/Measures.h"
+#include "chartview/Chart.h"
+#include "chartview/ChartOutput.h"
+#include "chartview/ChartRefresh.h"
 #include "ui_MainForm.h"
 
 #include <QActionGroup>
@@ -27,12 +29,6 @@ namespace qel {
 
 namespace {
 
-constexpr std::array kMeasureNames = {"Time", "Active time", "Sessions", "Typed characters",
-                                      "Executed commands"};
-constexpr std::array kGroupingNames = {"By day of week",    "By hour of day",
-                                       "By month of year",  "By day increment",
-                                       "By week increment", "By month increment"};
-
 // Sizes of the layout: the toolbar lists, the pickers, the table's panel.
 constexpr int kToolbarListWidth = 145;
 constexpr int kPickerWidth = 138;
@@ -48,6 +44,10 @@ void NameSeparators(const QList<QAction*>& actions, std::initializer_list<const 
         if (action->isSeparator() && name != names.end())
             action->setObjectName(QString::fromLatin1(*name++));
     }
+}
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -67,19 +67,16 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     BuildToolbar();
     BuildActionGroups();
 
-    ChartSeries_Column = &ui->Chart->ChartSeries_Column();
-    ChartSeries_Area = &ui->Chart->ChartSeries_Area();
-    ChartSeries_Line = &ui->Chart->ChartSeries_Line();
-    ChartSeries_Area2 = &ui->Chart->ChartSeries_Area2();
-
-    // The pickers show the locale's long date, with a calendar to pick from.
-    const QString longDate = QLocale::system().dateFormat(QLocale::LongFormat);
+    // The pickers show the regional long date, with a calendar to pick from.
+    const QLocale pickerLocale(QString::fromStdString(m_locale.LocaleName()));
+    const QString longDate = QString::fromStdString(m_locale.PickerDatePattern());
     for (QDateEdit* picker : {ui->DateTimePicker_BeginDate, ui->DateTimePicker_EndDate}) {
+        picker->setLocale(pickerLocale);
         picker->setDisplayFormat(longDate);
         picker->setDateRange(PickerEarliestDate(), PickerLatestDate());
         picker->setDate(QDate(1999, 11, 1));
     }
-    WidenOptionsForLongDates(longDate);
+    WidenOptionsForLongDates(pickerLocale, longDate);
 
     m_reportModel = new TReportTableModel(m_locale, this);
     QTableView& grid = *ui->StringGrid_StatLog;
@@ -103,14 +100,14 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     ui->ComboBox_ReportRange->setFocus();
 
     ConnectHandlers();
+    new TMenuShortcutsFirst(*this); // owned by the window
 }
 
 TQelStatMainForm::~TQelStatMainForm() = default;
 
 // A long date ("Wednesday, 30 September 2026") is wider than the layout's 138 pixels in most
 // locales and fonts: the options panel grows so that every date shows in full.
-void TQelStatMainForm::WidenOptionsForLongDates(const QString& format) {
-    const QLocale locale = QLocale::system();
+void TQelStatMainForm::WidenOptionsForLongDates(const QLocale& locale, const QString& format) {
     const QFontMetrics metrics(ui->DateTimePicker_BeginDate->font());
     int widest = 0;
     for (int month = 1; month <= 12; ++month) {
@@ -271,15 +268,14 @@ void TQelStatMainForm::BringToFront() {
 
 void TQelStatMainForm::InitView() {
     m_state.Updating = true;
-    for (const char* name : kMeasureNames)
-        ComboBox_GraphData->addItem(QString::fromLatin1(name));
+    for (const TMeasureDesc& measure : kListedMeasures)
+        ComboBox_GraphData->addItem(Latin1(measure.ListText));
     ComboBox_GraphData->setCurrentIndex(m_state.Measure);
-    for (const char* name : kGroupingNames)
-        ComboBox_GraphRange->addItem(QString::fromLatin1(name));
-    ComboBox_GraphRange->setCurrentIndex(m_state.Grouping);
+    for (const TGroupingDesc& grouping : kGroupings)
+        ComboBox_GraphRange->addItem(Latin1(grouping.ListText));
+    ComboBox_GraphRange->setCurrentIndex(static_cast<int>(m_state.Grouping));
     for (const std::string_view name : kReportRangeNames)
-        ui->ComboBox_ReportRange->addItem(
-            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        ui->ComboBox_ReportRange->addItem(Latin1(name));
     ui->ComboBox_ReportRange->setCurrentIndex(m_state.ReportRange);
 
     // The begin picker starts at the earliest session, where "All" begins too. Dates outside
@@ -310,9 +306,8 @@ void TQelStatMainForm::SyncToolbar() {
     ui->CmGraphShowLabels->setChecked(m_state.ShowLabels);
 }
 
+// The Graph items are the toolbar buttons' actions: SyncToolbar sets their marks.
 void TQelStatMainForm::SyncMenu() {
-    // The Graph items are the toolbar buttons' actions: their marks are the buttons' state.
-    SyncToolbar();
     const std::array measures = {ui->CmStatTime, ui->CmStatActiveTime, ui->CmStatSessions,
                                  ui->CmStatCharacters, ui->CmStatCommands};
     const std::array groupings = {ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear,
@@ -321,34 +316,27 @@ void TQelStatMainForm::SyncMenu() {
         item->setChecked(false);
     for (QAction* item : groupings)
         item->setChecked(false);
-    if (m_state.Measure >= 0 && m_state.Measure < static_cast<int>(measures.size()))
-        measures[static_cast<std::size_t>(m_state.Measure)]->setChecked(true);
-    if (m_state.Grouping >= 0 && m_state.Grouping < static_cast<int>(groupings.size()))
-        groupings[static_cast<std::size_t>(m_state.Grouping)]->setChecked(true);
+    if (const auto measure = static_cast<std::size_t>(m_state.Measure); measure < measures.size())
+        measures[measure]->setChecked(true);
+    if (const auto grouping = static_cast<std::size_t>(m_state.Grouping);
+        grouping < groupings.size())
+        groupings[grouping]->setChecked(true);
 }
 
-void TQelStatMainForm::SelectUnderGuard(QComboBox& list, int index) {
-    const bool updating = m_state.Updating;
-    m_state.Updating = true;
-    list.setCurrentIndex(index);
-    m_state.Updating = updating;
-}
-
+// Selecting from code raises no activated signal, so the lists' handlers stay quiet.
 void TQelStatMainForm::SyncMeasureList() {
-    SelectUnderGuard(*ComboBox_GraphData, m_state.Measure);
+    ComboBox_GraphData->setCurrentIndex(m_state.Measure);
 }
 
 void TQelStatMainForm::SyncGroupingList() {
-    SelectUnderGuard(*ComboBox_GraphRange, m_state.Grouping);
+    ComboBox_GraphRange->setCurrentIndex(static_cast<int>(m_state.Grouping));
 }
 
 TReportPeriod TQelStatMainForm::GetReportPeriod() const {
     const DateTime begin = DateTimeOfDay(ui->DateTimePicker_BeginDate->date());
     const DateTime end = DateTimeOfDay(ui->DateTimePicker_EndDate->date());
-    if (m_store)
-        return ComputeReportPeriod(m_state.ReportRange, m_today(), *m_store, begin, end);
-    return ComputeReportPeriod(m_state.ReportRange, m_today(), TStatLog::FromText({}, {}), begin,
-                               end);
+    const DateTime earliest = m_store ? m_store->EarliestBegin() : kEmptyStoreBegin;
+    return ComputeReportPeriod(m_state.ReportRange, m_today(), earliest, begin, end);
 }
 
 void TQelStatMainForm::RefreshReport() {
@@ -360,9 +348,14 @@ void TQelStatMainForm::RefreshReport() {
 void TQelStatMainForm::RefreshChart() {
     if (!m_store)
         return;
-    const TChartViewState chartState{m_state.View3D, m_state.ShowLabels,
-                                     static_cast<unsigned>(m_state.Grouping), m_state.Measure};
-    qel::RefreshChart(*ui->Chart, chartState, *m_store, GetReportPeriod(), m_locale);
+    qel::RefreshChart(ui->Chart->Model(), PlanChart(ChartChoices()), *m_store, GetReportPeriod(),
+                      m_locale);
+    ui->Chart->Changed();
+}
+
+TChartChoices TQelStatMainForm::ChartChoices() const {
+    return {m_state.GraphKind, m_state.Measure, m_state.Grouping, m_state.View3D,
+            m_state.ShowLabels};
 }
 
 void TQelStatMainForm::OnChange_BeginEndDate() {
@@ -373,11 +366,11 @@ void TQelStatMainForm::OnChange_BeginEndDate() {
 }
 
 void TQelStatMainForm::OnChange_ReportRange() {
-    const int index = ui->ComboBox_ReportRange->currentIndex();
-    if (index == m_state.ReportRange)
+    const auto range = static_cast<TReportRange>(ui->ComboBox_ReportRange->currentIndex());
+    if (range == m_state.ReportRange)
         return;
-    m_state.ReportRange = index;
-    const bool specified = index == RangeSpecified;
+    m_state.ReportRange = range;
+    const bool specified = range == RangeSpecified;
     ui->DateTimePicker_BeginDate->setEnabled(specified);
     ui->DateTimePicker_EndDate->setEnabled(specified);
     RefreshReport();
@@ -385,93 +378,68 @@ void TQelStatMainForm::OnChange_ReportRange() {
 }
 
 void TQelStatMainForm::OnChange_GraphData() {
-    const int index = ComboBox_GraphData->currentIndex();
-    if (index == m_state.Measure)
+    const auto measure = static_cast<TMeasure>(ComboBox_GraphData->currentIndex());
+    if (measure == m_state.Measure)
         return;
-    m_state.Measure = index;
-    ApplySecondAreaRule();
+    m_state.Measure = measure;
     RefreshChart();
     SyncMenu();
 }
 
 void TQelStatMainForm::OnChange_GraphRange() {
-    const int index = ComboBox_GraphRange->currentIndex();
-    if (index == m_state.Grouping)
+    const auto grouping = static_cast<TGrouping>(ComboBox_GraphRange->currentIndex());
+    if (grouping == m_state.Grouping)
         return;
-    m_state.Grouping = index;
+    m_state.Grouping = grouping;
     SyncMenu();
     RefreshChart();
 }
 
-void TQelStatMainForm::ApplySecondAreaRule() {
-    ChartSeries_Area2->SetActive(m_state.Measure == MeasureTime && m_state.GraphKind == GraphArea);
+// The graph kind decides which series are active (the chart's plan); the refresh applies it.
+void TQelStatMainForm::SetGraphKind(TGraphKind kind) {
+    m_state.GraphKind = kind;
+    RefreshChart();
+    SyncMenu();
+    SyncToolbar();
 }
 
 void TQelStatMainForm::OnClick_GraphColumn() {
-    m_state.GraphKind = GraphColumn;
-    if (m_state.Updating)
-        return;
-    ChartSeries_Area2->SetActive(false);
-    ChartSeries_Area->SetActive(false);
-    ChartSeries_Line->SetActive(false);
-    ChartSeries_Column->SetActive(true);
-    RefreshChart();
-    SyncMenu();
-    SyncToolbar();
+    SetGraphKind(GraphColumn);
 }
 
 void TQelStatMainForm::OnClick_GraphArea() {
-    m_state.GraphKind = GraphArea;
-    if (m_state.Updating)
-        return;
-    ChartSeries_Column->SetActive(false);
-    ChartSeries_Line->SetActive(false);
-    ChartSeries_Area->SetActive(true);
-    ChartSeries_Area2->SetActive(m_state.Measure == MeasureTime);
-    RefreshChart();
-    SyncMenu();
-    SyncToolbar();
+    SetGraphKind(GraphArea);
 }
 
 void TQelStatMainForm::OnClick_GraphLine() {
-    m_state.GraphKind = GraphLine;
-    if (m_state.Updating)
-        return;
-    ChartSeries_Column->SetActive(false);
-    ChartSeries_Area->SetActive(false);
-    ChartSeries_Area2->SetActive(false);
-    ChartSeries_Line->SetActive(true);
-    RefreshChart();
-    SyncMenu();
-    SyncToolbar();
+    SetGraphKind(GraphLine);
 }
 
+// The 3D flag and the labels change the drawing only: no refill.
 void TQelStatMainForm::OnClick_Show3D() {
     m_state.View3D = !m_state.View3D;
-    if (!m_state.Updating)
-        ui->Chart->SetView3D(m_state.View3D);
+    ui->Chart->Model().SetView3D(m_state.View3D);
+    ui->Chart->Changed();
     SyncMenu();
     SyncToolbar();
 }
 
 void TQelStatMainForm::OnClick_ShowLabels() {
     m_state.ShowLabels = !m_state.ShowLabels;
-    if (m_state.Updating)
-        return;
-    ui->Chart->SetMarksVisible(m_state.ShowLabels);
+    ui->Chart->Model().SetMarksVisible(m_state.ShowLabels);
+    ui->Chart->Changed();
     SyncMenu();
     SyncToolbar();
 }
 
-void TQelStatMainForm::SetMeasure(int measure) {
+void TQelStatMainForm::SetMeasure(TMeasure measure) {
     m_state.Measure = measure;
-    ApplySecondAreaRule();
     SyncMeasureList();
     SyncMenu();
     RefreshChart();
 }
 
-void TQelStatMainForm::SetGrouping(int grouping) {
+void TQelStatMainForm::SetGrouping(TGrouping grouping) {
     m_state.Grouping = grouping;
     SyncGroupingList();
     SyncMenu();
@@ -514,18 +482,21 @@ void TQelStatMainForm::OnClick_CmStatMontInc() {
 }
 
 void TQelStatMainForm::OnClick_CmPrint() {
-    if (const QString error = PrintChart(*ui->Chart); !error.isEmpty())
-        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), error);
+    ShowError(PrintChart(ui->Chart->Model(), ui->Chart->ShownSize()));
 }
 
 void TQelStatMainForm::OnClick_CmCopyAsWMF() {
-    if (const QString error = CopyChartAsVector(*ui->Chart); !error.isEmpty())
-        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), error);
+    ShowError(CopyChartAsVector(ui->Chart->Model(), ui->Chart->ShownSize()));
 }
 
 void TQelStatMainForm::OnClick_CmCopyAsBMP() {
-    if (const QString error = CopyChartAsBitmap(*ui->Chart); !error.isEmpty())
-        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), error);
+    ShowError(CopyChartAsBitmap(ui->Chart->Model(), ui->Chart->ShownSize()));
+}
+
+// The platform's standard error box; an empty message means success.
+void TQelStatMainForm::ShowError(const QString& message) {
+    if (!message.isEmpty())
+        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), message);
 }
 
 void TQelStatMainForm::OnClick_CmHelpAbout() {

@@ -5,6 +5,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/ViewState.h"
+#include "charts/ChartPlan.h"
 #include "log/DateTime.h"
 #include "log/LocaleFormat.h"
 #include "log/StatLog.h"
@@ -18,6 +19,7 @@
 #include <string_view>
 
 class QComboBox;
+class QLocale;
 class QShowEvent;
 
 namespace Ui {
@@ -26,7 +28,6 @@ class TQelStatMainForm;
 
 namespace qel {
 
-class TChartSeriesView;
 class TReportTableModel;
 
 // Today's local date at 00:00; the program reads the clock, tests pass a fixed day.
@@ -113,20 +114,17 @@ private:
     void BuildToolbar();
     void BuildActionGroups();
     void ConnectHandlers();
-    void SetMeasure(int measure);
-    void SetGrouping(int grouping);
-    void ApplySecondAreaRule();
-    void SelectUnderGuard(QComboBox& list, int index);
+    void SetGraphKind(TGraphKind kind);
+    void SetMeasure(TMeasure measure);
+    void SetGrouping(TGrouping grouping);
+    TChartChoices ChartChoices() const;
+    void ShowError(const QString& message);
     void FitOuterSize(int attemptsLeft);
-    void WidenOptionsForLongDates(const QString& format);
+    void WidenOptionsForLongDates(const QLocale& locale, const QString& format);
 
     std::unique_ptr<Ui::TQelStatMainForm> ui;
     QComboBox* ComboBox_GraphData = nullptr;
     QComboBox* ComboBox_GraphRange = nullptr;
-    TChartSeriesView* ChartSeries_Column = nullptr;
-    TChartSeriesView* ChartSeries_Area = nullptr;
-    TChartSeriesView* ChartSeries_Line = nullptr;
-    TChartSeriesView* ChartSeries_Area2 = nullptr;
 
     TViewState m_state;
     std::unique_ptr<TStatLog> m_store;

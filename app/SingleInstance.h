@@ -4,6 +4,8 @@
 // is replaced.
 #pragma once
 
+#include "log/LogTexts.h"
+
 #include <QByteArray>
 #include <QLocalServer>
 #include <QObject>
@@ -23,8 +25,8 @@ public:
         AnotherRunning, // another instance answered and was asked to come forward
     };
 
-    // The most bytes of command-line text handed over; the rest is cut.
-    static constexpr qsizetype kMaxCommandLine = 511;
+    // The most bytes of command-line text handed over, as many as the window keeps.
+    static constexpr qsizetype kMaxCommandLine = kCommandLineLength;
 
     explicit TSingleInstance(const QString& key, QObject* parent = nullptr);
 

@@ -25,7 +25,8 @@ std::string MakeCommandLine(int argc, const char* const* argv) {
 }
 
 std::unique_ptr<QMessageBox> CreateLoadFailureBox(TStoreCheck check) {
-    const char* text = check == TStoreCheck::OutOfMemory ? kOutOfMemoryMessage : kEmptyLogMessage;
+    const std::string_view text =
+        check == TStoreCheck::OutOfMemory ? kOutOfMemoryMessage : kEmptyLogMessage;
     return std::make_unique<QMessageBox>(QMessageBox::Critical,
                                          QString::fromLatin1(kLoadFailureCaption),
                                          QString::fromLatin1(text), QMessageBox::Ok);
@@ -42,7 +43,8 @@ int RunApplication(QApplication& app, const std::string& commandLine) {
     const TQtLocaleFormat locale;
     TQelStatMainForm form(locale, &Date);
     const QString logPath =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kLogFileName);
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+        QLatin1String(kLogFileName.data(), static_cast<qsizetype>(kLogFileName.size()));
     const TStoreCheck check = form.OnCreate(QFile::encodeName(logPath).toStdString(), commandLine);
     const bool terminate = check != TStoreCheck::Ready;
     if (terminate)

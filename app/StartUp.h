@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/MainForm.h"
+#include "log/LogTexts.h"
 
 #include <QMessageBox>
 #include <cstddef>
@@ -14,14 +15,7 @@ namespace qel {
 // The key of the single-instance rule and the X11 window class of the main window.
 inline constexpr char kWindowClassName[] = "TQelStatMainForm";
 inline constexpr char kApplicationTitle[] = "QEL Text Editor - Statistics";
-inline constexpr char kLogFileName[] = "stats.log";
 inline constexpr char kLoadFailureCaption[] = "QEL Text Editor Statistics Plug-in";
-inline constexpr char kEmptyLogMessage[] =
-    "Cannot open the \"stats.log\" file or \"stats.log\" file is empty";
-inline constexpr char kOutOfMemoryMessage[] = "Not enough memory to read the \"stats.log\" file";
-
-// The command-line text keeps at most this many bytes.
-inline constexpr std::size_t kCommandLineLength = 511;
 
 // The arguments after the program's name, joined with single spaces, cut after
 // kCommandLineLength bytes: the text that may carry one more session line.

@@ -4,7 +4,7 @@
 
 namespace qel {
 
-double BucketValue(const TBucketTotals& totals, int measure) {
+double BucketValue(const TBucketTotals& totals, TMeasure measure) {
     switch (measure) {
     case MeasureTime:
         return SecondsToHours(totals.TimeSeconds);

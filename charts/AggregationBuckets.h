@@ -2,6 +2,7 @@
 // and the value of a bucket for a measure.
 #pragma once
 
+#include "charts/ChartCodes.h"
 #include "log/DateTime.h"
 #include "log/StatLog.h"
 #include "log/StatSession.h"
@@ -30,7 +31,7 @@ struct TBucketTotals {
 
 // The value handed to the chart for a bucket: hours for the time measures (0, 1, 101),
 // counts for the others (2, 3, 4); 0 for a measure code no caller passes.
-double BucketValue(const TBucketTotals& totals, int measure);
+double BucketValue(const TBucketTotals& totals, TMeasure measure);
 
 // Calls f(session) for each session of the store, in store order, whose Begin lies in
 // [begin, end): the single pass of every grouping.

@@ -8,7 +8,7 @@
 namespace qel {
 
 void FillByDayOfWeek(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                     int measure, const TLocaleFormat& locale) {
+                     TMeasure measure, const TLocaleFormat& locale) {
     std::array<TBucketTotals, 7> buckets{}; // 0 = Sunday ... 6 = Saturday
     ForEachSessionIn(log, begin, end, [&buckets](const TStatSessionDesc& session) {
         buckets[WeekdayIndex(SplitDateTime(session.Begin).Day)].Add(session);

@@ -37,7 +37,7 @@ void AddShares(THourShares& hour, const TShares& shares) {
         hour.Shares[i] += shares[i];
 }
 
-double HourValue(const THourShares& hour, int measure) {
+double HourValue(const THourShares& hour, TMeasure measure) {
     switch (measure) {
     case MeasureTime:
         return SecondsToHours(hour.Seconds);
@@ -59,7 +59,7 @@ double HourValue(const THourShares& hour, int measure) {
 } // namespace
 
 void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                     int measure, const TLocaleFormat& locale) {
+                     TMeasure measure, const TLocaleFormat& locale) {
     std::array<THourShares, 24> hours{};
     ForEachSessionIn(log, begin, end, [&hours](const TStatSessionDesc& session) {
         const std::int64_t secondOfDay = SplitDateTime(session.Begin).MsOfDay / 1000;

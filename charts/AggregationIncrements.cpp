@@ -33,7 +33,7 @@ struct TLabel {
 // points that cannot be allocated leave the series empty.
 template <typename IndexOf, typename LabelOf>
 void FillIncrements(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                    std::int64_t count, int measure, IndexOf&& indexOf, LabelOf&& labelOf) {
+                    std::int64_t count, TMeasure measure, IndexOf&& indexOf, LabelOf&& labelOf) {
     if (count < 1) {
         series.Clear();
         return;
@@ -71,7 +71,7 @@ int DaysOnToMonday(int dayOfWeek) {
 } // namespace
 
 void FillByDayIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                        int measure, const TLocaleFormat& locale) {
+                        TMeasure measure, const TLocaleFormat& locale) {
     if (!WithinCalendar(begin) || !WithinCalendar(end)) {
         series.Clear();
         return;
@@ -90,7 +90,7 @@ void FillByDayIncrement(const TStatLog& log, TChartSeries& series, DateTime begi
 }
 
 void FillByWeekIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                         int measure, const TLocaleFormat& locale) {
+                         TMeasure measure, const TLocaleFormat& locale) {
     if (!WithinCalendar(begin) || !WithinCalendar(end)) {
         series.Clear();
         return;
@@ -111,7 +111,7 @@ void FillByWeekIncrement(const TStatLog& log, TChartSeries& series, DateTime beg
 }
 
 void FillByMonthIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                          int measure, const TLocaleFormat& locale) {
+                          TMeasure measure, const TLocaleFormat& locale) {
     if (!WithinCalendar(begin) || !WithinCalendar(end)) {
         series.Clear();
         return;

@@ -8,7 +8,7 @@
 namespace qel {
 
 void FillByMonthOfYear(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                       int measure, const TLocaleFormat& locale) {
+                       TMeasure measure, const TLocaleFormat& locale) {
     std::array<TBucketTotals, 12> buckets{}; // 0 = January
     TMonthOfDay monthOf;
     ForEachSessionIn(log, begin, end, [&](const TStatSessionDesc& session) {

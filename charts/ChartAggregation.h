@@ -14,28 +14,28 @@ namespace qel {
 // grouping leaves it untouched. One pass over the store; the series is cleared only after it.
 // Times are shown in hours, counts as counts; a measure code no caller passes shows 0.
 void FillChartSeries(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                     unsigned grouping, int measure, const TLocaleFormat& locale);
+                     TGrouping grouping, TMeasure measure, const TLocaleFormat& locale);
 
 // The groupings, each on its own; they take a begin not after the end.
 // Monday to Sunday, labelled with the short day names.
 void FillByDayOfWeek(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                     int measure, const TLocaleFormat& locale);
+                     TMeasure measure, const TLocaleFormat& locale);
 // Hours 0 to 23, labelled as clock times; a session is spread over the hours it spans, and
 // one of no length counts in the hour of its begin without time.
 void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                     int measure, const TLocaleFormat& locale);
+                     TMeasure measure, const TLocaleFormat& locale);
 // January to December, labelled with the short month names.
 void FillByMonthOfYear(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                       int measure, const TLocaleFormat& locale);
+                       TMeasure measure, const TLocaleFormat& locale);
 // One point per day, week (from Monday, with a trailing week) or month of the period, labelled
 // with the short date of the bucket's first day, which is also passed as the label date.
 // Buckets that cannot be allocated, or a period reaching beyond the calendar (years 1 to
 // 9999), leave the series empty.
 void FillByDayIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                        int measure, const TLocaleFormat& locale);
+                        TMeasure measure, const TLocaleFormat& locale);
 void FillByWeekIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                         int measure, const TLocaleFormat& locale);
+                         TMeasure measure, const TLocaleFormat& locale);
 void FillByMonthIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                          int measure, const TLocaleFormat& locale);
+                          TMeasure measure, const TLocaleFormat& locale);
 
 } // namespace qel

@@ -1,7 +1,14 @@
-// The codes of what a chart counts (measure) and how it buckets sessions (grouping).
+// The codes of a chart's choices: how it is drawn (graph kind), what it counts (measure) and
+// how it buckets sessions (grouping). Their numbers are the lists' indexes and stay as they are.
 #pragma once
 
 namespace qel {
+
+enum TGraphKind : int {
+    GraphColumn = 0,
+    GraphArea = 1,
+    GraphLine = 2,
+};
 
 enum TMeasure : int {
     MeasureTime = 0,
@@ -9,7 +16,7 @@ enum TMeasure : int {
     MeasureSessions = 2,
     MeasureCharacters = 3,
     MeasureCommands = 4,
-    MeasureInactiveTime = 101, // only the stacked area view asks for it
+    MeasureInactiveTime = 101, // only the stacked area view and the report tool ask for it
 };
 
 enum TGrouping : unsigned {

@@ -1,25 +1,17 @@
 #include "cli/ChartImage.h"
 
-#include "charts/Chart.h"
-#include "charts/ChartRefresh.h"
-#include "charts/ChartRender.h"
+#include "chartview/ChartModel.h"
+#include "chartview/ChartRefresh.h"
+#include "chartview/ChartRender.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <memory>
 
 namespace qel {
 namespace {
-
-// Makes the series of the graph kind active, as the window's graph kind commands do.
-void ActivateGraphKind(TChart& chart, int graphKind, int measure) {
-    chart.ChartSeries_Column().SetActive(graphKind == 0);
-    chart.ChartSeries_Area().SetActive(graphKind == 1);
-    chart.ChartSeries_Line().SetActive(graphKind != 0 && graphKind != 1);
-    chart.ChartSeries_Area2().SetActive(graphKind == 1 && measure == 0);
-}
 
 std::string WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -42,12 +34,8 @@ std::string DrawInto(const TChartImageRequest& request, const TStatLog& log,
     if (size.isEmpty())
         return "the chart size must be at least 1x1";
 
-    TChart chart;
-    chart.resize(size);
-    ActivateGraphKind(chart, request.GraphKind, request.Measure);
-    const TChartViewState state{request.View3D, request.ShowLabels, request.Grouping,
-                                request.Measure};
-    RefreshChart(chart, state, log, request.Period, locale);
+    TChartModel chart;
+    RefreshChart(chart, PlanChart(request.Choices), log, request.Period, locale);
 
     if (type == QStringLiteral("png")) {
         const QImage image = RenderChartImage(chart, size);
@@ -70,8 +58,8 @@ std::string DrawInto(const TChartImageRequest& request, const TStatLog& log,
 std::string WriteChartImage(const TChartImageRequest& request, const TStatLog& log,
                             const TLocaleFormat& locale) {
     if (QCoreApplication::instance() != nullptr) {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
-            return "chart images need a widget application";
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+            return "chart images need a GUI application";
         return DrawInto(request, log, locale);
     }
     // The headless tool draws without a display, whatever the environment says.
@@ -79,7 +67,7 @@ std::string WriteChartImage(const TChartImageRequest& request, const TStatLog& l
     int argc = 1;
     char name[] = "qelstat-report";
     char* argv[] = {name, nullptr};
-    const QApplication application(argc, argv);
+    const QGuiApplication application(argc, argv);
     return DrawInto(request, log, locale);
 }
 

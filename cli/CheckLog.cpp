@@ -2,15 +2,18 @@
 
 #include "cli/RunReport.h"
 #include "cli/TextEscape.h"
+#include "log/LogTexts.h"
 #include "log/StatLog.h"
 #include "report/StoreCountText.h"
+
+#include <unistd.h>
 
 namespace qel {
 
 int RunCheck(const std::string& logPath, const std::string& sessionLine, TOutput& out,
              std::FILE* err) {
     std::int64_t sessionLineSkipped = 0;
-    const TStatLog log(logPath, sessionLine, [&](const TSkippedLine& line) {
+    const TSkippedLineSink list = [&](const TSkippedLine& line) {
         std::string& buffer = out.Buffer();
         if (line.Number == 0) {
             buffer += "--session";
@@ -24,7 +27,10 @@ int RunCheck(const std::string& logPath, const std::string& sessionLine, TOutput
         AppendEscapedLine(buffer, line.Text, kCheckTextLength);
         buffer += '\n';
         out.Flush();
-    });
+    };
+    // "-" is standard input, as for the report.
+    const TStatLog log = logPath == "-" ? TStatLog::FromStream(STDIN_FILENO, sessionLine, &list)
+                                        : TStatLog(logPath, sessionLine, list);
     if (log.Status() == TLoadStatus::CannotOpen) {
         std::fprintf(err, "%.*s\n", static_cast<int>(kEmptyLogMessage.size()),
                      kEmptyLogMessage.data());

@@ -1,6 +1,8 @@
 #include "cli/ReportOptions.h"
 
-#include "charts/ChartCodes.h"
+#include "charts/Groupings.h"
+#include "charts/Measures.h"
+#include "log/LogTexts.h"
 #include "report/ReportPeriod.h"
 
 #include <algorithm>
@@ -18,7 +20,7 @@ struct TNamed {
     T Value;
 };
 
-constexpr std::array<TNamed<int>, 8> kRangeNames = {{
+constexpr std::array<TNamed<TReportRange>, 8> kRangeNames = {{
     {"specified", RangeSpecified},
     {"all", RangeAll},
     {"this-month", RangeThisMonth},
@@ -35,28 +37,10 @@ constexpr std::array<TNamed<TOutputFormat>, 3> kFormatNames = {{
     {"json", TOutputFormat::Json},
 }};
 
-constexpr std::array<TNamed<unsigned>, 6> kGroupingNames = {{
-    {"day-of-week", GroupingDayOfWeek},
-    {"hour-of-day", GroupingHourOfDay},
-    {"month-of-year", GroupingMonthOfYear},
-    {"day", GroupingDayIncrement},
-    {"week", GroupingWeekIncrement},
-    {"month", GroupingMonthIncrement},
-}};
-
-constexpr std::array<TNamed<int>, 6> kMeasureNames = {{
-    {"time", MeasureTime},
-    {"active-time", MeasureActiveTime},
-    {"sessions", MeasureSessions},
-    {"characters", MeasureCharacters},
-    {"commands", MeasureCommands},
-    {"inactive-time", MeasureInactiveTime},
-}};
-
-constexpr std::array<TNamed<int>, 3> kKindNames = {{
-    {"column", 0},
-    {"area", 1},
-    {"line", 2},
+constexpr std::array<TNamed<TGraphKind>, 3> kKindNames = {{
+    {"column", GraphColumn},
+    {"area", GraphArea},
+    {"line", GraphLine},
 }};
 
 template <typename T, std::size_t N>
@@ -164,8 +148,12 @@ private:
                            const std::array<TNamed<T>, N>& names) {
         const auto found = Lookup(names, value);
         if (!found)
-            Fail("unknown " + std::string(option.substr(2)) + " '" + std::string(value) + "'");
+            FailUnknown(option, value);
         return found;
+    }
+
+    void FailUnknown(std::string_view option, std::string_view value) {
+        Fail("unknown " + std::string(option.substr(2)) + " '" + std::string(value) + "'");
     }
 
     std::optional<DateTime> Date(std::string_view option, std::string_view value) {
@@ -181,7 +169,7 @@ private:
         if (option == "--log") {
             o.LogPath = std::string(value);
         } else if (option == "--session") {
-            o.SessionLine = std::string(value.substr(0, kMaxSessionLineLength));
+            o.SessionLine = std::string(value.substr(0, kCommandLineLength));
         } else if (option == "--today") {
             o.Today = Date(option, value);
         } else if (option == "--begin") {
@@ -195,11 +183,16 @@ private:
             if (const auto format = Named(option, value, kFormatNames))
                 o.Format = *format;
         } else if (option == "--chart") {
-            o.Chart = Named(option, value, kGroupingNames);
+            if (const TGroupingDesc* grouping = FindGroupingByCliName(value))
+                o.Chart = grouping->Code;
+            else
+                FailUnknown(option, value);
         } else if (option == "--measure") {
             m_measureGiven = true;
-            if (const auto measure = Named(option, value, kMeasureNames))
-                o.Measure = *measure;
+            if (const TMeasureDesc* measure = FindMeasureByCliName(value))
+                o.Measure = measure->Code;
+            else
+                FailUnknown(option, value);
         } else if (option == "--output") {
             if (value.empty())
                 Fail("--output needs a file name");

@@ -1,7 +1,9 @@
 // The command line of qelstat-report, read into one plain value.
 #pragma once
 
+#include "charts/ChartCodes.h"
 #include "log/DateTime.h"
+#include "report/ReportPeriod.h"
 
 #include <optional>
 #include <span>
@@ -17,27 +19,24 @@ struct TReportOptions {
     std::optional<std::string> LogPath; // default: stats.log beside the executable
     std::string SessionLine;            // at most 511 characters, as the window keeps it
     std::optional<DateTime> Today;      // default: the system's local date
-    int ReportRange = 1;                // the report range index; "all" by default
-    std::optional<DateTime> Begin;      // of the specified range; default the earliest day
-    std::optional<DateTime> End;        // default tomorrow
+    TReportRange ReportRange = RangeAll;
+    std::optional<DateTime> Begin; // of the specified range; default the earliest day
+    std::optional<DateTime> End;   // default tomorrow
     TOutputFormat Format = TOutputFormat::Text;
     bool SummaryOnly = false;
     bool Check = false; // list the lines skipped instead of reporting
 
-    std::optional<unsigned> Chart; // grouping code: print the chart's points
-    int Measure = 0;               // measure code
+    std::optional<TGrouping> Chart; // print the chart's points
+    TMeasure Measure = MeasureTime;
 
     // Drawing the chart into a file instead of printing its points.
     std::optional<std::string> ImagePath;
-    int GraphKind = 0; // 0 column, 1 area, 2 line
+    TGraphKind GraphKind = GraphColumn;
     bool View3D = true;
     bool ShowLabels = true;
     int ImageWidth = 800;
     int ImageHeight = 500;
 };
-
-// The longest command-line session line that is read.
-inline constexpr std::size_t kMaxSessionLineLength = 511;
 
 struct TParsedOptions {
     TReportOptions Options;

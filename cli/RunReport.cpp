@@ -2,51 +2,45 @@
 
 #include "charts/ChartAggregation.h"
 #include "charts/ChartTitle.h"
+#include "charts/Groupings.h"
 #include "cli/ChartImage.h"
 #include "cli/ChartPoints.h"
 #include "cli/CheckLog.h"
 #include "cli/TableOutput.h"
+#include "log/LogTexts.h"
 #include "platform/QtLocaleFormat.h"
 #include "report/ReportPeriod.h"
 #include "report/ReportTable.h"
 
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace qel {
 
 namespace {
 
-// The window never titles a chart by inactive time (its stacked view is titled "Time ..."),
-// but here it is a measure of its own and gets a name, not a bare grouping suffix.
-std::string PointsTitle(int measure, unsigned grouping) {
-    if (measure == MeasureInactiveTime)
-        return "Inactive Time" + std::string(GroupingSuffix(grouping));
-    return ChartTitle(measure, grouping);
-}
-
 void Message(std::FILE* err, std::string_view text) {
     std::fprintf(err, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
-bool HasDates(unsigned grouping) {
-    return grouping == GroupingDayIncrement || grouping == GroupingWeekIncrement ||
-           grouping == GroupingMonthIncrement;
+// "-" is standard input, read to its end, so that a script can pipe an old log in.
+TStatLog LoadLog(const std::string& path, std::string_view sessionLine) {
+    if (path == "-")
+        return TStatLog::FromStream(STDIN_FILENO, sessionLine);
+    return TStatLog(path, sessionLine);
 }
 
 int WriteChart(const TReportOptions& options, const TStatLog& log, const TReportPeriod& period,
                const TLocaleFormat& locale, TOutput& out, std::FILE* err) {
-    const unsigned grouping = *options.Chart;
+    const TGroupingDesc& grouping = *FindGrouping(*options.Chart);
     if (options.ImagePath) {
         TChartImageRequest request;
         request.OutputPath = *options.ImagePath;
-        request.GraphKind = options.GraphKind;
-        request.View3D = options.View3D;
-        request.ShowLabels = options.ShowLabels;
+        request.Choices = {options.GraphKind, options.Measure, grouping.Code, options.View3D,
+                           options.ShowLabels};
         request.Width = options.ImageWidth;
         request.Height = options.ImageHeight;
-        request.Grouping = grouping;
-        request.Measure = options.Measure;
         request.Period = period;
         const std::string error = WriteChartImage(request, log, locale);
         if (!error.empty()) {
@@ -56,9 +50,9 @@ int WriteChart(const TReportOptions& options, const TStatLog& log, const TReport
         return kExitSuccess;
     }
     TChartPoints points;
-    FillChartSeries(log, points, period.Begin, period.End, grouping, options.Measure, locale);
-    WriteChartPoints(out, PointsTitle(options.Measure, grouping), points.Points(), options.Format,
-                     HasDates(grouping));
+    FillChartSeries(log, points, period.Begin, period.End, grouping.Code, options.Measure, locale);
+    WriteChartPoints(out, ChartTitle(options.Measure, grouping.Code), points.Points(),
+                     options.Format, grouping.DatedBuckets);
     return kExitSuccess;
 }
 
@@ -68,7 +62,7 @@ int RunReport(const TReportOptions& options, const std::string& defaultLogPath, 
               std::FILE* err) {
     if (options.Check)
         return RunCheck(options.LogPath.value_or(defaultLogPath), options.SessionLine, out, err);
-    const TStatLog log(options.LogPath.value_or(defaultLogPath), options.SessionLine);
+    const TStatLog log = LoadLog(options.LogPath.value_or(defaultLogPath), options.SessionLine);
     if (log.Status() == TLoadStatus::OutOfMemory) {
         Message(err, "qelstat-report: out of memory while reading the log");
         return kExitFailure;
@@ -83,8 +77,8 @@ int RunReport(const TReportOptions& options, const std::string& defaultLogPath, 
     const DateTime pickerBegin =
         options.Begin.value_or(static_cast<DateTime>(DayNumber(log.EarliestBegin())));
     const DateTime pickerEnd = options.End.value_or(today + 1);
-    const TReportPeriod period =
-        ComputeReportPeriod(options.ReportRange, today, log, pickerBegin, pickerEnd);
+    const TReportPeriod period = ComputeReportPeriod(options.ReportRange, today,
+                                                     log.EarliestBegin(), pickerBegin, pickerEnd);
 
     const TQtLocaleFormat locale;
     int status = kExitSuccess;
@@ -106,8 +100,8 @@ std::string DefaultLogPath() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
-        return "stats.log";
-    return (exe.parent_path() / "stats.log").string();
+        return std::string(kLogFileName);
+    return (exe.parent_path() / kLogFileName).string();
 }
 
 } // namespace qel

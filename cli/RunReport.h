@@ -15,10 +15,6 @@ inline constexpr int kExitFailure = 1; // no readable log, no session, a failed 
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitSkippedLines = 3; // --check found lines that give no session
 
-// The window's own text for a log that cannot be read or holds no session.
-inline constexpr std::string_view kEmptyLogMessage =
-    R"(Cannot open the "stats.log" file or "stats.log" file is empty)";
-
 // Returns the exit status; messages go to err.
 int RunReport(const TReportOptions& options, const std::string& defaultLogPath, TOutput& out,
               std::FILE* err);

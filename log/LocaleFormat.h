@@ -8,6 +8,13 @@
 
 namespace qel {
 
+struct TNumberSymbols {
+    std::string Decimal = ".";
+    std::string Group = ",";
+    std::string Minus = "-";
+    char32_t Zero = U'0'; // the digits are Zero to Zero + 9
+};
+
 class TLocaleFormat {
 public:
     virtual ~TLocaleFormat() = default;
@@ -21,6 +28,12 @@ public:
     virtual std::string ShortDayName(int dayOfWeek) const = 0;
     // Abbreviated month name; month 1 = January ... 12 = December.
     virtual std::string ShortMonthName(int month) const = 0;
+    // The signs and digits of numbers; English ones unless the format says otherwise.
+    virtual TNumberSymbols NumberSymbols() const { return {}; }
+    // The date pickers' long date in Qt's pattern letters (d, dd, ddd, dddd, M ... MMMM, yy,
+    // yyyy) and the name of the locale whose day and month names fill it ("C": English).
+    virtual std::string PickerDatePattern() const { return "dddd, yyyy-MM-dd"; }
+    virtual std::string LocaleName() const { return "C"; }
 
 protected:
     TLocaleFormat() = default;

@@ -1,7 +1,9 @@
 #include "log/StatLog.h"
 
 #include "log/LocalTimeConverter.h"
+#include "log/LogFile.h"
 #include "log/LogLineReader.h"
+#include "log/LogTexts.h"
 #include "log/SessionLine.h"
 #include "log/SkipReason.h"
 
@@ -248,7 +250,7 @@ TStatLog::TStatLog(const std::string& path, std::string_view commandLine)
 TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
                    std::uint64_t splitFromBytes) {
     TakeCommandLine(commandLine);
-    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const TFileDescriptor file(OpenRegularFile(path));
     if (file.Get() < 0) {
         m_log.Status = TLoadStatus::CannotOpen;
         return;
@@ -260,36 +262,59 @@ TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
 TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
                    const TSkippedLineSink& onSkipped) {
     TakeCommandLine(commandLine);
-    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const TFileDescriptor file(OpenRegularFile(path));
     if (file.Get() < 0) {
         m_log.Status = TLoadStatus::CannotOpen;
         return;
     }
     LoadWhole(file.Get(), kSplitFromBytes, CommandLineBegin(), &onSkipped, m_log);
     CountCommandLineIfLoaded();
-    if (!m_commandText.empty()) {
-        const TReadLine line = ReadCommandLine(m_commandText);
-        if (!line.SkipReason.empty())
-            onSkipped({0, line.SkipReason, m_commandText});
+    TellSkippedCommandLine(onSkipped);
+}
+
+void TStatLog::TellSkippedCommandLine(const TSkippedLineSink& onSkipped) const {
+    if (m_commandText.empty())
+        return;
+    if (const TReadLine line = ReadCommandLine(m_commandText); !line.SkipReason.empty())
+        onSkipped({0, line.SkipReason, m_commandText});
+}
+
+TStatLog TStatLog::FromStream(int fd, std::string_view commandLine,
+                              const TSkippedLineSink* onSkipped) {
+    try {
+        TLogLineReader reader(fd);
+        return FromReader(reader, commandLine, onSkipped);
+    } catch (const std::bad_alloc&) { // no buffer to read into
+        TStatLog log;
+        log.m_log.Status = TLoadStatus::OutOfMemory;
+        return log;
     }
 }
 
 TStatLog TStatLog::FromText(std::string_view text, std::string_view commandLine) {
+    TLogLineReader reader(text);
+    return FromReader(reader, commandLine, nullptr);
+}
+
+// A log that is no file: the next update reads the path given to it whole.
+TStatLog TStatLog::FromReader(TLogLineReader& reader, std::string_view commandLine,
+                              const TSkippedLineSink* onSkipped) {
     TStatLog log;
     log.TakeCommandLine(commandLine);
     try {
-        TLogPartLoader loader(log.m_log, log.CommandLineBegin());
-        TLogLineReader reader(text);
+        TLogPartLoader loader(log.m_log, log.CommandLineBegin(), onSkipped);
         loader.ReadLines(reader);
     } catch (const std::bad_alloc&) {
         log.m_log.Status = TLoadStatus::OutOfMemory;
     }
     log.CountCommandLineIfLoaded();
+    if (onSkipped != nullptr)
+        log.TellSkippedCommandLine(*onSkipped);
     return log;
 }
 
 void TStatLog::TakeCommandLine(std::string_view text) {
-    m_commandText = std::string(text.substr(0, kMaxCommandLineLength));
+    m_commandText = std::string(text.substr(0, kCommandLineLength));
     m_command = ReadCommandLine(m_commandText).Session;
 }
 
@@ -315,7 +340,7 @@ std::size_t TStatLog::LogCount() const {
 }
 
 bool TStatLog::SetCommandLine(std::string_view text) {
-    const std::string newText(text.substr(0, kMaxCommandLineLength));
+    const std::string newText(text.substr(0, kCommandLineLength));
     const TStatSessionDesc session = ReadCommandLine(newText).Session;
     bool held = false;
     const std::size_t logCount = LogCount();
@@ -348,7 +373,7 @@ TLogChanges TStatLog::ReadChanges(const std::string& path, const TLogReadState& 
                                   DateTime lookedFor) {
     TLogChanges changes;
     changes.m_lookedFor = lookedFor;
-    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const TFileDescriptor file(OpenRegularFile(path));
     if (file.Get() < 0) {
         changes.m_result = TUpdateResult::CannotOpen;
         return changes;

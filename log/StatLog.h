@@ -14,6 +14,8 @@
 
 namespace qel {
 
+class TLogLineReader;
+
 enum class TLoadStatus {
     Loaded,      // the file was read (it may still have held no valid session)
     CannotOpen,  // the file could not be opened; the command line was not read
@@ -86,7 +88,8 @@ public:
     static constexpr std::size_t kMaxLineLength = 1022;
 
     // Loads the file at path, then the command-line text as one more session line. Never
-    // throws: a file that cannot be opened gives an empty store (see Status()).
+    // throws: a path that cannot be opened or is not a regular file gives an empty store and
+    // the status CannotOpen.
     TStatLog(const std::string& path, std::string_view commandLine);
     // The same; a regular file of at least splitFromBytes is read as two halves at once, on
     // two threads where the machine has two cores, and gives the same store.
@@ -98,6 +101,12 @@ public:
 
     // Files from this size on are read in two halves at once by the plain constructor.
     static constexpr std::uint64_t kSplitFromBytes = std::uint64_t{4} << 20;
+
+    // Loads a log from an open stream (a pipe, say) to its end, then the command-line text.
+    // The caller keeps the descriptor and closes it.
+    // With onSkipped, it hears of the skipped lines as with the constructor above.
+    static TStatLog FromStream(int fd, std::string_view commandLine,
+                               const TSkippedLineSink* onSkipped = nullptr);
 
     // Loads a whole log held in memory, as if read from a file.
     static TStatLog FromText(std::string_view text, std::string_view commandLine);
@@ -121,8 +130,8 @@ public:
     // valid session, the file could be read, and no session of the log begins when it does.
     const std::string& CommandLine() const { return m_commandText; }
     bool CommandLineCounted() const { return m_commandCounted; }
-    // Takes text (its first 511 characters) as the command line in place of the previous
-    // one. False, with the store as it was, when memory runs out.
+    // Takes text (its first kCommandLineLength characters) as the command line in place of the
+    // previous one. False, with the store as it was, when memory runs out.
     bool SetCommandLine(std::string_view text);
 
     const TLogReadState& ReadState() const { return m_log.Read; }
@@ -140,11 +149,11 @@ public:
     // The begin that ReadChanges looks for: that of the command-line session, or NaN.
     DateTime CommandLineBegin() const;
 
-    // The longest command-line text kept.
-    static constexpr std::size_t kMaxCommandLineLength = 511;
-
 private:
     TStatLog() = default;
+    static TStatLog FromReader(TLogLineReader& reader, std::string_view commandLine,
+                               const TSkippedLineSink* onSkipped);
+    void TellSkippedCommandLine(const TSkippedLineSink& onSkipped) const;
     void TakeCommandLine(std::string_view text);
     void CountCommandLineIfLoaded();
     bool HoldsCommandLine(const TLogPart& part, DateTime lookedFor) const;

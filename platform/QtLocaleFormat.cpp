@@ -10,6 +10,19 @@ TQtLocaleFormat::TQtLocaleFormat(const QLocale& locale)
       m_longTime(TDateTimePattern::Compile(locale.timeFormat(QLocale::LongFormat))),
       m_longDate(TDateTimePattern::Compile(locale.dateFormat(QLocale::LongFormat))) {
     m_longTime.RemoveTimeZone();
+    m_numbers.Decimal = locale.decimalPoint().toStdString();
+    m_numbers.Group = locale.groupSeparator().toStdString();
+    m_numbers.Minus = locale.negativeSign().toStdString();
+    const QString zero = locale.zeroDigit();
+    m_numbers.Zero = zero.isEmpty() ? U'0' : zero.toUcs4().value(0, U'0');
+}
+
+std::string TQtLocaleFormat::PickerDatePattern() const {
+    return m_locale.dateFormat(QLocale::LongFormat).toStdString();
+}
+
+std::string TQtLocaleFormat::LocaleName() const {
+    return m_locale.bcp47Name().toStdString();
 }
 
 std::string TQtLocaleFormat::DateToStr(DateTime value) const {

@@ -20,6 +20,9 @@ public:
     std::string TimeToStr(DateTime value) const override;
     std::string ShortDayName(int dayOfWeek) const override;
     std::string ShortMonthName(int month) const override;
+    TNumberSymbols NumberSymbols() const override { return m_numbers; }
+    std::string PickerDatePattern() const override;
+    std::string LocaleName() const override;
 
     // The date in the locale's long format ("Wednesday, January 5, 2000"), for date pickers.
     std::string LongDateToStr(DateTime value) const;
@@ -39,6 +42,7 @@ private:
     TDateTimePattern m_shortDate;
     TDateTimePattern m_longTime; // without the time zone
     TDateTimePattern m_longDate;
+    TNumberSymbols m_numbers;
 };
 
 } // namespace qel

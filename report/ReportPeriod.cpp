@@ -15,7 +15,7 @@ TReportPeriod LastDays(DateTime today, int days) {
 
 } // namespace
 
-TReportPeriod ComputeReportPeriod(int reportRange, DateTime today, const TStatLog& log,
+TReportPeriod ComputeReportPeriod(TReportRange reportRange, DateTime today, DateTime earliestBegin,
                                   DateTime pickerBegin, DateTime pickerEnd) {
     const CalendarDate date = DecodeDate(today);
     switch (reportRange) {
@@ -45,7 +45,7 @@ TReportPeriod ComputeReportPeriod(int reportRange, DateTime today, const TStatLo
     default:
         // The earliest begin, not the first in file order: a log out of time order would
         // otherwise lose the sessions before its first line.
-        return {log.EarliestBegin(), today + 1};
+        return {earliestBegin, today + 1};
     }
 }
 

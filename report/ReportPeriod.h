@@ -2,7 +2,6 @@
 #pragma once
 
 #include "log/DateTime.h"
-#include "log/StatLog.h"
 
 #include <array>
 #include <string_view>
@@ -34,9 +33,10 @@ inline constexpr std::array<std::string_view, 8> kReportRangeNames = {
     "Specified date", "All",          "This month",   "This week",
     "This year",      "Last 30 days", "Last 14 days", "Last 7 days"};
 
-// The period for a report range index, given today's date (00:00), the store and the two
-// picker dates. "All" begins at the store's earliest begin; an index outside 0..7 is "All".
-TReportPeriod ComputeReportPeriod(int reportRange, DateTime today, const TStatLog& log,
+// The period for a report range, given today's date (00:00), the earliest begin of all
+// sessions (the store's EarliestBegin) and the two picker dates. "All" begins at the earliest
+// begin; an index outside 0..7 is "All".
+TReportPeriod ComputeReportPeriod(TReportRange reportRange, DateTime today, DateTime earliestBegin,
                                   DateTime pickerBegin, DateTime pickerEnd);
 
 } // namespace qel

@@ -80,8 +80,8 @@ DateTime AllEnd() {
 
 void BM_FillChartSeries(benchmark::State& state) {
     const TStatLog& log = BenchLog();
-    const auto grouping = static_cast<unsigned>(state.range(0));
-    const auto measure = static_cast<int>(state.range(1));
+    const auto grouping = static_cast<TGrouping>(state.range(0));
+    const auto measure = static_cast<TMeasure>(state.range(1));
     const test::FixedLocaleFormat locale;
     PointSeries series;
     for (auto _ : state) {

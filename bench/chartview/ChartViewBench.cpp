@@ -1,8 +1,9 @@
 // The chart's costs as the window meets them: painting thirty years of days in 3D with value
 // labels, and a whole window refresh (session table and chart) of a million sessions.
-#include "charts/Chart.h"
 #include "charts/ChartCodes.h"
-#include "charts/ChartRefresh.h"
+#include "chartview/ChartModel.h"
+#include "chartview/ChartPainter.h"
+#include "chartview/ChartRefresh.h"
 #include "log/DateTime.h"
 #include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
@@ -21,17 +22,10 @@
 namespace qel {
 namespace {
 
-enum GraphKind { Column = 0, Area = 1, Line = 2 };
-
-void ActivateGraphKind(TChart& chart, int kind, int measure) {
-    chart.ChartSeries_Column().SetActive(kind == Column);
-    chart.ChartSeries_Area().SetActive(kind == Area);
-    chart.ChartSeries_Line().SetActive(kind == Line);
-    chart.ChartSeries_Area2().SetActive(kind == Area && measure == MeasureTime);
-}
+enum GraphKind { Column = GraphColumn, Area = GraphArea, Line = GraphLine };
 
 // A day per point from 2000 on, labelled with their dates.
-void FillDays(TChartSeriesView& series, int days, const TQtLocaleFormat& locale, double scale) {
+void FillDays(TChartSeriesModel& series, int days, const TQtLocaleFormat& locale, double scale) {
     series.Clear();
     const DateTime first = EncodeDate(2000, 1, 1);
     for (int i = 0; i < days; ++i) {
@@ -44,20 +38,18 @@ void FillDays(TChartSeriesView& series, int days, const TQtLocaleFormat& locale,
 void BM_PaintDays(benchmark::State& state) {
     const auto kind = static_cast<int>(state.range(0));
     TQtLocaleFormat locale;
-    TChart chart;
-    ActivateGraphKind(chart, kind, MeasureTime);
-    chart.SetView3D(state.range(1) != 0);
-    chart.SetMarksVisible(true);
+    TChartModel chart;
+    chart.Apply(PlanChart({static_cast<TGraphKind>(kind), MeasureTime, GroupingDayIncrement,
+                           state.range(1) != 0, true}));
     const auto days = static_cast<int>(state.range(2));
     FillDays(chart.ChartSeries_Column(), days, locale, 1.0);
     FillDays(chart.ChartSeries_Area(), days, locale, 0.4);
     FillDays(chart.ChartSeries_Line(), days, locale, 1.0);
     FillDays(chart.ChartSeries_Area2(), days, locale, 0.6);
-    chart.SetLegendVisible(kind == Area);
     QImage image(800, 500, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
-        chart.paint(painter, image.rect());
+        PaintChart(painter, image.rect(), chart);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -93,17 +85,19 @@ const TStatLog& MillionSessions() {
 // costs for "All": the period, the session table and the chart with its refills.
 void BM_WindowRefreshAll(benchmark::State& state) {
     const auto kind = static_cast<int>(state.range(0));
-    const auto grouping = static_cast<unsigned>(state.range(1));
-    const auto measure = static_cast<int>(state.range(2));
+    const auto grouping = static_cast<TGrouping>(state.range(1));
+    const auto measure = static_cast<TMeasure>(state.range(2));
     const TStatLog& log = MillionSessions();
     TQtLocaleFormat locale;
-    TChart chart;
-    ActivateGraphKind(chart, kind, measure);
+    TChartModel chart;
+    const TChartPlan plan =
+        PlanChart({static_cast<TGraphKind>(kind), measure, grouping, true, true});
     const DateTime today = EncodeDate(2038, 1, 18);
     for (auto _ : state) {
-        const TReportPeriod period = ComputeReportPeriod(RangeAll, today, log, 0.0, 0.0);
+        const TReportPeriod period =
+            ComputeReportPeriod(RangeAll, today, log.EarliestBegin(), 0.0, 0.0);
         const TReportTable table(log, period);
-        RefreshChart(chart, {true, true, grouping, measure}, log, period, locale);
+        RefreshChart(chart, plan, log, period, locale);
         benchmark::DoNotOptimize(table.SessionCount());
     }
     state.counters["sessions"] = static_cast<double>(log.Count());

@@ -58,15 +58,16 @@ LoadedLogs& Logs() {
 
 // The period of a range for a "today" after the generated span (2015 to January 2038), so that
 // "All" holds every session; "Specified" is the year 2020.
-TReportPeriod Period(const TStatLog& log, int range) {
+TReportPeriod Period(const TStatLog& log, TReportRange range) {
     const DateTime today = EncodeDate(2038, 3, 1);
-    return ComputeReportPeriod(range, today, log, EncodeDate(2020, 1, 1), EncodeDate(2021, 1, 1));
+    return ComputeReportPeriod(range, today, log.EarliestBegin(), EncodeDate(2020, 1, 1),
+                               EncodeDate(2021, 1, 1));
 }
 
 // What the window does on a refresh: the table's rows (an index per session) and its summary.
 void BM_TableRefresh(benchmark::State& state) {
     const TStatLog& log = Logs().Get(state.range(0));
-    const TReportPeriod period = Period(log, static_cast<int>(state.range(1)));
+    const TReportPeriod period = Period(log, static_cast<TReportRange>(state.range(1)));
     std::int64_t rows = 0;
     for (auto _ : state) {
         const TReportTable table(log, period);

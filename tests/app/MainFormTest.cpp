@@ -26,7 +26,7 @@ struct SeriesActivity {
     bool operator==(const SeriesActivity&) const = default;
 };
 
-SeriesActivity ActivityOf(TChart& chart) {
+SeriesActivity ActivityOf(const TChartModel& chart) {
     return {chart.ChartSeries_Column().Active(), chart.ChartSeries_Area().Active(),
             chart.ChartSeries_Line().Active(), chart.ChartSeries_Area2().Active()};
 }
@@ -52,10 +52,12 @@ void VerifyControlsFollowState(TestWindow& window) {
     for (int measure = 0; measure < 5; ++measure)
         QCOMPARE(window.Action(kMeasureItems[measure]).isChecked(), state.Measure == measure);
     for (int grouping = 0; grouping < 6; ++grouping)
-        QCOMPARE(window.Action(kGroupingItems[grouping]).isChecked(), state.Grouping == grouping);
-    QCOMPARE(window.List("ComboBox_GraphData").currentIndex(), state.Measure);
-    QCOMPARE(window.List("ComboBox_GraphRange").currentIndex(), state.Grouping);
-    QCOMPARE(window.List("ComboBox_ReportRange").currentIndex(), state.ReportRange);
+        QCOMPARE(window.Action(kGroupingItems[grouping]).isChecked(),
+                 static_cast<int>(state.Grouping) == grouping);
+    QCOMPARE(window.List("ComboBox_GraphData").currentIndex(), static_cast<int>(state.Measure));
+    QCOMPARE(window.List("ComboBox_GraphRange").currentIndex(), static_cast<int>(state.Grouping));
+    QCOMPARE(window.List("ComboBox_ReportRange").currentIndex(),
+             static_cast<int>(state.ReportRange));
 }
 
 // One user step: "Cm..." a menu item, "TB..." a toolbar button, "ComboBox_...=i" a list entry.
@@ -253,10 +255,10 @@ private slots:
         QCOMPARE(ActivityOf(window.Chart()), series);
         VerifyControlsFollowState(window);
 
-        TChart& chart = window.Chart();
+        const TChartModel& chart = window.Chart();
         QCOMPARE(chart.View3D(), view3D);
         QCOMPARE(chart.LegendVisible(), legend);
-        for (const TChartSeriesView* shown :
+        for (const TChartSeriesModel* shown :
              {&chart.ChartSeries_Column(), &chart.ChartSeries_Area(), &chart.ChartSeries_Line(),
               &chart.ChartSeries_Area2()})
             QCOMPARE(shown->MarksVisible(), labels);

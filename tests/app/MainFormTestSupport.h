@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/MainForm.h"
-#include "charts/Chart.h"
+#include "chartview/Chart.h"
 #include "log/DateTime.h"
 #include "log/StatLog.h"
 #include "tests/support/FixedLocaleFormat.h"
@@ -59,7 +59,8 @@ public:
     QAction& Action(const char* name) { return Find<QAction>(name); }
     QComboBox& List(const char* name) { return Find<QComboBox>(name); }
     QDateEdit& Picker(const char* name) { return Find<QDateEdit>(name); }
-    TChart& Chart() { return Find<TChart>("Chart"); }
+    // What the chart shows.
+    const TChartModel& Chart() { return Find<TChart>("Chart").Model(); }
     QTableView& Grid() { return Find<QTableView>("StringGrid_StatLog"); }
 
     // What a user's choice in a drop-down list does: a new current entry, then activated.
@@ -74,7 +75,7 @@ public:
 
     // How often a refresh has refilled the chart so far, over all four series.
     int ChartFills() {
-        TChart& chart = Chart();
+        const TChartModel& chart = Chart();
         return chart.ChartSeries_Column().FillCount() + chart.ChartSeries_Area().FillCount() +
                chart.ChartSeries_Line().FillCount() + chart.ChartSeries_Area2().FillCount();
     }

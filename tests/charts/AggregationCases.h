@@ -30,7 +30,7 @@ struct AggregationCase {
         End = end;
         return *this;
     }
-    AggregationCase& Of(int measure) {
+    AggregationCase& Of(TMeasure measure) {
         Measure = measure;
         return *this;
     }
@@ -48,7 +48,7 @@ struct AggregationCase {
     std::vector<SessionSpec> Sessions;
     LocalTime Begin{2000, 1, 1};
     LocalTime End{2001, 1, 1};
-    int Measure = MeasureTime;
+    TMeasure Measure = MeasureTime;
     std::size_t PointCount = 0;
     std::map<std::size_t, double> Values; // points not listed are 0
     std::vector<std::string> Labels;      // checked when given
@@ -72,7 +72,7 @@ class AggregationTest : public testing::TestWithParam<AggregationCase> {
 protected:
     // Fills a series by the grouping for the case's log, period and measure, and checks the
     // values and labels the case gives.
-    RecordingSeries FillAndCheck(unsigned grouping) {
+    RecordingSeries FillAndCheck(TGrouping grouping) {
         const AggregationCase& c = GetParam();
         const TStatLog log = MakeLog(c.Sessions);
         EXPECT_EQ(log.Count(), static_cast<std::int64_t>(c.Sessions.size()));

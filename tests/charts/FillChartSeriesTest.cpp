@@ -8,9 +8,9 @@
 namespace qel::test {
 namespace {
 
-constexpr unsigned kGroupings[] = {GroupingDayOfWeek,     GroupingHourOfDay,
-                                   GroupingMonthOfYear,   GroupingDayIncrement,
-                                   GroupingWeekIncrement, GroupingMonthIncrement};
+constexpr TGrouping kGroupings[] = {GroupingDayOfWeek,     GroupingHourOfDay,
+                                    GroupingMonthOfYear,   GroupingDayIncrement,
+                                    GroupingWeekIncrement, GroupingMonthIncrement};
 
 class FillChartSeriesFixture {
 protected:
@@ -20,7 +20,7 @@ protected:
 
 struct GroupingCase {
     std::string Name;
-    unsigned Grouping;
+    TGrouping Grouping;
     std::size_t PointCount;        // for 2000-01-05 to 2000-03-14 (Wednesday to Tuesday)
     std::size_t PointsAtAnInstant; // for a period that begins and ends on a Wednesday
 };
@@ -94,7 +94,7 @@ TEST_P(GroupingTest, TotalsBeyond32BitsAndNegativeCounts) {
                                   {{2000, 1, 5, 12}, kLength, kCharacters, 0}});
     const DateTime begin = DateTimeOf({2000, 1, 5});
     const DateTime end = DateTimeOf({2000, 1, 6});
-    const auto total = [&](int measure) {
+    const auto total = [&](TMeasure measure) {
         RecordingSeries series;
         FillChartSeries(log, series, begin, end, GetParam().Grouping, measure, m_locale);
         double sum = 0.0;
@@ -129,8 +129,8 @@ TEST_P(UnknownGroupingTest, LeavesTheSeriesUntouched) {
     series.Add(42.0, "old", 0.0);
     series.ForgetCalls();
 
-    FillChartSeries(log, series, DateTimeOf({2000, 1, 1}), DateTimeOf({2001, 1, 1}), GetParam(),
-                    MeasureTime, m_locale);
+    FillChartSeries(log, series, DateTimeOf({2000, 1, 1}), DateTimeOf({2001, 1, 1}),
+                    static_cast<TGrouping>(GetParam()), MeasureTime, m_locale);
 
     EXPECT_TRUE(series.Calls().empty());
     ASSERT_EQ(series.Points().size(), 1u);
@@ -138,20 +138,21 @@ TEST_P(UnknownGroupingTest, LeavesTheSeriesUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, UnknownGroupingTest,
-                         testing::Values(6u, 100u, std::numeric_limits<unsigned>::max()));
+                         testing::Values(7u, 100u, std::numeric_limits<unsigned>::max()));
 
 TEST(UnknownGroupingWithBeginAfterEnd, EmptiesTheSeries) {
     const TimeZoneScope zone{"UTC0"};
     const TStatLog log = MakeLog({});
     RecordingSeries series;
     series.Add(42.0, "old", 0.0);
-    FillChartSeries(log, series, 2.0, 1.0, 6, MeasureTime, FixedLocaleFormat{});
+    FillChartSeries(log, series, 2.0, 1.0, static_cast<TGrouping>(7), MeasureTime,
+                    FixedLocaleFormat{});
     EXPECT_TRUE(series.Points().empty());
 }
 
 struct MeasureCase {
     std::string Name;
-    int Measure;
+    TMeasure Measure;
     double Value;
 };
 
@@ -166,7 +167,7 @@ TEST_P(MeasureTest, ValueOfTheBucket) {
     // Tuesday 2000-01-04: 2 h of time, 1.25 h active, 400 characters, 25 commands.
     const TStatLog log =
         MakeLog({{{2000, 1, 4, 10}, 5400, 300, 20, 3600}, {{2000, 1, 4, 15}, 1800, 100, 5, 900}});
-    for (const unsigned grouping : kGroupings) {
+    for (const TGrouping grouping : kGroupings) {
         if (grouping == GroupingHourOfDay)
             continue; // shares per hour; its measures are in its own table
         RecordingSeries series;
@@ -190,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, MeasureTest,
                                          MeasureCase{"Sessions", MeasureSessions, 2.0},
                                          MeasureCase{"Characters", MeasureCharacters, 400.0},
                                          MeasureCase{"Commands", MeasureCommands, 25.0},
-                                         MeasureCase{"UnknownShowsZero", 7, 0.0}),
+                                         MeasureCase{"UnknownShowsZero", static_cast<TMeasure>(7),
+                                                     0.0}),
                          CaseName<MeasureCase>);
 
 } // namespace

@@ -17,7 +17,7 @@ constexpr double kTenMinutes = 600.0 / 3600.0;
 // A 0-second session at 14:20 with counts, for every measure.
 const SessionSpec kEmptySession{{2000, 1, 4, 14, 20}, 0, 50, 5, 30};
 
-AggregationCase Day(std::string name, std::vector<SessionSpec> sessions, int measure,
+AggregationCase Day(std::string name, std::vector<SessionSpec> sessions, TMeasure measure,
                     std::map<std::size_t, double> values) {
     return AggregationCase(std::move(name))
         .Log(std::move(sessions))

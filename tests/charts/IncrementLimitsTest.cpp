@@ -52,7 +52,7 @@ private:
 
 struct WideSpanCase {
     std::string Name;
-    unsigned Grouping;
+    TGrouping Grouping;
     std::size_t PointCount;
     std::string FirstLabel;
 };

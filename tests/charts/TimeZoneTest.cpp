@@ -18,7 +18,7 @@ class TimeZoneTest : public testing::TestWithParam<ZoneCase> {
 protected:
     // Points by grouping for two Sunday sessions: 2000-01-09 23:30 and 2000-03-26 01:30, an
     // hour each; the second spans the spring change of the central European zone.
-    std::vector<double> Fill(unsigned grouping) {
+    std::vector<double> Fill(TGrouping grouping) {
         const TStatLog log = MakeLog({{{2000, 1, 9, 23, 30}, 3600}, {{2000, 3, 26, 1, 30}, 3600}});
         RecordingSeries series;
         FillChartSeries(log, series, DateTimeOf({2000, 1, 9}), DateTimeOf({2000, 3, 27}), grouping,

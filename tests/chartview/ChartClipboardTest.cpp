@@ -2,9 +2,9 @@
 // offers and reads the SVG drawing and the PNG bitmap back.
 #include "ChartOutputTestSupport.h"
 #include "ChartTestSupport.h"
-#include "charts/Chart.h"
-#include "charts/ChartOutput.h"
-#include "charts/ChartRefresh.h"
+#include "chartview/Chart.h"
+#include "chartview/ChartOutput.h"
+#include "chartview/ChartRefresh.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -41,13 +41,13 @@ private slots:
         m_chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_chart.get()));
         UseUtc();
-        RefreshChart(*m_chart, {true, true, 0u, 0}, TwoSessionLog(),
+        RefreshChart(m_chart->Model(), PlanChart({}), TwoSessionLog(),
                      {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, FixedLocaleFormat());
     }
     void cleanup() { m_chart.reset(); }
 
     void copyAsVectorOffersTheDrawing() {
-        QCOMPARE(CopyChartAsVector(*m_chart), QString());
+        QCOMPARE(CopyChartAsVector(m_chart->Model(), m_chart->ShownSize()), QString());
         const QByteArray targets = ReadClipboard(QStringLiteral("TARGETS"));
         QVERIFY2(targets.contains("image/svg+xml"), targets.constData());
         QVERIFY2(targets.contains("application/pdf"), targets.constData());
@@ -61,7 +61,7 @@ private slots:
     }
 
     void copyAsBitmapOffersTheImage() {
-        QCOMPARE(CopyChartAsBitmap(*m_chart), QString());
+        QCOMPARE(CopyChartAsBitmap(m_chart->Model(), m_chart->ShownSize()), QString());
         const QByteArray targets = ReadClipboard(QStringLiteral("TARGETS"));
         QVERIFY2(targets.contains("image/png"), targets.constData());
 

@@ -1,6 +1,6 @@
 // The chart's layout arithmetic: round value steps, point positions, label thinning, merging
 // of points thinner than a pixel and the oblique 3D projection.
-#include "charts/ChartGeometry.h"
+#include "chartview/ChartGeometry.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,13 +1,13 @@
 // The chart on every device: a bitmap, an SVG drawing, a PDF page, a printer writing a PDF
 // file, and the headless tool's image files.
-#include "charts/ChartOutput.h"
+#include "chartview/ChartOutput.h"
 
 #include "ChartOutputTestSupport.h"
 #include "ChartTestSupport.h"
-#include "charts/Chart.h"
 #include "charts/ChartCodes.h"
-#include "charts/ChartRefresh.h"
-#include "charts/ChartRender.h"
+#include "chartview/Chart.h"
+#include "chartview/ChartRefresh.h"
+#include "chartview/ChartRender.h"
 #include "cli/ChartImage.h"
 
 #include <QFile>
@@ -23,14 +23,14 @@ namespace {
 
 const TReportPeriod kJanuaryWeek{EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)};
 
-void Refresh(TChart& chart, int kind, bool view3D, int measure = MeasureTime) {
-    ActivateGraphKind(chart, kind, measure);
-    RefreshChart(chart, {view3D, true, GroupingDayOfWeek, measure}, TwoSessionLog(), kJanuaryWeek,
-                 FixedLocaleFormat());
+void Refresh(TChartModel& chart, int kind, bool view3D, TMeasure measure = MeasureTime) {
+    RefreshChart(
+        chart, PlanChart({static_cast<TGraphKind>(kind), measure, GroupingDayOfWeek, view3D, true}),
+        TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
 }
 
 // A day per point over thirty years, as the day increment gives it.
-void FillThirtyYears(TChartSeriesView& series) {
+void FillThirtyYears(TChartSeriesModel& series) {
     series.Clear();
     for (int i = 0; i < 11000; ++i)
         series.Add(static_cast<double>((i * 7919) % 97) / 7.0, "day " + std::to_string(i),
@@ -61,7 +61,7 @@ private slots:
         QFETCH(bool, view3D);
         QFETCH(QRgb, front);
         QFETCH(QRgb, shade);
-        TChart chart;
+        TChartModel chart;
         Refresh(chart, kind, view3D);
         const QImage image = RenderChartImage(chart, QSize(800, 500));
         QCOMPARE(image.size(), QSize(800, 500));
@@ -71,7 +71,7 @@ private slots:
     }
 
     void svgIsAValidDrawingOfTheChart() {
-        TChart chart;
+        TChartModel chart;
         Refresh(chart, 0, true);
         const QByteArray svg = RenderChartSvg(chart, QSize(640, 400));
         QSvgRenderer renderer(svg);
@@ -83,7 +83,7 @@ private slots:
     }
 
     void pdfIsOnePageOfTheChartsSize() {
-        TChart chart;
+        TChartModel chart;
         Refresh(chart, 2, false, MeasureSessions);
         const QByteArray pdf = RenderChartPdf(chart, QSize(800, 500));
         QVERIFY(pdf.startsWith("%PDF"));
@@ -98,7 +98,7 @@ private slots:
     }
 
     void thirtyYearsOfDaysPaintEveryColumn() {
-        TChart chart;
+        TChartModel chart;
         FillThirtyYears(chart.ChartSeries_Column());
         const QImage image = RenderChartImage(chart, QSize(800, 500));
         // Merged per pixel column, the columns still cover the plot's width without gaps.
@@ -116,8 +116,7 @@ private slots:
     }
 
     void printsOneLandscapePageAndRestoresOrientation() {
-        TChart chart;
-        chart.resize(424, 270);
+        TChartModel chart;
         Refresh(chart, 0, true);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("printed.pdf"));
@@ -127,7 +126,7 @@ private slots:
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
 
-        QCOMPARE(PrintChartOn(chart, printer), QString());
+        QCOMPARE(PrintChartOn(chart, QSize(424, 270), printer), QString());
         QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
         QCOMPARE(printer.docName(), QStringLiteral("Chart"));
         QCOMPARE(PdfInfoField(path, QStringLiteral("Pages")), QStringLiteral("1"));
@@ -137,13 +136,13 @@ private slots:
     }
 
     void printFailureIsReportedAndRestoresOrientation() {
-        TChart chart;
+        TChartModel chart;
         Refresh(chart, 0, true);
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QStringLiteral("/nonexistent-folder/printed.pdf"));
         printer.setPageOrientation(QPageLayout::Portrait);
-        const QString message = PrintChartOn(chart, printer);
+        const QString message = PrintChartOn(chart, QSize(424, 270), printer);
         QVERIFY(!message.isEmpty());
         QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
     }
@@ -163,8 +162,8 @@ private slots:
         QTemporaryDir dir;
         TChartImageRequest request;
         request.OutputPath = dir.filePath(name).toStdString();
-        request.GraphKind = kind;
-        request.View3D = view3D;
+        request.Choices.GraphKind = static_cast<TGraphKind>(kind);
+        request.Choices.View3D = view3D;
         request.Width = 640;
         request.Height = 480;
         request.Period = kJanuaryWeek;

@@ -1,10 +1,10 @@
-// The refresh rules: which series a refresh activates and refills, their titles, the legend,
-// the title and the labels, read from the component's own state.
-#include "charts/ChartRefresh.h"
+// The chart's plan and the refresh that applies it: which series are active and refilled, their
+// titles, the legend, the title and the labels.
+#include "chartview/ChartRefresh.h"
 
 #include "ChartTestSupport.h"
-#include "charts/Chart.h"
 #include "charts/ChartCodes.h"
+#include "chartview/Chart.h"
 
 #include <QTest>
 #include <array>
@@ -16,12 +16,12 @@ namespace {
 
 enum SeriesMask { Column = 1, Area = 2, Line = 4, Area2 = 8 };
 
-std::array<TChartSeriesView*, 4> AllSeries(TChart& chart) {
+std::array<TChartSeriesModel*, 4> AllSeries(TChartModel& chart) {
     return {&chart.ChartSeries_Column(), &chart.ChartSeries_Area(), &chart.ChartSeries_Line(),
             &chart.ChartSeries_Area2()};
 }
 
-std::array<int, 4> FillCounts(TChart& chart) {
+std::array<int, 4> FillCounts(TChartModel& chart) {
     std::array<int, 4> counts{};
     const auto series = AllSeries(chart);
     for (std::size_t i = 0; i < series.size(); ++i)
@@ -48,13 +48,13 @@ private slots:
     void initTestCase() { UseUtc(); }
 
     void startsAsTheLayoutSays() {
-        const TChart chart;
+        const TChartModel chart;
         QCOMPARE(chart.Title(), QStringLiteral("Title"));
         QVERIFY(chart.View3D());
         QVERIFY(!chart.LegendVisible());
         struct Expected {
-            const TChartSeriesView* Series;
-            TChartSeriesView::Kind Kind;
+            const TChartSeriesModel* Series;
+            TChartSeriesModel::Kind Kind;
             QColor Color;
             const char* Title;
             bool Active;
@@ -62,13 +62,13 @@ private slots:
             int Arrow;
         };
         const Expected expected[] = {
-            {&chart.ChartSeries_Column(), TChartSeriesView::Kind::Column, QColor(255, 0, 0),
+            {&chart.ChartSeries_Column(), TChartSeriesModel::Kind::Column, QColor(255, 0, 0),
              "Column", true, true, 20},
-            {&chart.ChartSeries_Area(), TChartSeriesView::Kind::Area, QColor(0, 0, 255), "Area",
+            {&chart.ChartSeries_Area(), TChartSeriesModel::Kind::Area, QColor(0, 0, 255), "Area",
              false, true, 8},
-            {&chart.ChartSeries_Line(), TChartSeriesView::Kind::Line, QColor(0, 128, 0), "Line",
+            {&chart.ChartSeries_Line(), TChartSeriesModel::Kind::Line, QColor(0, 128, 0), "Line",
              false, true, 8},
-            {&chart.ChartSeries_Area2(), TChartSeriesView::Kind::Area, QColor(255, 0, 0), "Area2",
+            {&chart.ChartSeries_Area2(), TChartSeriesModel::Kind::Area, QColor(255, 0, 0), "Area2",
              false, false, 8},
         };
         for (const Expected& e : expected) {
@@ -127,16 +127,17 @@ private slots:
         QFETCH(bool, legend);
         QFETCH(QString, title);
 
-        TChart chart;
-        ActivateGraphKind(chart, kind, measure);
+        TChartModel chart;
         // What an earlier refresh may have left behind must be rewritten.
         chart.ChartSeries_Area().SetTitle(QStringLiteral("stale"));
         chart.ChartSeries_Area2().SetTitle(QStringLiteral("stale"));
         chart.SetLegendVisible(!legend);
         const auto before = FillCounts(chart);
 
-        RefreshChart(chart, {true, true, grouping, measure}, TwoSessionLog(), kJanuaryWeek,
-                     FixedLocaleFormat());
+        RefreshChart(chart,
+                     PlanChart({static_cast<TGraphKind>(kind), static_cast<TMeasure>(measure),
+                                static_cast<TGrouping>(grouping), true, true}),
+                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
 
         const auto after = FillCounts(chart);
         std::array<bool, 4> refills{};
@@ -158,10 +159,9 @@ private slots:
     }
 
     void stackedViewSplitsTimeIntoInactiveAndActive() {
-        TChart chart;
-        ActivateGraphKind(chart, 1, MeasureTime);
-        RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureTime}, TwoSessionLog(),
-                     kJanuaryWeek, FixedLocaleFormat());
+        TChartModel chart;
+        RefreshChart(chart, PlanChart({GraphArea, MeasureTime, GroupingDayOfWeek, true, true}),
+                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
 
         const auto& inactive = chart.ChartSeries_Area().Points();
         const auto& active = chart.ChartSeries_Area2().Points();
@@ -187,20 +187,22 @@ private slots:
     void labelsFlagReachesEverySeries() {
         QFETCH(int, kind);
         QFETCH(bool, labels);
-        TChart chart;
-        ActivateGraphKind(chart, kind, MeasureTime);
+        TChartModel chart;
         // The opposite look first, as a labels command before a change of measure leaves it.
         chart.SetMarksVisible(!labels);
-        RefreshChart(chart, {true, labels, GroupingDayOfWeek, MeasureTime}, TwoSessionLog(),
-                     kJanuaryWeek, FixedLocaleFormat());
-        for (const TChartSeriesView* series : AllSeries(chart))
+        RefreshChart(chart,
+                     PlanChart({static_cast<TGraphKind>(kind), MeasureTime, GroupingDayOfWeek, true,
+                                labels}),
+                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
+        for (const TChartSeriesModel* series : AllSeries(chart))
             QCOMPARE(series->MarksVisible(), labels);
     }
 
     void lookCommandsDoNotRefill() {
-        TChart chart;
-        RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
-                     kJanuaryWeek, FixedLocaleFormat());
+        TChartModel chart;
+        RefreshChart(chart,
+                     PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, true, true}),
+                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
         const auto counts = FillCounts(chart);
         const auto points = chart.ChartSeries_Column().Points().size();
 
@@ -214,39 +216,43 @@ private slots:
         QCOMPARE(FillCounts(chart), counts);
         QCOMPARE(chart.ChartSeries_Column().Points().size(), points);
 
-        RefreshChart(chart, {false, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
-                     kJanuaryWeek, FixedLocaleFormat());
+        RefreshChart(chart,
+                     PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, false, true}),
+                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
         QVERIFY(!chart.View3D());
     }
 
     void inactiveSeriesKeepTheirPoints() {
-        TChart chart;
-        RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
-                     kJanuaryWeek, FixedLocaleFormat());
+        TChartModel chart;
+        RefreshChart(chart,
+                     PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, true, true}),
+                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
         QCOMPARE(chart.ChartSeries_Column().Points()[0].Value, 1.0);
 
-        ActivateGraphKind(chart, 2, MeasureSessions);
-        RefreshChart(chart, {true, true, GroupingHourOfDay, MeasureSessions}, TwoSessionLog(),
-                     kJanuaryWeek, FixedLocaleFormat());
+        RefreshChart(chart, PlanChart({GraphLine, MeasureSessions, GroupingHourOfDay, true, true}),
+                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
         QCOMPARE(chart.ChartSeries_Column().Points().size(), std::size_t{7});
         QCOMPARE(chart.ChartSeries_Line().Points().size(), std::size_t{24});
     }
 
     void failuresOfThePeriodAndGrouping() {
-        TChart chart;
-        RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
-                     kJanuaryWeek, FixedLocaleFormat());
+        TChartModel chart;
+        RefreshChart(chart,
+                     PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, true, true}),
+                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
 
         // An unknown grouping: no suffix, and the points stay.
-        RefreshChart(chart, {true, true, 9u, MeasureSessions}, TwoSessionLog(), kJanuaryWeek,
-                     FixedLocaleFormat());
+        RefreshChart(
+            chart, PlanChart({GraphColumn, MeasureSessions, static_cast<TGrouping>(9), true, true}),
+            TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
         QCOMPARE(chart.Title(), QStringLiteral("Sessions"));
         QCOMPARE(chart.ChartSeries_Column().Points().size(), std::size_t{7});
 
         // A period that begins after it ends empties the active series.
         const TReportPeriod backwards{kJanuaryWeek.End, kJanuaryWeek.Begin};
-        RefreshChart(chart, {true, true, GroupingDayOfWeek, MeasureSessions}, TwoSessionLog(),
-                     backwards, FixedLocaleFormat());
+        RefreshChart(chart,
+                     PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, true, true}),
+                     TwoSessionLog(), backwards, FixedLocaleFormat());
         QVERIFY(chart.ChartSeries_Column().Points().empty());
     }
 };

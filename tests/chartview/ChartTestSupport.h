@@ -1,8 +1,7 @@
-// What the chart view tests share: a small known log and the graph
-// kind switch of the window.
+// What the chart view tests share: a small known log in UTC.
 #pragma once
 
-#include "charts/Chart.h"
+#include "chartview/ChartModel.h"
 #include "log/DateTime.h"
 #include "log/LocaleFormat.h"
 #include "log/StatLog.h"
@@ -28,14 +27,6 @@ inline TStatLog TwoSessionLog() {
     return TStatLog::FromText("1704103200,1704110400,100,4,5400\n"
                               "1704186000,1704189600,50,2,1800\n",
                               "");
-}
-
-// The graph kinds as the window's commands set the series' activity: 0 column, 1 area, 2 line.
-inline void ActivateGraphKind(TChart& chart, int kind, int measure) {
-    chart.ChartSeries_Column().SetActive(kind == 0);
-    chart.ChartSeries_Area().SetActive(kind == 1);
-    chart.ChartSeries_Line().SetActive(kind == 2);
-    chart.ChartSeries_Area2().SetActive(kind == 1 && measure == 0);
 }
 
 } // namespace qel::test

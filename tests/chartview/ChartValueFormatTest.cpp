@@ -1,9 +1,20 @@
 // Value labels and value axis numbers: "#,##0.###" with the locale's separators.
 #include "charts/ChartValueFormat.h"
 
+#include "platform/QtLocaleFormat.h"
+
 #include <QTest>
 
 using namespace qel;
+
+namespace {
+
+// The value as the user's regional format writes it.
+QString Format(double value, const QLocale& locale) {
+    return QString::fromStdString(FormatChartValue(value, TQtLocaleFormat(locale).NumberSymbols()));
+}
+
+} // namespace
 
 class ChartValueFormatTest : public QObject {
     Q_OBJECT
@@ -42,15 +53,14 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, english);
         QFETCH(QString, german);
-        QCOMPARE(FormatChartValue(value, QLocale(QLocale::English, QLocale::UnitedStates)),
-                 english);
-        QCOMPARE(FormatChartValue(value, QLocale(QLocale::German, QLocale::Germany)), german);
+        QCOMPARE(Format(value, QLocale(QLocale::English, QLocale::UnitedStates)), english);
+        QCOMPARE(Format(value, QLocale(QLocale::German, QLocale::Germany)), german);
     }
 
     void keepsGroupingEvenWhenTheLocaleOmitsIt() {
         QLocale locale(QLocale::English, QLocale::UnitedStates);
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        QCOMPARE(FormatChartValue(1234.5, locale), QStringLiteral("1,234.5"));
+        QCOMPARE(Format(1234.5, locale), QStringLiteral("1,234.5"));
     }
 };
 

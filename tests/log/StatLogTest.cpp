@@ -5,8 +5,11 @@
 #include "tests/support/TimeZoneScope.h"
 #include "tools/LogGenerator.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace qel {
@@ -143,12 +146,53 @@ TEST(StatLogTest, UnopenableFileIgnoresTheCommandLine) {
 }
 
 // A path that opens but cannot be read ends like the end of the file: the command line counts.
-TEST(StatLogTest, ReadErrorEndsTheFileAndKeepsTheCommandLine) {
+// Only a regular file, after following links, is a log. Anything else cannot be opened, as a
+// missing file cannot: the command line is ignored too, and nothing waits for a writer.
+TEST(StatLogTest, OnlyARegularFileIsALog) {
     const TimeZoneScope zone("UTC");
     const TempFolder folder;
-    const TStatLog log(folder.Path().string(), Record(4));
-    EXPECT_EQ(log.Status(), TLoadStatus::Loaded);
-    EXPECT_EQ(Ids(log), std::vector<int>{4});
+    const std::filesystem::path log = folder.Write("stats.log", Record(1) + "\n");
+    const std::filesystem::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(log, folder.Path() / "to-log");
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / "to-zero");
+    std::filesystem::create_symlink(folder.Path() / "missing", folder.Path() / "dangling");
+
+    struct Case {
+        std::string Name;
+        std::filesystem::path Path;
+        bool Opens;
+    };
+    const Case cases[] = {
+        {"regular file", log, true},
+        {"link to a regular file", folder.Path() / "to-log", true},
+        {"folder", folder.Path(), false},
+        {"link to a device", folder.Path() / "to-zero", false},
+        {"FIFO without a writer", fifo, false},
+        {"dangling link", folder.Path() / "dangling", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TStatLog store(c.Path.string(), NextDay(4));
+        EXPECT_EQ(store.Status(), c.Opens ? TLoadStatus::Loaded : TLoadStatus::CannotOpen);
+        EXPECT_EQ(Ids(store), (c.Opens ? std::vector<int>{1, 4} : std::vector<int>{}));
+    }
+}
+
+// A pipe is read to its end, then the command line.
+TEST(StatLogTest, StreamIsReadToItsEnd) {
+    const TimeZoneScope zone("UTC");
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::string text;
+    for (int id = 1; id <= 3; ++id)
+        text += Record(id) + "\n";
+    ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fds[1]);
+    const TStatLog store = TStatLog::FromStream(fds[0], NextDay(9));
+    ::close(fds[0]);
+    EXPECT_EQ(store.Status(), TLoadStatus::Loaded);
+    EXPECT_EQ(Ids(store), (std::vector<int>{1, 2, 3, 9}));
 }
 
 TEST(StatLogTest, FirstBeginIsStoreOrderEarliestBeginIsTheMinimum) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace qel {
@@ -344,6 +345,25 @@ TEST(SkipReason, CommandLineToldLast) {
         });
         EXPECT_EQ(told, expected) << "command line '" << commandLine << "'";
     }
+}
+
+// A log from a pipe is told of in the same words.
+TEST(SkipReason, StreamToldToo) {
+    const TimeZoneScope zone("UTC");
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string text = "x\n" + Line(1) + "\n5";
+    ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fds[1]);
+    std::vector<std::string> told;
+    const TSkippedLineSink sink = [&told](const TSkippedLine& line) {
+        told.push_back(std::to_string(line.Number) + "|" + std::string(line.Reason));
+    };
+    const TStatLog store = TStatLog::FromStream(fds[0], "y", &sink);
+    ::close(fds[0]);
+    EXPECT_EQ(told, (std::vector<std::string>{"1|no begin time above 0", "3|no end time above 0",
+                                              "0|no begin time above 0"}));
+    EXPECT_EQ(store.SkippedLines(), 2);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // landscape page titled "Chart". And printing with no printer at all reports it.
 #include "ChartOutputTestSupport.h"
 #include "ChartTestSupport.h"
-#include "charts/Chart.h"
-#include "charts/ChartOutput.h"
-#include "charts/ChartRefresh.h"
+#include "chartview/Chart.h"
+#include "chartview/ChartOutput.h"
+#include "chartview/ChartRefresh.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -80,15 +80,14 @@ private slots:
                  .contains(QStringLiteral(": PDF")))
             QSKIP("the default printer is not the PDF queue");
 
-        TChart chart;
-        chart.resize(424, 270);
-        RefreshChart(chart, {true, true, 0u, 0}, TwoSessionLog(),
+        TChartModel chart;
+        RefreshChart(chart, PlanChart({}), TwoSessionLog(),
                      {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, FixedLocaleFormat());
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         const QSet<QString> before = SpoolFiles();
         THeldQueue held;
 
-        QCOMPARE(PrintChart(chart), QString());
+        QCOMPARE(PrintChart(chart, QSize(424, 270)), QString());
 
         QString spooled;
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -129,8 +128,7 @@ private slots:
         // Run with CUPS_SERVER naming a socket nobody listens on: there is no printer at all.
         if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
             QSKIP("needs CUPS_SERVER pointing at a closed socket");
-        TChart chart;
-        const QString message = PrintChart(chart);
+        const QString message = PrintChart(TChartModel(), QSize(424, 270));
         QVERIFY(!message.isEmpty());
         QVERIFY2(message.contains(QStringLiteral("printer")), qPrintable(message));
     }

@@ -18,7 +18,7 @@ using test::At;
 struct TPresetCase {
     std::string Name;
     DateTime Today;
-    int Range;
+    TReportRange Range;
     DateTime Begin;
     DateTime End;
 };
@@ -28,7 +28,8 @@ class ReportPeriodPresets : public testing::TestWithParam<TPresetCase> {};
 TEST_P(ReportPeriodPresets, GivesTheRangesDaysAndTimes) {
     const TPresetCase& c = GetParam();
     const TStatLog log = TStatLog::FromText("", "");
-    const TReportPeriod period = ComputeReportPeriod(c.Range, c.Today, log, 0.0, 0.0);
+    const TReportPeriod period =
+        ComputeReportPeriod(c.Range, c.Today, log.EarliestBegin(), 0.0, 0.0);
     // Exact: session times are composed the same way, so a bit off moves a session in or out.
     EXPECT_EQ(period.Begin, c.Begin);
     EXPECT_EQ(period.End, c.End);
@@ -40,8 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
     Presets, ReportPeriodPresets,
     testing::Values(
         TPresetCase{"AllOnEmptyStore", kWednesday, RangeAll, At(1999, 11, 1), At(2000, 1, 6)},
-        TPresetCase{"UnknownIndexIsAll", kWednesday, 8, At(1999, 11, 1), At(2000, 1, 6)},
-        TPresetCase{"NegativeIndexIsAll", kWednesday, -1, At(1999, 11, 1), At(2000, 1, 6)},
+        TPresetCase{"UnknownIndexIsAll", kWednesday, static_cast<TReportRange>(8), At(1999, 11, 1),
+                    At(2000, 1, 6)},
+        TPresetCase{"NegativeIndexIsAll", kWednesday, static_cast<TReportRange>(-1),
+                    At(1999, 11, 1), At(2000, 1, 6)},
         TPresetCase{"ThisMonth", kWednesday, RangeThisMonth, At(2000, 1, 1),
                     At(2000, 1, 31, 23, 59, 59)},
         TPresetCase{"ThisWeekWednesday", kWednesday, RangeThisWeek, At(2000, 1, 3),
@@ -79,13 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportPeriod, SpecifiedTakesThePickersAsTheyAre) {
     const TStatLog log = TStatLog::FromText("", "");
-    const TReportPeriod period =
-        ComputeReportPeriod(RangeSpecified, kWednesday, log, At(1999, 12, 1), At(1999, 12, 3));
+    const TReportPeriod period = ComputeReportPeriod(
+        RangeSpecified, kWednesday, log.EarliestBegin(), At(1999, 12, 1), At(1999, 12, 3));
     EXPECT_EQ(period.Begin, At(1999, 12, 1));
     EXPECT_EQ(period.End, At(1999, 12, 3));
 
-    const TReportPeriod sameDay =
-        ComputeReportPeriod(RangeSpecified, kWednesday, log, At(1999, 12, 1), At(1999, 12, 1));
+    const TReportPeriod sameDay = ComputeReportPeriod(
+        RangeSpecified, kWednesday, log.EarliestBegin(), At(1999, 12, 1), At(1999, 12, 1));
     EXPECT_FALSE(sameDay.Contains(At(1999, 12, 1)));
 }
 
@@ -95,10 +98,11 @@ protected:
     void SetUp() override { m_zone.emplace(GetParam()); }
     void TearDown() override { m_zone.reset(); }
 
-    static std::int64_t CountIn(const std::string& text, int range, DateTime today,
+    static std::int64_t CountIn(const std::string& text, TReportRange range, DateTime today,
                                 DateTime pickerBegin = 0.0, DateTime pickerEnd = 0.0) {
         const TStatLog log = TStatLog::FromText(text, "");
-        const TReportPeriod period = ComputeReportPeriod(range, today, log, pickerBegin, pickerEnd);
+        const TReportPeriod period =
+            ComputeReportPeriod(range, today, log.EarliestBegin(), pickerBegin, pickerEnd);
         const std::int64_t listed = TReportTable(log, period).SessionCount();
         EXPECT_EQ(SummarizePeriod(log, period).Count, listed);
         EXPECT_EQ(log.CountInPeriod(period.Begin, period.End), listed);
@@ -150,7 +154,8 @@ TEST_P(ReportPeriodMembership, AllBeginsAtTheEarliestSessionWhateverItsPlaceInTh
     const std::string text = SessionLine(later, later + 60) + SessionLine(earlier, earlier + 60) +
                              SessionLine(tomorrow, tomorrow + 60);
     const TStatLog log = TStatLog::FromText(text, "");
-    const TReportPeriod period = ComputeReportPeriod(RangeAll, At(2000, 1, 5), log, 0.0, 0.0);
+    const TReportPeriod period =
+        ComputeReportPeriod(RangeAll, At(2000, 1, 5), log.EarliestBegin(), 0.0, 0.0);
     EXPECT_EQ(period.Begin, At(1999, 12, 20, 9, 30));
     EXPECT_EQ(period.End, At(2000, 1, 6));
     EXPECT_EQ(CountIn(text, RangeAll, At(2000, 1, 5)), 2); // tomorrow's session is out

@@ -1,4 +1,4 @@
-#include "charts/ChartGeometry.h"
+#include "chartview/ChartGeometry.h"
 
 #include <algorithm>
 #include <cmath>

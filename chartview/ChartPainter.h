@@ -7,9 +7,9 @@ class QPainter;
 
 namespace qel {
 
-class TChart;
+class TChartModel;
 
 // Draws the chart into rect, in the painter's logical pixels.
-void PaintChart(QPainter& painter, const QRect& rect, const TChart& chart);
+void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart);
 
 } // namespace qel

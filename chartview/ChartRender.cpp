@@ -1,6 +1,7 @@
-#include "charts/ChartRender.h"
+#include "chartview/ChartRender.h"
 
-#include "charts/Chart.h"
+#include "chartview/ChartModel.h"
+#include "chartview/ChartPainter.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -11,14 +12,7 @@
 
 namespace qel {
 
-QSize ShownChartSize(const TChart& chart) {
-    // A widget that was neither shown nor sized still has Qt's placeholder size.
-    if (chart.isVisible() || chart.testAttribute(Qt::WA_Resized))
-        return chart.size();
-    return chart.sizeHint();
-}
-
-QByteArray RenderChartSvg(const TChart& chart, QSize size) {
+QByteArray RenderChartSvg(const TChartModel& chart, QSize size) {
     if (size.isEmpty())
         return {};
     QByteArray bytes;
@@ -31,13 +25,13 @@ QByteArray RenderChartSvg(const TChart& chart, QSize size) {
     QPainter painter;
     if (!painter.begin(&generator))
         return {};
-    chart.paint(painter, QRect(QPoint(0, 0), size));
+    PaintChart(painter, QRect(QPoint(0, 0), size), chart);
     if (!painter.end())
         return {};
     return bytes;
 }
 
-QByteArray RenderChartPdf(const TChart& chart, QSize size) {
+QByteArray RenderChartPdf(const TChartModel& chart, QSize size) {
     if (size.isEmpty())
         return {};
     QByteArray bytes;
@@ -54,21 +48,21 @@ QByteArray RenderChartPdf(const TChart& chart, QSize size) {
         QPainter painter;
         if (!painter.begin(&writer))
             return {};
-        chart.paint(painter, QRect(QPoint(0, 0), size));
+        PaintChart(painter, QRect(QPoint(0, 0), size), chart);
         if (!painter.end())
             return {};
     }
     return bytes;
 }
 
-QImage RenderChartImage(const TChart& chart, QSize size) {
+QImage RenderChartImage(const TChartModel& chart, QSize size) {
     if (size.isEmpty())
         return {};
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
         return {};
     QPainter painter(&image);
-    chart.paint(painter, image.rect());
+    PaintChart(painter, image.rect(), chart);
     return image;
 }
 

@@ -1,7 +1,8 @@
-#include "charts/ChartOutput.h"
+#include "chartview/ChartOutput.h"
 
-#include "charts/Chart.h"
-#include "charts/ChartRender.h"
+#include "chartview/ChartModel.h"
+#include "chartview/ChartPainter.h"
+#include "chartview/ChartRender.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -52,7 +53,7 @@ QString PutOnClipboard(std::unique_ptr<QMimeData> data, const QString& format) {
 
 } // namespace
 
-QString PrintChart(const TChart& chart) {
+QString PrintChart(const TChartModel& chart, QSize shown) {
     // Without any printer Qt still hands out a valid-looking printer: ask for a name first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() || info.printerName().isEmpty())
@@ -60,10 +61,10 @@ QString PrintChart(const TChart& chart) {
     QPrinter printer(info, QPrinter::HighResolution);
     if (printer.printerName().isEmpty())
         return QStringLiteral("The default printer \"%1\" cannot be used.").arg(info.printerName());
-    return PrintChartOn(chart, printer);
+    return PrintChartOn(chart, shown, printer);
 }
 
-QString PrintChartOn(const TChart& chart, QPrinter& printer) {
+QString PrintChartOn(const TChartModel& chart, QSize shown, QPrinter& printer) {
     const TOrientationRestorer restorer(printer);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(QStringLiteral("Chart"));
@@ -80,34 +81,34 @@ QString PrintChartOn(const TChart& chart, QPrinter& printer) {
     const QRectF target =
         page.adjusted(page.width() * kPrintMarginShare, page.height() * kPrintMarginShare,
                       -page.width() * kPrintMarginShare, -page.height() * kPrintMarginShare);
-    const QSize shown = ShownChartSize(chart);
     const double scale = std::min(target.width() / std::max(1, shown.width()),
                                   target.height() / std::max(1, shown.height()));
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
-    chart.paint(painter, QRect(0, 0, static_cast<int>(target.width() / scale),
-                               static_cast<int>(target.height() / scale)));
+    PaintChart(painter,
+               QRect(0, 0, static_cast<int>(target.width() / scale),
+                     static_cast<int>(target.height() / scale)),
+               chart);
     if (!painter.end() || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted)
         return QStringLiteral("The chart could not be printed on %1.").arg(PrinterLabel(printer));
     return {};
 }
 
-QString CopyChartAsVector(const TChart& chart) {
-    const QSize size = ShownChartSize(chart);
-    const QByteArray svg = RenderChartSvg(chart, size);
+QString CopyChartAsVector(const TChartModel& chart, QSize shown) {
+    const QByteArray svg = RenderChartSvg(chart, shown);
     if (svg.isEmpty())
         return QStringLiteral("The chart could not be drawn as a vector drawing.");
     auto data = std::make_unique<QMimeData>();
     data->setData(QStringLiteral("image/svg+xml"), svg);
-    const QByteArray pdf = RenderChartPdf(chart, size);
+    const QByteArray pdf = RenderChartPdf(chart, shown);
     if (!pdf.isEmpty())
         data->setData(QStringLiteral("application/pdf"), pdf);
     return PutOnClipboard(std::move(data), QStringLiteral("image/svg+xml"));
 }
 
-QString CopyChartAsBitmap(const TChart& chart) {
-    const QImage image = RenderChartImage(chart, ShownChartSize(chart));
+QString CopyChartAsBitmap(const TChartModel& chart, QSize shown) {
+    const QImage image = RenderChartImage(chart, shown);
     if (image.isNull())
         return QStringLiteral("The chart could not be drawn as a bitmap.");
     QByteArray png;

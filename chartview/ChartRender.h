@@ -8,14 +8,11 @@
 
 namespace qel {
 
-class TChart;
-
-// The size the chart is shown at; the window's starting size when it has not been laid out.
-QSize ShownChartSize(const TChart& chart);
+class TChartModel;
 
 // Each returns an empty result when the drawing fails.
-QByteArray RenderChartSvg(const TChart& chart, QSize size);
-QByteArray RenderChartPdf(const TChart& chart, QSize size);
-QImage RenderChartImage(const TChart& chart, QSize size);
+QByteArray RenderChartSvg(const TChartModel& chart, QSize size);
+QByteArray RenderChartPdf(const TChartModel& chart, QSize size);
+QImage RenderChartImage(const TChartModel& chart, QSize size);
 
 } // namespace qel

@@ -1,13 +1,12 @@
-#include "charts/ChartPainter.h"
+#include "chartview/ChartPainter.h"
 
-#include "charts/Chart.h"
-#include "charts/ChartGeometry.h"
 #include "charts/ChartValueFormat.h"
+#include "chartview/ChartGeometry.h"
+#include "chartview/ChartModel.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -61,7 +60,7 @@ QString Utf8(const std::string& text) {
 // A series as it is drawn: the bottom and the top of each point; the stacked second area
 // stands on the first.
 struct TDrawnSeries {
-    const TChartSeriesView* Series = nullptr;
+    const TChartSeriesModel* Series = nullptr;
     std::vector<double> Base;
     std::vector<double> Top;
 };
@@ -74,11 +73,12 @@ struct TVertex {
     double Top = 0.0;
 };
 
-std::vector<TDrawnSeries> DrawnSeries(const TChart& chart) {
+std::vector<TDrawnSeries> DrawnSeries(const TChartModel& chart) {
     std::vector<TDrawnSeries> drawn;
-    const TChartSeriesView& area = chart.ChartSeries_Area();
-    for (const TChartSeriesView* series : {&chart.ChartSeries_Column(), &chart.ChartSeries_Area(),
-                                           &chart.ChartSeries_Line(), &chart.ChartSeries_Area2()}) {
+    const TChartSeriesModel& area = chart.ChartSeries_Area();
+    for (const TChartSeriesModel* series :
+         {&chart.ChartSeries_Column(), &chart.ChartSeries_Area(), &chart.ChartSeries_Line(),
+          &chart.ChartSeries_Area2()}) {
         if (!series->Active())
             continue;
         const bool stacked = series == &chart.ChartSeries_Area2() && area.Active();
@@ -99,7 +99,7 @@ std::vector<TDrawnSeries> DrawnSeries(const TChart& chart) {
 
 class TChartPainter {
 public:
-    TChartPainter(QPainter& painter, const QRect& rect, const TChart& chart)
+    TChartPainter(QPainter& painter, const QRect& rect, const TChartModel& chart)
         : m_painter(painter), m_rect(rect), m_chart(chart), m_series(DrawnSeries(chart)),
           m_titleFont(ChartFont(kTitlePixels, true)), m_axisFont(ChartFont(kAxisPixels, false)),
           m_axisMetrics(m_axisFont) {}
@@ -137,18 +137,20 @@ private:
     void DrawLegend();
 
     std::vector<TVertex> Vertices(const TDrawnSeries& series) const;
+    QString ValueText(double value) const {
+        return QString::fromStdString(FormatChartValue(value, m_chart.NumberSymbols()));
+    }
     bool AnyMarks() const;
-    std::vector<const TChartSeriesView*> LegendEntries() const;
+    std::vector<const TChartSeriesModel*> LegendEntries() const;
     double LegendWidth() const;
 
     QPainter& m_painter;
     const QRect m_rect;
-    const TChart& m_chart;
+    const TChartModel& m_chart;
     const std::vector<TDrawnSeries> m_series;
     const QFont m_titleFont;
     const QFont m_axisFont;
     const QFontMetricsF m_axisMetrics;
-    const QLocale m_locale;
 
     int m_count = 0;         // points along the bottom axis
     int m_labelSeries = -1;  // the drawn series whose labels the bottom axis shows
@@ -170,8 +172,8 @@ bool TChartPainter::AnyMarks() const {
                        [](const TDrawnSeries& s) { return s.Series->MarksVisible(); });
 }
 
-std::vector<const TChartSeriesView*> TChartPainter::LegendEntries() const {
-    std::vector<const TChartSeriesView*> entries;
+std::vector<const TChartSeriesModel*> TChartPainter::LegendEntries() const {
+    std::vector<const TChartSeriesModel*> entries;
     if (m_chart.LegendVisible())
         for (const TDrawnSeries& s : m_series)
             entries.push_back(s.Series);
@@ -183,7 +185,7 @@ double TChartPainter::LegendWidth() const {
     if (entries.empty())
         return 0.0;
     double widest = 0.0;
-    for (const TChartSeriesView* series : entries)
+    for (const TChartSeriesModel* series : entries)
         widest = std::max(widest, m_axisMetrics.horizontalAdvance(series->Title()));
     return widest + m_axisMetrics.height() + 3.0 * kLabelGap;
 }
@@ -208,7 +210,7 @@ void TChartPainter::Layout() {
     }
     m_categoryAxis.Count = m_count;
     m_categoryAxis.Slots = std::any_of(m_series.begin(), m_series.end(), [](const auto& s) {
-        return s.Series->SeriesKind() == TChartSeriesView::Kind::Column;
+        return s.Series->SeriesKind() == TChartSeriesModel::Kind::Column;
     });
 
     // The widest point label, from a sample: labels of one grouping have one format.
@@ -250,8 +252,7 @@ void TChartPainter::Layout() {
         double widest = 0.0;
         const TValueScale& scale = m_valueAxis.Scale;
         for (int i = 0; i < scale.TickCount(); ++i)
-            widest = std::max(
-                widest, m_axisMetrics.horizontalAdvance(FormatChartValue(scale.Tick(i), m_locale)));
+            widest = std::max(widest, m_axisMetrics.horizontalAdvance(ValueText(scale.Tick(i))));
         valueLabelWidth = widest;
 
         const QPointF back = m_projection.Offset(1.0);
@@ -349,14 +350,14 @@ void TChartPainter::DrawAxes() {
         const QRectF box(m_rect.left(), y - height / 2.0,
                          m_front.left() - kLabelGap + 2.0 - m_rect.left(), height);
         m_painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
-                           FormatChartValue(std::abs(v) < scale.Step * 1e-9 ? 0.0 : v, m_locale));
+                           ValueText(std::abs(v) < scale.Step * 1e-9 ? 0.0 : v));
     }
 }
 
 std::vector<TVertex> TChartPainter::Vertices(const TDrawnSeries& series) const {
     std::vector<TVertex> vertices;
     const double spacing = m_categoryAxis.Spacing();
-    const bool column = series.Series->SeriesKind() == TChartSeriesView::Kind::Column;
+    const bool column = series.Series->SeriesKind() == TChartSeriesModel::Kind::Column;
     if (spacing >= 1.0) {
         vertices.reserve(series.Top.size());
         const double width = column ? std::max(1.0, spacing * kColumnWidthShare) : 0.0;
@@ -388,20 +389,21 @@ void TChartPainter::DrawSeries() {
     // depth, so the upper one's surface must not cover the lower one's face.
     for (std::size_t i = 0; i < m_series.size(); ++i) {
         const auto kind = m_series[i].Series->SeriesKind();
-        if (kind != TChartSeriesView::Kind::Column && !vertices[i].empty())
-            DrawRibbon(m_series[i], vertices[i], kind == TChartSeriesView::Kind::Area, TPart::Back);
+        if (kind != TChartSeriesModel::Kind::Column && !vertices[i].empty())
+            DrawRibbon(m_series[i], vertices[i], kind == TChartSeriesModel::Kind::Area,
+                       TPart::Back);
     }
     for (std::size_t i = 0; i < m_series.size(); ++i) {
         if (vertices[i].empty())
             continue;
         switch (m_series[i].Series->SeriesKind()) {
-        case TChartSeriesView::Kind::Column:
+        case TChartSeriesModel::Kind::Column:
             DrawColumns(m_series[i], vertices[i]);
             break;
-        case TChartSeriesView::Kind::Area:
+        case TChartSeriesModel::Kind::Area:
             DrawRibbon(m_series[i], vertices[i], true, TPart::Front);
             break;
-        case TChartSeriesView::Kind::Line:
+        case TChartSeriesModel::Kind::Line:
             DrawRibbon(m_series[i], vertices[i], false, TPart::Front);
             break;
         }
@@ -599,8 +601,7 @@ void TChartPainter::DrawMarks() {
             high = std::max(high, p.Value);
         }
         for (double v : {low, high})
-            widest =
-                std::max(widest, m_axisMetrics.horizontalAdvance(FormatChartValue(v, m_locale)));
+            widest = std::max(widest, m_axisMetrics.horizontalAdvance(ValueText(v)));
         const double boxWidthExtra = 6.0;
         // Few points: every label is a candidate and those that would overlap are left out, so
         // labels at different heights may stand closer. Many points: evenly spaced labels.
@@ -610,7 +611,7 @@ void TChartPainter::DrawMarks() {
                              : LabelStep(spacing, widest + boxWidthExtra, 3.0);
         const double arrow = series.Series->ArrowLength();
         for (std::size_t i = 0; i < points.size(); i += static_cast<std::size_t>(step)) {
-            const QString text = FormatChartValue(points[i].Value, m_locale);
+            const QString text = ValueText(points[i].Value);
             const double width = m_axisMetrics.horizontalAdvance(text) + boxWidthExtra;
             const double top = series.Top[i];
             const bool below = points[i].Value < 0.0;
@@ -666,7 +667,7 @@ void TChartPainter::DrawLegend() {
     m_painter.setFont(m_axisFont);
     double y = box.top() + kLabelGap / 2.0;
     const double swatch = m_axisMetrics.height() - 3.0;
-    for (const TChartSeriesView* series : entries) {
+    for (const TChartSeriesModel* series : entries) {
         const QRectF mark(box.left() + kLabelGap, y + (line - swatch) / 2.0, swatch, swatch);
         m_painter.setPen(QPen(series->Color().darker(130), 0.0));
         m_painter.setBrush(series->Color());
@@ -680,7 +681,7 @@ void TChartPainter::DrawLegend() {
 
 } // namespace
 
-void PaintChart(QPainter& painter, const QRect& rect, const TChart& chart) {
+void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart) {
     TChartPainter(painter, rect, chart).Paint();
 }
 

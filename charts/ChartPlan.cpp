@@ -1,0 +1,33 @@
+#include "charts/ChartPlan.h"
+
+#include "charts/ChartTitle.h"
+
+namespace qel {
+
+TChartPlan PlanChart(const TChartChoices& choices) {
+    TChartPlan plan;
+    plan.Title = ChartTitle(choices.Measure, choices.Grouping);
+    plan.View3D = choices.View3D;
+    plan.ShowLabels = choices.ShowLabels;
+    plan.Grouping = choices.Grouping;
+
+    plan.Series[SlotColumn].Active = choices.GraphKind == GraphColumn;
+    plan.Series[SlotArea].Active = choices.GraphKind == GraphArea;
+    plan.Series[SlotLine].Active = choices.GraphKind == GraphLine;
+    plan.Series[SlotArea2].Active =
+        choices.GraphKind == GraphArea && choices.Measure == MeasureTime;
+
+    plan.Stacked = plan.Series[SlotArea2].Active;
+    plan.Legend = plan.Stacked;
+    for (TSeriesPlan& series : plan.Series)
+        series.Measure = plan.Stacked ? MeasureInactiveTime : choices.Measure;
+    if (plan.Stacked)
+        plan.Series[SlotArea2].Measure = MeasureActiveTime;
+    plan.Series[SlotArea].Retitled = true;
+    plan.Series[SlotArea].Title = plan.Stacked ? "Inactive time" : "";
+    plan.Series[SlotArea2].Retitled = true;
+    plan.Series[SlotArea2].Title = plan.Stacked ? "Active time" : "";
+    return plan;
+}
+
+} // namespace qel

@@ -1,0 +1,54 @@
+// What the chart shows for the user's choices: the one place that decides which series are
+// active, what each counts, how they are titled, and whether the legend shows. The window, its
+// refresh, the painter and the report tool's images all follow it.
+#pragma once
+
+#include "charts/ChartCodes.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace qel {
+
+struct TChartChoices {
+    TGraphKind GraphKind = GraphColumn;
+    TMeasure Measure = MeasureTime;
+    TGrouping Grouping = GroupingDayOfWeek;
+    bool View3D = true;
+    bool ShowLabels = true;
+};
+
+// The chart's four series, in series order, which is also drawing and stacking order.
+enum TSeriesSlot : std::size_t {
+    SlotColumn = 0,
+    SlotArea = 1,
+    SlotLine = 2,
+    SlotArea2 = 3, // a second area, stacked on the first
+};
+inline constexpr std::size_t kSeriesSlots = 4;
+
+struct TSeriesPlan {
+    bool Active = false;
+    TMeasure Measure = MeasureTime; // the code the series is filled with
+    // The series' new title, shown in the legend; the column and line series keep theirs.
+    bool Retitled = false;
+    std::string Title;
+};
+
+struct TChartPlan {
+    std::array<TSeriesPlan, kSeriesSlots> Series;
+    std::string Title;
+    bool Legend = false;
+    bool Stacked = false; // inactive time below, active time above
+    bool View3D = true;
+    bool ShowLabels = true;
+    TGrouping Grouping = GroupingDayOfWeek;
+};
+
+// Column kind: the column series; line kind: the line series; area kind: the area series and,
+// for the time measure, the second area stacked on it, which splits time into inactive time
+// below and active time above.
+TChartPlan PlanChart(const TChartChoices& choices);
+
+} // namespace qel

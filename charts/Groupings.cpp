@@ -1,0 +1,37 @@
+#include "charts/Groupings.h"
+
+#include "charts/ChartAggregation.h"
+
+#include <algorithm>
+
+namespace qel {
+
+// The small "m" of month of Year is how the title has always read.
+const std::array<TGroupingDesc, 6> kGroupings = {{
+    {GroupingDayOfWeek, "By day of week", " by Day of Week", "day-of-week", &FillByDayOfWeek,
+     false},
+    {GroupingHourOfDay, "By hour of day", " by Hour of Day", "hour-of-day", &FillByHourOfDay,
+     false},
+    {GroupingMonthOfYear, "By month of year", " by month of Year", "month-of-year",
+     &FillByMonthOfYear, false},
+    {GroupingDayIncrement, "By day increment", " by Day Increment", "day", &FillByDayIncrement,
+     true},
+    {GroupingWeekIncrement, "By week increment", " by Week Increment", "week", &FillByWeekIncrement,
+     true},
+    {GroupingMonthIncrement, "By month increment", " by Month Increment", "month",
+     &FillByMonthIncrement, true},
+}};
+
+const TGroupingDesc* FindGrouping(TGrouping code) {
+    const auto* row = std::find_if(kGroupings.begin(), kGroupings.end(),
+                                   [code](const TGroupingDesc& g) { return g.Code == code; });
+    return row == kGroupings.end() ? nullptr : row;
+}
+
+const TGroupingDesc* FindGroupingByCliName(std::string_view name) {
+    const auto* row = std::find_if(kGroupings.begin(), kGroupings.end(),
+                                   [name](const TGroupingDesc& g) { return g.CliName == name; });
+    return row == kGroupings.end() ? nullptr : row;
+}
+
+} // namespace qel

@@ -1,0 +1,39 @@
+// One row per grouping: its code, its entry in the window's list, the chart title's suffix, its
+// name on the report tool's command line and the aggregation that fills a series with it.
+// Adding a grouping means one row here and its aggregation.
+#pragma once
+
+#include "charts/ChartCodes.h"
+#include "charts/ChartSeries.h"
+#include "log/DateTime.h"
+#include "log/LocaleFormat.h"
+
+#include <array>
+#include <string_view>
+
+namespace qel {
+
+class TStatLog;
+
+// Fills a series with the buckets of the sessions whose Begin lies in [begin, end); begin is
+// not after end.
+using TFillFn = void (*)(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                         TMeasure measure, const TLocaleFormat& locale);
+
+struct TGroupingDesc {
+    TGrouping Code;
+    std::string_view ListText;    // the window's grouping list
+    std::string_view TitleSuffix; // follows the measure's name in the chart's title
+    std::string_view CliName;     // qelstat-report --chart
+    TFillFn Fill;
+    bool DatedBuckets; // each bucket starts on a calendar day, passed as the label date
+};
+
+// In list order; the list index is the code.
+extern const std::array<TGroupingDesc, 6> kGroupings;
+
+// The row of a grouping; null for a code no row has.
+const TGroupingDesc* FindGrouping(TGrouping code);
+const TGroupingDesc* FindGroupingByCliName(std::string_view name);
+
+} // namespace qel

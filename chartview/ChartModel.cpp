@@ -1,0 +1,57 @@
+#include "chartview/ChartModel.h"
+
+#include <utility>
+
+namespace qel {
+
+TChartSeriesModel::TChartSeriesModel(Kind kind, QColor color, QString title, bool active,
+                                     bool marksVisible, int arrowLength)
+    : m_kind(kind), m_color(color), m_title(std::move(title)), m_active(active),
+      m_marksVisible(marksVisible), m_arrowLength(arrowLength) {}
+
+void TChartSeriesModel::Clear() {
+    m_points.clear();
+    ++m_fillCount;
+}
+
+void TChartSeriesModel::Reserve(std::size_t count) {
+    m_points.reserve(count);
+}
+
+void TChartSeriesModel::Add(double value, std::string label, DateTime labelDate) {
+    m_points.push_back({value, std::move(label), labelDate});
+}
+
+// Green is the darker green of the classic sixteen colours, which reads better as a line.
+TChartModel::TChartModel()
+    : m_series{{
+          {TChartSeriesModel::Kind::Column, QColor(255, 0, 0), QStringLiteral("Column"), true, true,
+           20},
+          {TChartSeriesModel::Kind::Area, QColor(0, 0, 255), QStringLiteral("Area"), false, true,
+           8},
+          {TChartSeriesModel::Kind::Line, QColor(0, 128, 0), QStringLiteral("Line"), false, true,
+           8},
+          {TChartSeriesModel::Kind::Area, QColor(255, 0, 0), QStringLiteral("Area2"), false, false,
+           8},
+      }},
+      m_title(QStringLiteral("Title")) {}
+
+void TChartModel::SetMarksVisible(bool visible) {
+    for (TChartSeriesModel& series : m_series)
+        series.SetMarksVisible(visible);
+}
+
+void TChartModel::Apply(const TChartPlan& plan) {
+    m_view3D = plan.View3D;
+    SetMarksVisible(plan.ShowLabels);
+    m_title = QString::fromStdString(plan.Title);
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
+        const TSeriesPlan& series = plan.Series[slot];
+        m_series[slot].SetActive(series.Active);
+        if (series.Retitled)
+            m_series[slot].SetTitle(QString::fromStdString(series.Title));
+    }
+    m_legendVisible = plan.Legend;
+}
+
+} // namespace qel

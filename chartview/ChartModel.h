@@ -1,0 +1,96 @@
+// The chart's content as a value: a one-line title, four series (column, area, line, a second
+// area stacked on the first), an optional legend, flat or 3D, and the number signs of its
+// labels. The aggregations fill it, the painter draws it onto any QPainter, the widget shows it.
+#pragma once
+
+#include "charts/ChartPlan.h"
+#include "charts/ChartSeries.h"
+#include "log/LocaleFormat.h"
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace qel {
+
+class TChartSeriesModel final : public TChartSeries {
+public:
+    enum class Kind { Column, Area, Line };
+    struct Point {
+        double Value = 0.0;
+        std::string Label;
+        DateTime LabelDate = 0.0;
+    };
+
+    TChartSeriesModel(Kind kind, QColor color, QString title, bool active, bool marksVisible,
+                      int arrowLength);
+
+    void Clear() override;
+    void Reserve(std::size_t count) override;
+    void Add(double value, std::string label, DateTime labelDate) override;
+
+    Kind SeriesKind() const { return m_kind; }
+    QColor Color() const { return m_color; }
+    const QString& Title() const { return m_title; }
+    void SetTitle(const QString& title) { m_title = title; }
+    bool Active() const { return m_active; }
+    void SetActive(bool active) { m_active = active; }
+    bool MarksVisible() const { return m_marksVisible; }
+    void SetMarksVisible(bool visible) { m_marksVisible = visible; }
+    int ArrowLength() const { return m_arrowLength; }
+    const std::vector<Point>& Points() const { return m_points; }
+    // How often the series was refilled (cleared); lets tests see which series a refresh filled.
+    int FillCount() const { return m_fillCount; }
+
+private:
+    Kind m_kind;
+    QColor m_color;
+    QString m_title;
+    bool m_active;
+    bool m_marksVisible;
+    int m_arrowLength;
+    std::vector<Point> m_points;
+    int m_fillCount = 0;
+};
+
+class TChartModel {
+public:
+    // The layout: only the columns active, every series but the second area with value labels.
+    TChartModel();
+
+    TChartSeriesModel& Series(TSeriesSlot slot) { return m_series[slot]; }
+    const TChartSeriesModel& Series(TSeriesSlot slot) const { return m_series[slot]; }
+    TChartSeriesModel& ChartSeries_Column() { return m_series[SlotColumn]; }
+    TChartSeriesModel& ChartSeries_Area() { return m_series[SlotArea]; }
+    TChartSeriesModel& ChartSeries_Line() { return m_series[SlotLine]; }
+    TChartSeriesModel& ChartSeries_Area2() { return m_series[SlotArea2]; }
+    const TChartSeriesModel& ChartSeries_Column() const { return m_series[SlotColumn]; }
+    const TChartSeriesModel& ChartSeries_Area() const { return m_series[SlotArea]; }
+    const TChartSeriesModel& ChartSeries_Line() const { return m_series[SlotLine]; }
+    const TChartSeriesModel& ChartSeries_Area2() const { return m_series[SlotArea2]; }
+
+    bool View3D() const { return m_view3D; }
+    void SetView3D(bool on) { m_view3D = on; }
+    const QString& Title() const { return m_title; }
+    void SetTitle(const QString& title) { m_title = title; }
+    bool LegendVisible() const { return m_legendVisible; }
+    void SetLegendVisible(bool visible) { m_legendVisible = visible; }
+    // Shows or hides the value labels of all four series.
+    void SetMarksVisible(bool visible);
+    const TNumberSymbols& NumberSymbols() const { return m_numberSymbols; }
+    void SetNumberSymbols(TNumberSymbols symbols) { m_numberSymbols = std::move(symbols); }
+
+    // Takes the plan's title, flags, legend, series activity and titles; the points stay.
+    void Apply(const TChartPlan& plan);
+
+private:
+    std::array<TChartSeriesModel, kSeriesSlots> m_series;
+    QString m_title;
+    bool m_view3D = true;
+    bool m_legendVisible = false;
+    TNumberSymbols m_numberSymbols;
+};
+
+} // namespace qel

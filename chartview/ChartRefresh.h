@@ -1,0 +1,18 @@
+// Brings a chart model in line with a plan and refills its active series.
+#pragma once
+
+#include "charts/ChartPlan.h"
+#include "chartview/ChartModel.h"
+#include "log/LocaleFormat.h"
+#include "log/StatLog.h"
+#include "report/ReportPeriod.h"
+
+namespace qel {
+
+// The window's RefreshChart: the plan's 3D flag, labels on all four series, title, series
+// activity, titles and legend, the locale's number signs, then FillChartSeries for each active
+// series in series order with the code the plan gives it. Inactive series keep their points.
+void RefreshChart(TChartModel& chart, const TChartPlan& plan, const TStatLog& log,
+                  const TReportPeriod& period, const TLocaleFormat& locale);
+
+} // namespace qel
