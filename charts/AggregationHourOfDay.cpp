@@ -56,12 +56,25 @@ double HourValue(const THourShares& hour, TMeasure measure) {
     }
 }
 
-} // namespace
+class THourOfDayBuckets final : public TPeriodBuckets<THourOfDayBuckets> {
+public:
+    THourOfDayBuckets(DateTime begin, DateTime end) : TPeriodBuckets(begin, end) {}
 
-void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                     TMeasure measure, const TLocaleFormat& locale) {
-    std::array<THourShares, 24> hours{};
-    ForEachSessionIn(log, begin, end, [&hours](const TStatSessionDesc& session) {
+    void Add(const TStatSessionCont& sessions, std::size_t from, std::size_t to) override {
+        ForEachIn(sessions, from, to, [this](const TStatSessionDesc& session) { Spread(session); });
+    }
+
+    void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        series.Clear();
+        series.Reserve(m_hours.size());
+        for (unsigned hour = 0; hour < m_hours.size(); ++hour) {
+            series.Add(HourValue(m_hours[hour], measure),
+                       locale.TimeToStr(EncodeTime(hour, 0, 0, 0)), 0.0);
+        }
+    }
+
+private:
+    void Spread(const TStatSessionDesc& session) {
         const std::int64_t secondOfDay = SplitDateTime(session.Begin).MsOfDay / 1000;
         std::size_t hour = static_cast<std::size_t>(secondOfDay / kSecondsPerHour);
         const std::int64_t length = SessionSeconds(session);
@@ -70,7 +83,7 @@ void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, 
         const auto commands = static_cast<double>(session.ExecutedCommands);
         if (length == 0) {
             // Nothing to spread: the session counts whole in the hour of its begin, with no time.
-            AddShares(hours[hour], {active, 1.0, characters, commands});
+            AddShares(m_hours[hour], {active, 1.0, characters, commands});
             return;
         }
         // The rates per second of the session's length, formed once per session.
@@ -82,24 +95,30 @@ void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, 
         // The second piece is added even when empty: adding nothing leaves the shares as they
         // are, and most sessions end within it, so the loop is skipped without a guess.
         std::int64_t piece = std::min(length, kSecondsPerHour - secondOfDay % kSecondsPerHour);
-        AddPiece(hours[hour], piece, rates);
+        AddPiece(m_hours[hour], piece, rates);
         std::int64_t rest = length - piece;
         piece = std::min(rest, kSecondsPerHour);
         hour = hour == 23 ? 0 : hour + 1;
-        AddPiece(hours[hour], piece, rates);
+        AddPiece(m_hours[hour], piece, rates);
         for (rest -= piece; rest > 0; rest -= piece) {
             piece = std::min(rest, kSecondsPerHour);
             hour = hour == 23 ? 0 : hour + 1;
-            AddPiece(hours[hour], piece, rates);
+            AddPiece(m_hours[hour], piece, rates);
         }
-    });
-
-    series.Clear();
-    series.Reserve(hours.size());
-    for (unsigned hour = 0; hour < hours.size(); ++hour) {
-        series.Add(HourValue(hours[hour], measure), locale.TimeToStr(EncodeTime(hour, 0, 0, 0)),
-                   0.0);
     }
+
+    std::array<THourShares, 24> m_hours{};
+};
+
+} // namespace
+
+std::unique_ptr<TChartBuckets> MakeHourOfDayBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<THourOfDayBuckets>(begin, end);
+}
+
+void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                     TMeasure measure, const TLocaleFormat& locale) {
+    FillFromBuckets(&MakeHourOfDayBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

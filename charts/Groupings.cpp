@@ -8,18 +8,18 @@ namespace qel {
 
 // The small "m" of month of Year is how the title has always read.
 const std::array<TGroupingDesc, 6> kGroupings = {{
-    {GroupingDayOfWeek, "By day of week", " by Day of Week", "day-of-week", &FillByDayOfWeek,
-     false},
-    {GroupingHourOfDay, "By hour of day", " by Hour of Day", "hour-of-day", &FillByHourOfDay,
-     false},
+    {GroupingDayOfWeek, "By day of week", " by Day of Week", "day-of-week", &FillByDayOfWeek, false,
+     &MakeDayOfWeekBuckets},
+    {GroupingHourOfDay, "By hour of day", " by Hour of Day", "hour-of-day", &FillByHourOfDay, false,
+     &MakeHourOfDayBuckets},
     {GroupingMonthOfYear, "By month of year", " by month of Year", "month-of-year",
-     &FillByMonthOfYear, false},
+     &FillByMonthOfYear, false, &MakeMonthOfYearBuckets},
     {GroupingDayIncrement, "By day increment", " by Day Increment", "day", &FillByDayIncrement,
-     true},
+     true, &MakeDayIncrementBuckets},
     {GroupingWeekIncrement, "By week increment", " by Week Increment", "week", &FillByWeekIncrement,
-     true},
+     true, &MakeWeekIncrementBuckets},
     {GroupingMonthIncrement, "By month increment", " by Month Increment", "month",
-     &FillByMonthIncrement, true},
+     &FillByMonthIncrement, true, &MakeMonthIncrementBuckets},
 }};
 
 const TGroupingDesc* FindGrouping(TGrouping code) {

@@ -339,6 +339,10 @@ std::size_t TStatLog::LogCount() const {
     return m_log.Sessions.size() - (m_commandCounted ? 1 : 0);
 }
 
+std::size_t TStatLog::StableCount() const {
+    return LogCount() - (m_log.Read.Tail == TLineOutcome::Session ? 1 : 0);
+}
+
 bool TStatLog::SetCommandLine(std::string_view text) {
     const std::string newText(text.substr(0, kCommandLineLength));
     const TStatSessionDesc session = ReadCommandLine(newText).Session;
@@ -436,7 +440,7 @@ bool TStatLog::HoldsCommandLine(const TLogPart& part, DateTime lookedFor) const 
 // skipped line is taken back first.
 TUpdateResult TStatLog::AppendPart(TLogPart&& part, DateTime lookedFor) {
     const bool tailSession = m_log.Read.Tail == TLineOutcome::Session;
-    const std::size_t keep = LogCount() - (tailSession ? 1 : 0);
+    const std::size_t keep = StableCount();
     bool held = m_commandHeld;
     if (held && tailSession && m_log.Sessions[keep].Begin == m_command.Begin) {
         // The line taken back may have been the one that held the command line's begin.

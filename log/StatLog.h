@@ -123,6 +123,10 @@ public:
     DateTime EarliestBegin() const;
     const TStatSessionCont& Sessions() const { return m_log.Sessions; }
     TLoadStatus Status() const { return m_log.Status; }
+    // The sessions at the front that stay as they are, in place, until the store is read
+    // again whole: the log's, but for the session of an unfinished last line. Appending and
+    // a new command line change only what follows them.
+    std::size_t StableCount() const;
     // Lines of the log that were neither sessions, comments nor blank.
     std::int64_t SkippedLines() const { return m_log.Skipped; }
 

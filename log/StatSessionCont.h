@@ -109,6 +109,19 @@ public:
         }
     }
 
+    // The same for the records at indexes [from, to) only.
+    template <typename F>
+    void ForEachRunIn(std::size_t from, std::size_t to, F&& f) const {
+        to = to < m_size ? to : m_size;
+        while (from < to) {
+            const std::size_t offset = from & (kChunkSize - 1);
+            const std::size_t n = kChunkSize - offset < to - from ? kChunkSize - offset : to - from;
+            f(static_cast<const TStatSessionDesc*>(m_chunks[from >> kChunkShift].get()) + offset,
+              n);
+            from += n;
+        }
+    }
+
     // Visits every record in order: f(const TStatSessionDesc&).
     template <typename F>
     void ForEach(F&& f) const {

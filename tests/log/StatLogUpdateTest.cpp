@@ -61,6 +61,10 @@ void WriteFile(const fs::path& path, const std::string& bytes, std::ios::openmod
     ASSERT_TRUE(out.good()) << "cannot write " << path;
 }
 
+constexpr TUpdateResult kAppended = TUpdateResult::Appended;
+constexpr TUpdateResult kReloaded = TUpdateResult::Reloaded;
+constexpr TUpdateResult kUnchanged = TUpdateResult::Unchanged;
+
 class StatLogUpdateTest : public testing::TestWithParam<UpdateCase> {
 protected:
     TimeZoneScope m_zone{"UTC"};
@@ -96,7 +100,19 @@ TEST_P(StatLogUpdateTest, EqualsAWholeReadingOfTheSameBytes) {
             fs::remove(path); // the store keeps what it had: the twin keeps the old bytes
             break;
         }
+        // What lies below the stable count stays as it is, in place, through an append.
+        const std::size_t stable = store.StableCount();
+        std::vector<TStatSessionDesc> before;
+        for (std::size_t i = 0; i < stable; ++i)
+            before.push_back(store.Sessions()[i]);
+        const TStatSessionDesc* first = stable > 0 ? &store.Sessions()[0] : nullptr;
         EXPECT_EQ(store.Update(path.string()), step.Expected);
+        if (step.Expected == kAppended) {
+            ASSERT_GE(store.StableCount(), stable);
+            for (std::size_t i = 0; i < stable; ++i)
+                ASSERT_TRUE(test::SameRecord(store.Sessions()[i], before[i])) << "record " << i;
+            EXPECT_EQ(stable > 0 ? &store.Sessions()[0] : nullptr, first);
+        }
         WriteFile(twin, bytes, std::ios::trunc);
         ExpectSameStore(TStatLog(twin.string(), c.CommandLine), store);
     }
@@ -117,9 +133,6 @@ std::string Generated(std::int64_t lines, std::uint64_t seed) {
 const std::string kL2 = Line(2);
 const std::string kL5 = Line(5);
 const std::string kGenerated = Generated(3000, 7);
-constexpr TUpdateResult kAppended = TUpdateResult::Appended;
-constexpr TUpdateResult kReloaded = TUpdateResult::Reloaded;
-constexpr TUpdateResult kUnchanged = TUpdateResult::Unchanged;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StatLogUpdateTest,
