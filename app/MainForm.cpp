@@ -1,24 +1,30 @@
 #include "app/MainForm.h"
 
 #include "app/AboutDlg.h"
+#include "app/LogFollower.h"
 #include "app/MenuShortcutsFirst.h"
 #include "app/PickerDate.h"
 #include "app/ReportTableModel.h"
 #include "app/StartUp.h"
+#include "app/TablePlace.h"
 #include "charts/Groupings.h"
 #include "charts/Measures.h"
 #include "chartview/Chart.h"
 #include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
+#include "log/LogTexts.h"
+#include "report/StoreCountText.h"
 #include "ui_MainForm.h"
 
 #include <QActionGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -48,6 +54,23 @@ void NameSeparators(const QList<QAction*>& actions, std::initializer_list<const 
 
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The status field's text: the store's sessions and skipped lines, and what went wrong with
+// the last reading of the log.
+QString StoreStatusText(const TStatLog& store, TLogFollower::TFailure failure) {
+    QString text = QString::fromStdString(StoreCountText(store.Count(), store.SkippedLines()));
+    switch (failure) {
+    case TLogFollower::TFailure::CannotOpen:
+        text += QStringLiteral("; ") + Latin1(kLogFileName) + QStringLiteral(" cannot be read");
+        break;
+    case TLogFollower::TFailure::OutOfMemory:
+        text += QStringLiteral("; not enough memory to read ") + Latin1(kLogFileName);
+        break;
+    case TLogFollower::TFailure::None:
+        break;
+    }
+    return text;
 }
 
 } // namespace
@@ -98,6 +121,11 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     setTabOrder(ComboBox_GraphData, ComboBox_GraphRange);
     setTabOrder(ComboBox_GraphRange, ui->StringGrid_StatLog);
     ui->ComboBox_ReportRange->setFocus();
+
+    // The menu hints keep the rest of the status bar.
+    m_storeStatus = new QLabel(statusBar());
+    m_storeStatus->setObjectName(QStringLiteral("StoreStatus"));
+    statusBar()->addPermanentWidget(m_storeStatus);
 
     ConnectHandlers();
     new TMenuShortcutsFirst(*this); // owned by the window
@@ -175,7 +203,8 @@ void TQelStatMainForm::BuildActionGroups() {
 // updating guard covers.
 void TQelStatMainForm::ConnectHandlers() {
     using T = TQelStatMainForm;
-    const std::array<std::pair<QAction*, void (T::*)()>, 21> commands = {{
+    const std::array<std::pair<QAction*, void (T::*)()>, 22> commands = {{
+        {ui->CmReload, &T::OnClick_CmReload},
         {ui->CmPrint, &T::OnClick_CmPrint},
         {ui->CmExit, &T::CmExitClick},
         {ui->CmCopyAsWMF, &T::OnClick_CmCopyAsWMF},
@@ -208,10 +237,17 @@ void TQelStatMainForm::ConnectHandlers() {
 }
 
 TStoreCheck TQelStatMainForm::OnCreate(const std::string& logPath, std::string_view commandLine) {
-    return OnCreate(std::make_unique<TStatLog>(logPath, commandLine));
+    const TStoreCheck check = OnCreate(std::make_unique<TStatLog>(logPath, commandLine));
+    m_follower = new TLogFollower(*m_store, logPath, this);
+    connect(m_follower, &TLogFollower::StoreChanged, this, &TQelStatMainForm::OnStoreChanged);
+    connect(m_follower, &TLogFollower::FailureChanged, this, &TQelStatMainForm::UpdateStoreStatus);
+    return check;
 }
 
 TStoreCheck TQelStatMainForm::OnCreate(std::unique_ptr<TStatLog> store) {
+    delete m_follower; // it follows the store that goes
+    m_follower = nullptr;
+    m_chartBuckets.Forget();
     m_store = std::move(store);
     if (m_store->Status() == TLoadStatus::OutOfMemory)
         return TStoreCheck::OutOfMemory;
@@ -266,6 +302,49 @@ void TQelStatMainForm::BringToFront() {
     activateWindow();
 }
 
+void TQelStatMainForm::TakeCommandLine(const std::string& text) {
+    if (m_follower != nullptr)
+        m_follower->TakeCommandLine(text);
+}
+
+void TQelStatMainForm::OnClick_CmReload() {
+    if (m_follower != nullptr)
+        m_follower->Reload();
+}
+
+// The store changed under the window: the table and the chart follow it with every choice of
+// the view state kept, and the table where the user has scrolled it.
+void TQelStatMainForm::OnStoreChanged(bool carriedOn) {
+    if (!carriedOn)
+        m_chartBuckets.Forget();
+    if (!m_shown)
+        return; // the first show refreshes everything
+    QTableView& grid = *ui->StringGrid_StatLog;
+    const TTablePlace place = SaveTablePlace(grid);
+    if (carriedOn)
+        m_reportModel->CarryOn(*m_store, GetReportPeriod());
+    else
+        RefreshReport();
+    RefreshChart();
+    RestoreTablePlace(grid, place);
+    UpdateStoreStatus();
+}
+
+void TQelStatMainForm::UpdateStoreStatus() {
+    if (!m_store)
+        return;
+    const TLogFollower::TFailure failure =
+        m_follower != nullptr ? m_follower->Failure() : TLogFollower::TFailure::None;
+    m_storeStatus->setText(StoreStatusText(*m_store, failure));
+    QString tip;
+    if (failure != TLogFollower::TFailure::None)
+        tip = QStringLiteral("The window shows the log as last read; it reads it again when it "
+                             "changes.");
+    else if (m_store->SkippedLines() > 0)
+        tip = QStringLiteral("qelstat-report --check lists the lines skipped.");
+    m_storeStatus->setToolTip(tip);
+}
+
 void TQelStatMainForm::InitView() {
     m_state.Updating = true;
     for (const TMeasureDesc& measure : kListedMeasures)
@@ -293,6 +372,7 @@ void TQelStatMainForm::InitView() {
     SyncMeasureList();
     SyncGroupingList();
     RefreshChart();
+    UpdateStoreStatus();
     m_state.Updating = false;
 }
 
@@ -349,7 +429,7 @@ void TQelStatMainForm::RefreshChart() {
     if (!m_store)
         return;
     qel::RefreshChart(ui->Chart->Model(), PlanChart(ChartChoices()), *m_store, GetReportPeriod(),
-                      m_locale);
+                      m_locale, m_chartBuckets);
     ui->Chart->Changed();
 }
 

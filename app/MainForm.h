@@ -5,6 +5,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/ViewState.h"
+#include "charts/ChartBucketCache.h"
 #include "charts/ChartPlan.h"
 #include "log/DateTime.h"
 #include "log/LocaleFormat.h"
@@ -19,6 +20,7 @@
 #include <string_view>
 
 class QComboBox;
+class QLabel;
 class QLocale;
 class QShowEvent;
 
@@ -28,6 +30,7 @@ class TQelStatMainForm;
 
 namespace qel {
 
+class TLogFollower;
 class TReportTableModel;
 
 // Today's local date at 00:00; the program reads the clock, tests pass a fixed day.
@@ -48,7 +51,8 @@ public:
     TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, QWidget* parent = nullptr);
     ~TQelStatMainForm() override;
 
-    // Creates the session store from the log file and the command-line text.
+    // Creates the session store from the log file and the command-line text, and follows the
+    // file from then on.
     TStoreCheck OnCreate(const std::string& logPath, std::string_view commandLine);
     // Takes a store created elsewhere (tests, tools).
     TStoreCheck OnCreate(std::unique_ptr<TStatLog> store);
@@ -63,11 +67,17 @@ public:
 
     // A second start asked this instance to come forward.
     void BringToFront();
+    // A second start handed over its command-line text: it takes the place of the store's
+    // command line (an empty text leaves it), and the log is read again.
+    void TakeCommandLine(const std::string& text);
+    // What keeps the store up to date with the log; null for a store made elsewhere.
+    const TLogFollower* Follower() const { return m_follower; }
 
     // The window's starting place and outer size.
     static constexpr QRect kStartGeometry{206, 106, 587, 467};
 
     // Chart output. Public so that the chart's output functions can be wired in here.
+    void OnClick_CmReload();
     void OnClick_CmPrint();
     void OnClick_CmCopyAsWMF();
     void OnClick_CmCopyAsBMP();
@@ -110,6 +120,8 @@ private:
     void SyncGroupingList();
     void RefreshReport();
     void RefreshChart();
+    void OnStoreChanged(bool carriedOn);
+    void UpdateStoreStatus();
 
     void BuildToolbar();
     void BuildActionGroups();
@@ -131,6 +143,9 @@ private:
     const TLocaleFormat& m_locale;
     TTodayFn m_today;
     TReportTableModel* m_reportModel = nullptr; // owned by the window (Qt parent)
+    TChartBucketCache m_chartBuckets;
+    TLogFollower* m_follower = nullptr; // owned by the window (Qt parent)
+    QLabel* m_storeStatus = nullptr;    // owned by the status bar
     QPointer<TAboutBox> m_aboutBox;
     bool m_shown = false;
 };

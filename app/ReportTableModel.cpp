@@ -16,6 +16,17 @@ void TReportTableModel::Reset(const TStatLog& log, const TReportPeriod& period) 
     endResetModel();
 }
 
+void TReportTableModel::CarryOn(const TStatLog& log, const TReportPeriod& period) {
+    if (!m_table || &m_table->Log() != &log || m_table->Period().Begin != period.Begin ||
+        m_table->Period().End != period.End) {
+        Reset(log, period);
+        return;
+    }
+    beginResetModel();
+    m_table->CarryOn();
+    endResetModel();
+}
+
 int TReportTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !m_table)
         return 0;

@@ -51,7 +51,10 @@ int RunApplication(QApplication& app, const std::string& commandLine) {
         CreateLoadFailureBox(check)->exec();
 
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &form,
-                     [&form](const QByteArray&) { form.BringToFront(); });
+                     [&form](const QByteArray& handedOver) {
+                         form.BringToFront();
+                         form.TakeCommandLine(handedOver.toStdString());
+                     });
     form.show();
     // Termination asked for before the loop: the window still shows once, then the loop ends.
     if (terminate)
