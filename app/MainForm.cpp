@@ -313,20 +313,22 @@ void TQelStatMainForm::OnClick_CmReload() {
 }
 
 // The store changed under the window: the table and the chart follow it with every choice of
-// the view state kept, and the table where the user has scrolled it.
+// the view state kept, and the table where the user has scrolled it. Carried on, the table
+// only gains or loses rows at the end of its sessions, and the view keeps its place itself.
 void TQelStatMainForm::OnStoreChanged(bool carriedOn) {
     if (!carriedOn)
         m_chartBuckets.Forget();
     if (!m_shown)
         return; // the first show refreshes everything
-    QTableView& grid = *ui->StringGrid_StatLog;
-    const TTablePlace place = SaveTablePlace(grid);
-    if (carriedOn)
+    if (carriedOn) {
         m_reportModel->CarryOn(*m_store, GetReportPeriod());
-    else
+    } else {
+        QTableView& grid = *ui->StringGrid_StatLog;
+        const TTablePlace place = SaveTablePlace(grid);
         RefreshReport();
+        RestoreTablePlace(grid, place);
+    }
     RefreshChart();
-    RestoreTablePlace(grid, place);
     UpdateStoreStatus();
 }
 

@@ -95,6 +95,21 @@ void TReportTable::CarryOn() {
     ReadFromStable();
 }
 
+std::int64_t TReportTable::SessionCountAfterCarryOn() const {
+    std::size_t from = m_stableCount;
+    std::size_t rows = m_stableRows;
+    if (m_log->StableCount() < m_stableCount) {
+        from = 0;
+        rows = 0;
+    }
+    m_log->Sessions().ForEachRunIn(
+        from, m_log->Sessions().size(), [&](const TStatSessionDesc* first, std::size_t count) {
+            for (const TStatSessionDesc* s = first; s != first + count; ++s)
+                rows += m_period.Contains(s->Begin) ? 1 : 0;
+        });
+    return static_cast<std::int64_t>(rows);
+}
+
 void TReportTable::ReadFromStable() {
     const std::size_t stable = m_log->StableCount();
     AddRows(m_stableCount, stable);

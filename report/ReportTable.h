@@ -52,6 +52,10 @@ public:
     // StableCount at the last reading on (an append, a new command line): the rows and sums of
     // the sessions before it are kept, the rest is read again.
     void CarryOn();
+    // The number of session rows that CarryOn would give, counted without changing the table.
+    std::int64_t SessionCountAfterCarryOn() const;
+    // The session rows that CarryOn keeps as they are.
+    std::int64_t StableSessionCount() const { return static_cast<std::int64_t>(m_stableRows); }
 
     // N + 8: the header row, N session rows and seven summary rows.
     std::int64_t RowCount() const { return SessionCount() + 1 + kSummaryRowCount; }

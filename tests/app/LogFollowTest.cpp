@@ -248,6 +248,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_form->Store()->CommandLineCounted(), kFollowTimeoutMs);
         QCOMPARE(Status(), QStringLiteral("4 sessions"));
         VerifyShowsTheLog(Line(21));
+
+        // A command line that is no session leaves none: the table loses no row but its own.
+        m_form->TakeCommandLine(Line(30));
+        QCOMPARE(TableSessions(), 5);
+        m_form->TakeCommandLine("not a session");
+        QCOMPARE(TableSessions(), 4);
+        VerifyShowsTheLog("not a session");
     }
 };
 
