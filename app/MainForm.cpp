@@ -195,7 +195,7 @@ void TQelStatMainForm::BuildActionGroups() {
     group({ui->CmStatTime, ui->CmStatActiveTime, ui->CmStatSessions, ui->CmStatCharacters,
            ui->CmStatCommands});
     group({ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear, ui->CmStatDayInc,
-           ui->CmStatWeekInc, ui->CmStatMonthInc});
+           ui->CmStatWeekInc, ui->CmStatMonthInc, ui->CmStatDayOfWeekAndHour});
 }
 
 // Only user actions reach the handlers: a list's activated, an action's triggered. Setting a
@@ -203,7 +203,7 @@ void TQelStatMainForm::BuildActionGroups() {
 // updating guard covers.
 void TQelStatMainForm::ConnectHandlers() {
     using T = TQelStatMainForm;
-    const std::array<std::pair<QAction*, void (T::*)()>, 22> commands = {{
+    const std::array<std::pair<QAction*, void (T::*)()>, 23> commands = {{
         {ui->CmReload, &T::OnClick_CmReload},
         {ui->CmPrint, &T::OnClick_CmPrint},
         {ui->CmExit, &T::CmExitClick},
@@ -225,6 +225,7 @@ void TQelStatMainForm::ConnectHandlers() {
         {ui->CmStatDayInc, &T::OnClick_CmStatDayInc},
         {ui->CmStatWeekInc, &T::OnClick_CmStatWeekInc},
         {ui->CmStatMonthInc, &T::OnClick_CmStatMontInc},
+        {ui->CmStatDayOfWeekAndHour, &T::OnClick_CmStatDayOfWeekAndHour},
         {ui->CmHelpAbout, &T::OnClick_CmHelpAbout},
     }};
     for (const auto& [action, handler] : commands)
@@ -354,6 +355,11 @@ void TQelStatMainForm::InitView() {
     ComboBox_GraphData->setCurrentIndex(m_state.Measure);
     for (const TGroupingDesc& grouping : kGroupings)
         ComboBox_GraphRange->addItem(Latin1(grouping.ListText));
+    // The list keeps its width unless an entry needs more ("By day of week and hour" does in
+    // most fonts): a cut entry would not say which grouping is shown.
+    ComboBox_GraphRange->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox_GraphRange->setFixedWidth(
+        std::max(kToolbarListWidth, ComboBox_GraphRange->sizeHint().width()));
     ComboBox_GraphRange->setCurrentIndex(static_cast<int>(m_state.Grouping));
     for (const std::string_view name : kReportRangeNames)
         ui->ComboBox_ReportRange->addItem(Latin1(name));
@@ -392,8 +398,9 @@ void TQelStatMainForm::SyncToolbar() {
 void TQelStatMainForm::SyncMenu() {
     const std::array measures = {ui->CmStatTime, ui->CmStatActiveTime, ui->CmStatSessions,
                                  ui->CmStatCharacters, ui->CmStatCommands};
-    const std::array groupings = {ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear,
-                                  ui->CmStatDayInc,    ui->CmStatWeekInc,   ui->CmStatMonthInc};
+    const std::array groupings = {
+        ui->CmStatDayOfWeek, ui->CmStatHourOfDay, ui->CmStatMonthOfYear,     ui->CmStatDayInc,
+        ui->CmStatWeekInc,   ui->CmStatMonthInc,  ui->CmStatDayOfWeekAndHour};
     for (QAction* item : measures)
         item->setChecked(false);
     for (QAction* item : groupings)
@@ -561,6 +568,9 @@ void TQelStatMainForm::OnClick_CmStatWeekInc() {
 }
 void TQelStatMainForm::OnClick_CmStatMontInc() {
     SetGrouping(GroupingMonthIncrement);
+}
+void TQelStatMainForm::OnClick_CmStatDayOfWeekAndHour() {
+    SetGrouping(GroupingDayOfWeekAndHour);
 }
 
 void TQelStatMainForm::OnClick_CmPrint() {

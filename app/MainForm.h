@@ -103,6 +103,7 @@ public:
     void OnClick_CmStatDayInc();
     void OnClick_CmStatWeekInc();
     void OnClick_CmStatMontInc();
+    void OnClick_CmStatDayOfWeekAndHour();
     void OnClick_CmHelpAbout();
     void CmExitClick();
 

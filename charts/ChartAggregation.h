@@ -27,6 +27,12 @@ void FillByDayOfWeek(const TStatLog& log, TChartSeries& series, DateTime begin, 
 // one of no length counts in the hour of its begin without time.
 void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                      TMeasure measure, const TLocaleFormat& locale);
+// The 168 hours of the week as a grid of 7 rows, Monday to Sunday, by 24 columns, hour 0 to
+// 23: each session cut into pieces as by hour of day, moving to the next day's row at
+// midnight. The rows are labelled with the short day names, the columns as clock times, each
+// cell with both.
+void FillByDayOfWeekAndHour(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                            TMeasure measure, const TLocaleFormat& locale);
 // January to December, labelled with the short month names.
 void FillByMonthOfYear(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                        TMeasure measure, const TLocaleFormat& locale);
@@ -48,5 +54,6 @@ std::unique_ptr<TChartBuckets> MakeMonthOfYearBuckets(DateTime begin, DateTime e
 std::unique_ptr<TChartBuckets> MakeDayIncrementBuckets(DateTime begin, DateTime end);
 std::unique_ptr<TChartBuckets> MakeWeekIncrementBuckets(DateTime begin, DateTime end);
 std::unique_ptr<TChartBuckets> MakeMonthIncrementBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeDayOfWeekAndHourBuckets(DateTime begin, DateTime end);
 
 } // namespace qel

@@ -26,6 +26,7 @@ enum TGrouping : unsigned {
     GroupingDayIncrement = 3,
     GroupingWeekIncrement = 4,
     GroupingMonthIncrement = 5,
+    GroupingDayOfWeekAndHour = 6, // a grid of days by hours, drawn as a heat map
 };
 
 } // namespace qel

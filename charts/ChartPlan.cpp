@@ -1,6 +1,7 @@
 #include "charts/ChartPlan.h"
 
 #include "charts/ChartTitle.h"
+#include "charts/Groupings.h"
 
 namespace qel {
 
@@ -10,12 +11,18 @@ TChartPlan PlanChart(const TChartChoices& choices) {
     plan.View3D = choices.View3D;
     plan.ShowLabels = choices.ShowLabels;
     plan.Grouping = choices.Grouping;
+    const TGroupingDesc* grouping = FindGrouping(choices.Grouping);
+    plan.HeatMap = grouping != nullptr && grouping->Grid;
 
-    plan.Series[SlotColumn].Active = choices.GraphKind == GraphColumn;
-    plan.Series[SlotArea].Active = choices.GraphKind == GraphArea;
-    plan.Series[SlotLine].Active = choices.GraphKind == GraphLine;
-    plan.Series[SlotArea2].Active =
-        choices.GraphKind == GraphArea && choices.Measure == MeasureTime;
+    if (plan.HeatMap) {
+        plan.Series[kGridSlot].Active = true;
+    } else {
+        plan.Series[SlotColumn].Active = choices.GraphKind == GraphColumn;
+        plan.Series[SlotArea].Active = choices.GraphKind == GraphArea;
+        plan.Series[SlotLine].Active = choices.GraphKind == GraphLine;
+        plan.Series[SlotArea2].Active =
+            choices.GraphKind == GraphArea && choices.Measure == MeasureTime;
+    }
 
     plan.Stacked = plan.Series[SlotArea2].Active;
     plan.Legend = plan.Stacked;

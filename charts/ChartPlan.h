@@ -27,6 +27,8 @@ enum TSeriesSlot : std::size_t {
     SlotArea2 = 3, // a second area, stacked on the first
 };
 inline constexpr std::size_t kSeriesSlots = 4;
+// The series that holds a heat map's cells.
+inline constexpr TSeriesSlot kGridSlot = SlotColumn;
 
 struct TSeriesPlan {
     bool Active = false;
@@ -41,6 +43,7 @@ struct TChartPlan {
     std::string Title;
     bool Legend = false;
     bool Stacked = false; // inactive time below, active time above
+    bool HeatMap = false; // a grid grouping: its cells in the grid slot, drawn as a heat map
     bool View3D = true;
     bool ShowLabels = true;
     TGrouping Grouping = GroupingDayOfWeek;
@@ -48,7 +51,9 @@ struct TChartPlan {
 
 // Column kind: the column series; line kind: the line series; area kind: the area series and,
 // for the time measure, the second area stacked on it, which splits time into inactive time
-// below and active time above.
+// below and active time above. A grid grouping is a heat map whatever the kind: only the grid
+// slot, with the measure as it is; the kind and the 3D flag keep their values for the next
+// grouping.
 TChartPlan PlanChart(const TChartChoices& choices);
 
 } // namespace qel

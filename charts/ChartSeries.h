@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace qel {
 
@@ -13,8 +14,15 @@ class TChartSeries {
 public:
     virtual ~TChartSeries() = default;
 
-    // Removes all points.
+    // Removes all points, and the grid's labels.
     virtual void Clear() = 0;
+    // A grid grouping names its rows and columns after Clear and before its points, which then
+    // follow row by row, one per cell. A series that shows no grid may ignore the names.
+    virtual void SetGrid(std::vector<std::string> rowLabels,
+                         std::vector<std::string> columnLabels) {
+        (void)rowLabels;
+        (void)columnLabels;
+    }
     // A hint that count points follow; may be ignored.
     virtual void Reserve(std::size_t count) { (void)count; }
     // Appends a point at the next X position, in the series' own colour. labelDate is the

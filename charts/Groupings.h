@@ -28,13 +28,14 @@ struct TGroupingDesc {
     std::string_view CliName;     // qelstat-report --chart
     TFillFn Fill;
     bool DatedBuckets; // each bucket starts on a calendar day, passed as the label date
+    bool Grid;         // the buckets form a grid of labelled rows and columns (a heat map)
     // The buckets that Fill fills from, for a refresh that carries on from an earlier one;
     // null when the grouping has none, and every refresh then fills anew.
     TMakeBucketsFn MakeBuckets = nullptr;
 };
 
 // In list order; the list index is the code.
-extern const std::array<TGroupingDesc, 6> kGroupings;
+extern const std::array<TGroupingDesc, 7> kGroupings;
 
 // The row of a grouping; null for a code no row has.
 const TGroupingDesc* FindGrouping(TGrouping code);

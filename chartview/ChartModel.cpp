@@ -11,7 +11,15 @@ TChartSeriesModel::TChartSeriesModel(Kind kind, QColor color, QString title, boo
 
 void TChartSeriesModel::Clear() {
     m_points.clear();
+    m_gridRows.clear();
+    m_gridColumns.clear();
     ++m_fillCount;
+}
+
+void TChartSeriesModel::SetGrid(std::vector<std::string> rowLabels,
+                                std::vector<std::string> columnLabels) {
+    m_gridRows = std::move(rowLabels);
+    m_gridColumns = std::move(columnLabels);
 }
 
 void TChartSeriesModel::Reserve(std::size_t count) {
@@ -52,6 +60,7 @@ void TChartModel::Apply(const TChartPlan& plan) {
             m_series[slot].SetTitle(QString::fromStdString(series.Title));
     }
     m_legendVisible = plan.Legend;
+    m_heatMap = plan.HeatMap;
 }
 
 } // namespace qel

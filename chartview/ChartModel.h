@@ -1,6 +1,7 @@
 // The chart's content as a value: a one-line title, four series (column, area, line, a second
 // area stacked on the first), an optional legend, flat or 3D, and the number signs of its
-// labels. The aggregations fill it, the painter draws it onto any QPainter, the widget shows it.
+// labels; or, for a grid grouping, a heat map of the grid series' cells. The aggregations fill it,
+// the painter draws it onto any QPainter, the widget shows it.
 #pragma once
 
 #include "charts/ChartPlan.h"
@@ -28,6 +29,8 @@ public:
                       int arrowLength);
 
     void Clear() override;
+    void SetGrid(std::vector<std::string> rowLabels,
+                 std::vector<std::string> columnLabels) override;
     void Reserve(std::size_t count) override;
     void Add(double value, std::string label, DateTime labelDate) override;
 
@@ -41,6 +44,10 @@ public:
     void SetMarksVisible(bool visible) { m_marksVisible = visible; }
     int ArrowLength() const { return m_arrowLength; }
     const std::vector<Point>& Points() const { return m_points; }
+    // The labels of a grid's rows and columns; empty unless a grid grouping filled the series.
+    // The cell in row r and column c is point r * GridColumns().size() + c.
+    const std::vector<std::string>& GridRows() const { return m_gridRows; }
+    const std::vector<std::string>& GridColumns() const { return m_gridColumns; }
     // How often the series was refilled (cleared); lets tests see which series a refresh filled.
     int FillCount() const { return m_fillCount; }
 
@@ -52,6 +59,8 @@ private:
     bool m_marksVisible;
     int m_arrowLength;
     std::vector<Point> m_points;
+    std::vector<std::string> m_gridRows;
+    std::vector<std::string> m_gridColumns;
     int m_fillCount = 0;
 };
 
@@ -76,13 +85,17 @@ public:
     const QString& Title() const { return m_title; }
     void SetTitle(const QString& title) { m_title = title; }
     bool LegendVisible() const { return m_legendVisible; }
+    // A grid grouping's chart: the grid series drawn as a heat map in place of the series.
+    bool HeatMap() const { return m_heatMap; }
+    const TChartSeriesModel& GridSeries() const { return m_series[kGridSlot]; }
     void SetLegendVisible(bool visible) { m_legendVisible = visible; }
     // Shows or hides the value labels of all four series.
     void SetMarksVisible(bool visible);
     const TNumberSymbols& NumberSymbols() const { return m_numberSymbols; }
     void SetNumberSymbols(TNumberSymbols symbols) { m_numberSymbols = std::move(symbols); }
 
-    // Takes the plan's title, flags, legend, series activity and titles; the points stay.
+    // Takes the plan's title, flags, legend, heat map, series activity and titles; the points
+    // stay.
     void Apply(const TChartPlan& plan);
 
 private:
@@ -90,6 +103,7 @@ private:
     QString m_title;
     bool m_view3D = true;
     bool m_legendVisible = false;
+    bool m_heatMap = false;
     TNumberSymbols m_numberSymbols;
 };
 

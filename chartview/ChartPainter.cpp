@@ -3,6 +3,8 @@
 #include "charts/ChartValueFormat.h"
 #include "chartview/ChartGeometry.h"
 #include "chartview/ChartModel.h"
+#include "chartview/ChartStyle.h"
+#include "chartview/HeatMapPainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -25,10 +27,6 @@ constexpr double kRotation = 345.0;
 constexpr double kElevation = 345.0;
 constexpr double kZoomPercent = 100.0;
 
-constexpr int kTitlePixels = 13; // "Arial" 10 pt at 96 dots per inch
-constexpr int kAxisPixels = 11;
-constexpr double kMargin = 8.0;
-constexpr double kLabelGap = 6.0;
 constexpr double kColumnWidthShare = 0.7;
 // Series deeper than a few point spacings hide each other behind their own sides, so dense
 // series get a shallower depth than the walls.
@@ -37,25 +35,10 @@ constexpr double kDepthPerSpacing = 3.0;
 constexpr double kDenseSpacing = 4.0;
 constexpr std::size_t kMaxSmoothVertices = 40;
 
-const QColor kPanelColor(255, 255, 255);
-const QColor kGridColor(226, 229, 234);
-const QColor kAxisColor(138, 144, 153);
-const QColor kTextColor(51, 58, 68);
 const QColor kLeftWallColor(244, 246, 249);
 const QColor kFloorColor(232, 235, 239);
 const QColor kMarkFill(255, 253, 231);
 const QColor kMarkBorder(184, 176, 128);
-
-QFont ChartFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A series as it is drawn: the bottom and the top of each point; the stacked second area
 // stands on the first.
@@ -101,8 +84,7 @@ class TChartPainter {
 public:
     TChartPainter(QPainter& painter, const QRect& rect, const TChartModel& chart)
         : m_painter(painter), m_rect(rect), m_chart(chart), m_series(DrawnSeries(chart)),
-          m_titleFont(ChartFont(kTitlePixels, true)), m_axisFont(ChartFont(kAxisPixels, false)),
-          m_axisMetrics(m_axisFont) {}
+          m_axisFont(AxisFont()), m_axisMetrics(m_axisFont) {}
 
     void Paint() {
         m_painter.save();
@@ -114,7 +96,7 @@ public:
         DrawAxes();
         DrawPointLabels();
         DrawMarks();
-        DrawTitle();
+        DrawTitle(m_painter, m_rect, m_chart.Title());
         DrawLegend();
         m_painter.restore();
     }
@@ -133,7 +115,6 @@ private:
     void DrawFaceColumns(const std::vector<TVertex>& vertices, const QColor& color);
     void DrawPointLabels();
     void DrawMarks();
-    void DrawTitle();
     void DrawLegend();
 
     std::vector<TVertex> Vertices(const TDrawnSeries& series) const;
@@ -148,7 +129,6 @@ private:
     const QRect m_rect;
     const TChartModel& m_chart;
     const std::vector<TDrawnSeries> m_series;
-    const QFont m_titleFont;
     const QFont m_axisFont;
     const QFontMetricsF m_axisMetrics;
 
@@ -225,8 +205,7 @@ void TChartPainter::Layout() {
             std::max(labelWidth, m_axisMetrics.horizontalAdvance(Utf8(points.back().Label)));
     }
 
-    const QFontMetricsF titleMetrics(m_titleFont);
-    m_titleBottom = m_rect.top() + kMargin / 2.0 + titleMetrics.height();
+    m_titleBottom = TitleBottom(m_rect);
     const double legendWidth = LegendWidth();
     const double textHeight = m_axisMetrics.height();
 
@@ -641,16 +620,6 @@ void TChartPainter::DrawMarks() {
     }
 }
 
-void TChartPainter::DrawTitle() {
-    m_painter.setFont(m_titleFont);
-    m_painter.setPen(QColor(0, 0, 255));
-    const QFontMetricsF metrics(m_titleFont);
-    const QRectF box(m_rect.left() + kMargin, m_rect.top() + kMargin / 2.0,
-                     m_rect.width() - 2.0 * kMargin, metrics.height());
-    m_painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop,
-                       metrics.elidedText(m_chart.Title(), Qt::ElideRight, box.width()));
-}
-
 void TChartPainter::DrawLegend() {
     const auto entries = LegendEntries();
     if (entries.empty())
@@ -682,7 +651,10 @@ void TChartPainter::DrawLegend() {
 } // namespace
 
 void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart) {
-    TChartPainter(painter, rect, chart).Paint();
+    if (chart.HeatMap())
+        PaintHeatMap(painter, rect, chart);
+    else
+        TChartPainter(painter, rect, chart).Paint();
 }
 
 } // namespace qel

@@ -1,4 +1,5 @@
-// The drawing of a chart: title, walls, grid, axes, series, value labels and legend.
+// The drawing of a chart: title, walls, grid, axes, series, value labels and legend; or the
+// heat map of a grid grouping.
 #pragma once
 
 #include <QRect>

@@ -1,37 +1,12 @@
 #include "cli/ChartPoints.h"
 
+#include "cli/ChartText.h"
+#include "cli/HeatMapOutput.h"
 #include "cli/TextEscape.h"
-
-#include <algorithm>
 
 namespace qel {
 
 namespace {
-
-std::string ValueText(double value) {
-    std::string text;
-    AppendShortestDouble(text, value);
-    return text;
-}
-
-void WriteText(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points) {
-    out << title << '\n';
-    std::size_t labelWidth = 0;
-    std::size_t valueWidth = 0;
-    for (const TChartPoint& point : points) {
-        labelWidth = std::max(labelWidth, DisplayWidth(point.Label));
-        valueWidth = std::max(valueWidth, ValueText(point.Value).size());
-    }
-    std::string line;
-    for (const TChartPoint& point : points) {
-        const std::string value = ValueText(point.Value);
-        line = point.Label;
-        line.append(labelWidth - DisplayWidth(point.Label) + 2 + valueWidth - value.size(), ' ');
-        line += value;
-        out << line << '\n';
-        out.Flush();
-    }
-}
 
 void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points) {
     out << "label,value\n";
@@ -72,18 +47,24 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
 
 } // namespace
 
-void WriteChartPoints(TOutput& out, const std::string& title,
-                      const std::vector<TChartPoint>& points, TOutputFormat format,
-                      bool withDates) {
+void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& series,
+                      const TGroupingDesc& grouping, TOutputFormat format,
+                      const TNumberSymbols& symbols, const TTerminal& terminal) {
+    if (grouping.Grid) {
+        WriteChartGrid(out, title, {series.GridRows(), series.GridColumns(), series.Points()},
+                       format, symbols, terminal);
+        return;
+    }
+    const std::vector<TChartPoint>& points = series.Points();
     switch (format) {
     case TOutputFormat::Text:
-        WriteText(out, title, points);
+        WriteChartText(out, title, points, symbols, terminal);
         break;
     case TOutputFormat::Csv:
         WriteCsv(out, points);
         break;
     case TOutputFormat::Json:
-        WriteJson(out, title, points, withDates);
+        WriteJson(out, title, points, grouping.DatedBuckets);
         break;
     }
 }

@@ -1,9 +1,13 @@
-// A chart's points collected from the aggregations, and their text, CSV and JSON output.
+// A chart's points collected from the aggregations, and their text, CSV and JSON output; a grid
+// grouping's cells go out as a grid.
 #pragma once
 
 #include "charts/ChartSeries.h"
+#include "charts/Groupings.h"
 #include "cli/Output.h"
 #include "cli/ReportOptions.h"
+#include "cli/Terminal.h"
+#include "log/LocaleFormat.h"
 
 #include <string>
 #include <vector>
@@ -18,20 +22,37 @@ struct TChartPoint {
 
 class TChartPoints final : public TChartSeries {
 public:
-    void Clear() override { m_points.clear(); }
+    void Clear() override {
+        m_points.clear();
+        m_gridRows.clear();
+        m_gridColumns.clear();
+    }
+    void SetGrid(std::vector<std::string> rowLabels,
+                 std::vector<std::string> columnLabels) override {
+        m_gridRows = std::move(rowLabels);
+        m_gridColumns = std::move(columnLabels);
+    }
     void Reserve(std::size_t count) override { m_points.reserve(count); }
     void Add(double value, std::string label, DateTime labelDate) override {
         m_points.push_back({value, std::move(label), labelDate});
     }
     const std::vector<TChartPoint>& Points() const { return m_points; }
+    // A grid grouping's row and column labels; empty for the others.
+    const std::vector<std::string>& GridRows() const { return m_gridRows; }
+    const std::vector<std::string>& GridColumns() const { return m_gridColumns; }
 
 private:
     std::vector<TChartPoint> m_points;
+    std::vector<std::string> m_gridRows;
+    std::vector<std::string> m_gridColumns;
 };
 
-// text: the title, then label and value aligned in two columns; csv: "label,value" and a row
-// per point; json: the title and the points, with "date" when withDates.
-void WriteChartPoints(TOutput& out, const std::string& title,
-                      const std::vector<TChartPoint>& points, TOutputFormat format, bool withDates);
+// text: the title, then label, value (as the chart's value labels write it) and a bar per
+// point, fitted to the terminal; csv: "label,value" and a row per point; json: the title and
+// the points, with "date" for the groupings of dated buckets. CSV and JSON keep every value in
+// full. A grid grouping's cells go out as WriteChartGrid writes them.
+void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& points,
+                      const TGroupingDesc& grouping, TOutputFormat format,
+                      const TNumberSymbols& symbols, const TTerminal& terminal);
 
 } // namespace qel

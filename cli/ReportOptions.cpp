@@ -230,6 +230,11 @@ private:
             Fail(m_drawingOption + " needs --output");
         else if (o.SummaryOnly && o.Chart)
             Fail("--summary and --chart cannot be combined");
+        else if (o.Chart && o.Measure == MeasureInactiveTime && FindGrouping(*o.Chart)->Grid)
+            // The heat map shows the measures of the window's list; inactive time is only the
+            // lower half of the stacked area view, which the heat map does not have.
+            Fail("--measure inactive-time cannot be shown by --chart " +
+                 std::string(FindGrouping(*o.Chart)->CliName));
     }
 
     TParsedOptions m_result;

@@ -51,8 +51,8 @@ int WriteChart(const TReportOptions& options, const TStatLog& log, const TReport
     }
     TChartPoints points;
     FillChartSeries(log, points, period.Begin, period.End, grouping.Code, options.Measure, locale);
-    WriteChartPoints(out, ChartTitle(options.Measure, grouping.Code), points.Points(),
-                     options.Format, grouping.DatedBuckets);
+    WriteChartPoints(out, ChartTitle(options.Measure, grouping.Code), points, grouping,
+                     options.Format, locale.NumberSymbols(), StandardOutputTerminal());
     return kExitSuccess;
 }
 

@@ -1,7 +1,9 @@
 #include "cli/TextEscape.h"
 
+#include <QChar>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace qel {
 
@@ -49,6 +51,30 @@ std::size_t PrintableUtf8Length(std::string_view text) {
         if ((byte(i) & 0xC0) != 0x80)
             return 0;
     return length;
+}
+
+// East Asian wide and fullwidth characters, which take two cells on a terminal.
+constexpr std::pair<char32_t, char32_t> kWideRanges[] = {
+    {0x1100, 0x115F},   {0x2E80, 0x303E},  {0x3041, 0x33FF}, {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
+    {0xA000, 0xA4CF},   {0xA960, 0xA97F},  {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},   {0xFE10, 0xFE19},
+    {0xFE30, 0xFE6F},   {0xFF00, 0xFF60},  {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF},
+    {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD}};
+
+// The cells a character takes: none for combining marks and format characters (the marks of
+// Indic and Thai day names, the direction marks of Arabic numbers), two for wide ones.
+std::size_t CellsOf(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+        return 0;
+    default:
+        break;
+    }
+    for (const auto& [first, last] : kWideRanges)
+        if (c >= first && c <= last)
+            return 2;
+    return 1;
 }
 
 } // namespace
@@ -169,9 +195,26 @@ void AppendShortestDouble(std::string& out, double value) {
 
 std::size_t DisplayWidth(std::string_view text) {
     std::size_t width = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
             ++width;
+            ++i;
+            continue;
+        }
+        // The length of the sequence from its lead byte; a stray byte counts as one cell.
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t c = length == 4 ? lead & 0x07u : length == 3 ? lead & 0x0Fu : lead & 0x1Fu;
+        std::size_t n = 1;
+        for (; n < length && i + n < text.size(); ++n) {
+            const auto next = static_cast<unsigned char>(text[i + n]);
+            if ((next & 0xC0) != 0x80)
+                break;
+            c = (c << 6) | (next & 0x3Fu);
+        }
+        i += n;
+        width += n == length && length > 1 ? CellsOf(c) : 1;
+    }
     return width;
 }
 

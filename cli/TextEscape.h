@@ -30,7 +30,8 @@ void AppendShortestDouble(std::string& out, double value);
 // one character.
 void AppendEscapedLine(std::string& out, std::string_view text, std::size_t maxCharacters);
 
-// The width of a UTF-8 text on a terminal, counted in characters.
+// The width of a UTF-8 text on a terminal, in cells: one per character, none for combining
+// marks and format characters, two for East Asian wide characters.
 std::size_t DisplayWidth(std::string_view text);
 
 } // namespace qel

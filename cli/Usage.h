@@ -9,7 +9,7 @@ inline constexpr std::string_view kReportUsage =
     R"(Usage: qelstat-report [--log FILE] [--session LINE] [--today YYYY-MM-DD] [--summary]
          [--range all|specified|this-month|this-week|this-year|last-30-days|last-14-days|last-7-days]
          [--begin YYYY-MM-DD] [--end YYYY-MM-DD] [--format text|csv|json]
-         [--chart day-of-week|hour-of-day|month-of-year|day|week|month
+         [--chart day-of-week|hour-of-day|month-of-year|day|week|month|weekday-hour
           [--measure time|active-time|sessions|characters|commands|inactive-time]
           [--output FILE [--kind column|area|line] [--flat] [--no-labels] [--size WIDTHxHEIGHT]]]
        qelstat-report --check [--log FILE] [--session LINE]
@@ -17,7 +17,8 @@ inline constexpr std::string_view kReportUsage =
 Prints the session table of the editor's statistics for a report period, or a chart's points;
 with --check, the lines of the log that give no session.
 
-  --log FILE        the session log (default: stats.log beside this program)
+  --log FILE        the session log (default: stats.log beside this program; - reads
+                    standard input)
   --session LINE    one more session line, counted after the log's lines
   --today DATE      the date taken as today (default: the system's local date)
   --range NAME      the report range (default: all)
@@ -25,10 +26,12 @@ with --check, the lines of the log that give no session.
   --end DATE        the day after the specified range (default: tomorrow)
   --format NAME     text (default), csv or json
   --summary         only the summary rows: totals, averages, maxima, number of sessions
-  --chart GROUPING  print the chart's points for this grouping instead of the table
-  --measure NAME    what the chart counts (default: time, in hours)
+  --chart GROUPING  print the chart's points for this grouping instead of the table; as text,
+                    each value with a bar; weekday-hour is a heat map of days by hours
+  --measure NAME    what the chart counts (default: time, in hours); weekday-hour takes all
+                    but inactive-time
   --output FILE     draw the chart into FILE (.svg, .png or .pdf) instead of printing it
-  --kind NAME       column (default), area or line
+  --kind NAME       column (default), area or line; the heat map ignores it and --flat
   --flat            no 3D view
   --no-labels       no value labels
   --size WxH        image size in pixels (default: 800x500)

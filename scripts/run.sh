@@ -7,9 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh build
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELSTAT_TESTS=OFF \
-      -DQELSTAT_BENCH=OFF >/dev/null
-cmake --build build -j "$(nproc)"
+# Every option set, so that whatever configured build/ before, the programs are built.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELSTAT_GUI=ON \
+      -DQELSTAT_TESTS=OFF -DQELSTAT_BENCH=OFF -DQELSTAT_WERROR=OFF -DQELSTAT_SANITIZE=OFF \
+      -DQELSTAT_FUZZ=OFF >/dev/null
+cmake --build build -j "$(nproc)" --target qelstat qelstat-report
 
 bin=build/bin
 [ -f "$bin/stats.log" ] || cp data/sample-stats.log "$bin/stats.log"

@@ -16,21 +16,32 @@ failed=0
 record() { # name status
     if [ "$2" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
 }
-# Adds the counts of a ctest run (its summary line) to the totals.
+# Adds the counts of a ctest run (its summary line) to the totals. The services a test needs
+# are started here, so a test that skipped (for want of X, CUPS or a tool) failed.
 count_ctest() { # logfile
     local line
     line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -1)
     [ -n "$line" ] || { failed=$((failed + 1)); return; }
-    local nfail total
+    local nfail total skipped
     nfail=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
     total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$line")
-    passed=$((passed + total - nfail))
-    failed=$((failed + nfail))
+    skipped=$(grep -E 'Test +#[0-9]+: .*(\*\*\*Skipped|Not Run)' "$1" |
+              sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/' | sort -u)
+    local nskip=0
+    if [ -n "$skipped" ]; then
+        nskip=$(wc -l <<<"$skipped")
+        while read -r name; do echo "SKIPPED (counted as failed): $name"; done <<<"$skipped"
+    fi
+    passed=$((passed + total - nfail - nskip))
+    failed=$((failed + nfail + nskip))
 }
 
+# Every build folder of its own, every option set: the run command's build/ is left alone.
 echo "== Build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELSTAT_WERROR=ON >/dev/null
-cmake --build build -j "$jobs"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELSTAT_GUI=ON \
+      -DQELSTAT_TESTS=ON -DQELSTAT_BENCH=ON -DQELSTAT_WERROR=ON -DQELSTAT_SANITIZE=OFF \
+      -DQELSTAT_FUZZ=OFF >/dev/null
+cmake --build build-test -j "$jobs"
 
 echo "== Services (X server, window manager, CUPS)"
 eval "$(scripts/test-services.sh start | sed 's/^/export /')"
@@ -38,13 +49,13 @@ trap 'scripts/test-services.sh stop' EXIT
 
 echo "== Tests"
 set +e
-ctest --test-dir build --output-on-failure -j "$jobs" 2>&1 | tee build/ctest.log
+ctest --test-dir build-test --output-on-failure -j "$jobs" 2>&1 | tee build-test/ctest.log
 set -e
-count_ctest build/ctest.log
+count_ctest build-test/ctest.log
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELSTAT_SANITIZE=ON \
-      -DQELSTAT_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELSTAT_GUI=ON -DQELSTAT_TESTS=ON \
+      -DQELSTAT_BENCH=OFF -DQELSTAT_WERROR=ON -DQELSTAT_SANITIZE=ON -DQELSTAT_FUZZ=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 set +e
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
@@ -56,7 +67,7 @@ count_ctest build-asan/ctest.log
 
 echo "== Fuzzing (${fuzz_seconds} s per target)"
 CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DQELSTAT_FUZZ=ON >/dev/null
+      -DQELSTAT_FUZZ=ON -DQELSTAT_SANITIZE=OFF -DQELSTAT_WERROR=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs"
 for target in build-fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue

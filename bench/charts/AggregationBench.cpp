@@ -124,6 +124,8 @@ BENCHMARK(BM_FillChartSeries)
     ->Args({GroupingWeekIncrement, MeasureTime})
     ->Args({GroupingMonthIncrement, MeasureTime})
     ->Args({GroupingHourOfDay, MeasureCharacters})
+    ->Args({GroupingDayOfWeekAndHour, MeasureTime})
+    ->Args({GroupingDayOfWeekAndHour, MeasureCharacters})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 // The chart's costs as the window meets them: painting thirty years of days in 3D with value
-// labels, and a whole window refresh (session table and chart) of a million sessions.
+// labels, painting the heat map, and a whole window refresh (session table and chart) of a
+// million sessions.
 #include "charts/ChartCodes.h"
 #include "chartview/ChartModel.h"
 #include "chartview/ChartPainter.h"
@@ -18,6 +19,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qel {
 namespace {
@@ -69,6 +72,47 @@ BENCHMARK(BM_PaintDays)
     ->Args({Area, 1, 7})
     ->Unit(benchmark::kMillisecond);
 
+// The heat map of day of week and hour: 168 cells, their labels, the colour bar. args: value
+// labels on or off, width (at 800x500, the report tool's size, the values do not fit in the
+// cells; at 1400 every one is drawn).
+void BM_PaintHeatMap(benchmark::State& state) {
+    TQtLocaleFormat locale;
+    TChartModel chart;
+    chart.Apply(
+        PlanChart({GraphColumn, MeasureTime, GroupingDayOfWeekAndHour, true, state.range(0) != 0}));
+    chart.SetNumberSymbols(locale.NumberSymbols());
+    TChartSeriesModel& grid = chart.Series(kGridSlot);
+    grid.Clear();
+    std::vector<std::string> days;
+    for (int day = 1; day <= 7; ++day)
+        days.push_back(locale.ShortDayName(day % 7 + 1));
+    std::vector<std::string> hours;
+    for (unsigned hour = 0; hour < 24; ++hour)
+        hours.push_back(locale.TimeToStr(EncodeTime(hour, 0, 0, 0)));
+    grid.SetGrid(days, hours);
+    for (int cell = 0; cell < 7 * 24; ++cell) {
+        const int hour = cell % 24;
+        const double value = hour >= 8 && hour <= 18 ? ((cell * 7919) % 97) / 9.7 : 0.0;
+        grid.Add(value,
+                 days[static_cast<std::size_t>(cell / 24)] + ' ' +
+                     hours[static_cast<std::size_t>(hour)],
+                 0.0);
+    }
+    QImage image(static_cast<int>(state.range(1)), 500, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PaintChart(painter, image.rect(), chart);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintHeatMap)
+    ->ArgNames({"labels", "width"})
+    ->Args({1, 800})
+    ->Args({0, 800})
+    ->Args({1, 1400})
+    ->Unit(benchmark::kMillisecond);
+
 // The window's log of a million sessions, loaded once for every benchmark.
 const TStatLog& MillionSessions() {
     static const TStatLog log = [] {
@@ -109,6 +153,7 @@ BENCHMARK(BM_WindowRefreshAll)
     ->Args({Column, GroupingDayIncrement, MeasureTime})
     ->Args({Area, GroupingDayIncrement, MeasureTime})
     ->Args({Line, GroupingHourOfDay, MeasureCharacters})
+    ->Args({Column, GroupingDayOfWeekAndHour, MeasureTime})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

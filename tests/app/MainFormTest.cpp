@@ -33,8 +33,10 @@ SeriesActivity ActivityOf(const TChartModel& chart) {
 
 const char* const kMeasureItems[] = {"CmStatTime", "CmStatActiveTime", "CmStatSessions",
                                      "CmStatCharacters", "CmStatCommands"};
-const char* const kGroupingItems[] = {"CmStatDayOfWeek", "CmStatHourOfDay", "CmStatMonthOfYear",
-                                      "CmStatDayInc",    "CmStatWeekInc",   "CmStatMonthInc"};
+const char* const kGroupingItems[] = {
+    "CmStatDayOfWeek", "CmStatHourOfDay", "CmStatMonthOfYear",     "CmStatDayInc",
+    "CmStatWeekInc",   "CmStatMonthInc",  "CmStatDayOfWeekAndHour"};
+constexpr int kGroupingCount = 7;
 const char* const kKindItems[] = {"CmGraphColumn", "CmGraphArea", "CmGraphLine"};
 const char* const kKindButtons[] = {"TBGraphColumn", "TBGraphArea", "TBGraphLine"};
 
@@ -51,7 +53,7 @@ void VerifyControlsFollowState(TestWindow& window) {
     QCOMPARE(window.Action("CmGraphShowLabels").isChecked(), state.ShowLabels);
     for (int measure = 0; measure < 5; ++measure)
         QCOMPARE(window.Action(kMeasureItems[measure]).isChecked(), state.Measure == measure);
-    for (int grouping = 0; grouping < 6; ++grouping)
+    for (int grouping = 0; grouping < kGroupingCount; ++grouping)
         QCOMPARE(window.Action(kGroupingItems[grouping]).isChecked(),
                  static_cast<int>(state.Grouping) == grouping);
     QCOMPARE(window.List("ComboBox_GraphData").currentIndex(), static_cast<int>(state.Measure));
@@ -126,7 +128,7 @@ private slots:
             Texts({"Time", "Active time", "Sessions", "Typed characters", "Executed commands"}));
         QCOMPARE(Items(window.List("ComboBox_GraphRange")),
                  Texts({"By day of week", "By hour of day", "By month of year", "By day increment",
-                        "By week increment", "By month increment"}));
+                        "By week increment", "By month increment", "By day of week and hour"}));
         QCOMPARE(Items(window.List("ComboBox_ReportRange")),
                  Texts({"Specified date", "All", "This month", "This week", "This year",
                         "Last 30 days", "Last 14 days", "Last 7 days"}));
@@ -140,6 +142,9 @@ private slots:
         // picker tomorrow; both enabled.
         QCOMPARE(window.Picker("DateTimePicker_BeginDate").date(), QDate(1999, 12, 1));
         QCOMPARE(window.Picker("DateTimePicker_EndDate").date(), QDate(2000, 1, 6));
+        // In the window's regional format, whatever the machine's locale.
+        QCOMPARE(window.Picker("DateTimePicker_BeginDate").text(),
+                 QStringLiteral("Wednesday, 1999-12-01"));
         QVERIFY(window.Picker("DateTimePicker_BeginDate").isEnabled());
         QVERIFY(window.Picker("DateTimePicker_EndDate").isEnabled());
 
@@ -212,7 +217,7 @@ private slots:
             << Steps{"CmStatActiveTime"} << 0 << 1 << 0 << true << true << column << false;
         QTest::newRow("characters")
             << Steps{"CmStatCharacters"} << 0 << 3 << 0 << true << true << column << false;
-        for (int grouping = 0; grouping < 6; ++grouping) {
+        for (int grouping = 0; grouping < kGroupingCount; ++grouping) {
             QTest::addRow("grouping %d from the menu", grouping)
                 << Steps{"ComboBox_GraphRange=3", kGroupingItems[grouping]} << 0 << 0 << grouping
                 << true << true << column << false;
@@ -220,6 +225,16 @@ private slots:
                 << Steps{"CmStatWeekInc", "ComboBox_GraphRange=" + std::to_string(grouping)} << 0
                 << 0 << grouping << true << true << column << false;
         }
+        // The heat map draws the grid from the column series whatever the kind; the kind, 3D and
+        // labels keep their state and apply again to the next grouping.
+        QTest::newRow("area, then the heat map") << Steps{"TBGraphArea", "CmStatDayOfWeekAndHour"}
+                                                 << 1 << 0 << 6 << true << true << column << false;
+        QTest::newRow("heat map, line and 3D off from there")
+            << Steps{"ComboBox_GraphRange=6", "CmGraphLine", "TBShow3D"} << 2 << 0 << 6 << false
+            << true << column << false;
+        QTest::newRow("heat map, area, then hour of day: stacked again")
+            << Steps{"CmStatDayOfWeekAndHour", "CmGraphArea", "CmStatHourOfDay"} << 1 << 0 << 1
+            << true << true << stacked << true;
         QTest::newRow("3D off") << Steps{"CmGraphView3D"} << 0 << 0 << 0 << false << true << column
                                 << false;
         QTest::newRow("3D off and on")
@@ -258,6 +273,9 @@ private slots:
         const TChartModel& chart = window.Chart();
         QCOMPARE(chart.View3D(), view3D);
         QCOMPARE(chart.LegendVisible(), legend);
+        QCOMPARE(chart.HeatMap(), grouping == GroupingDayOfWeekAndHour);
+        if (chart.HeatMap())
+            QCOMPARE(chart.GridSeries().Points().size(), std::size_t{168});
         for (const TChartSeriesModel* shown :
              {&chart.ChartSeries_Column(), &chart.ChartSeries_Area(), &chart.ChartSeries_Line(),
               &chart.ChartSeries_Area2()})
@@ -460,6 +478,31 @@ private slots:
         // Should the command fail, the loop ends with 1 after a while instead of hanging.
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    // The menu's shortcuts come before the focused control's own: a date picker would copy its
+    // text on Ctrl+C. Only the routing is checked here; the commands' handlers are cut off.
+    void menuShortcutsWinOverTheFocusedControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("begin date picker") << "DateTimePicker_BeginDate";
+        QTest::newRow("report range list") << "ComboBox_ReportRange";
+        QTest::newRow("session table") << "StringGrid_StatLog";
+    }
+    void menuShortcutsWinOverTheFocusedControl() {
+        QFETCH(QString, control);
+        TestWindow window;
+        window.Show();
+        QWidget& focused = window.Find<QWidget>(control.toLatin1().constData());
+        focused.setFocus();
+        QTRY_VERIFY(focused.hasFocus() || focused.isAncestorOf(QApplication::focusWidget()));
+        for (const auto& [name, key] :
+             {std::pair{"CmCopyAsWMF", Qt::Key_C}, std::pair{"CmPrint", Qt::Key_P}}) {
+            QAction& action = window.Action(name);
+            QObject::disconnect(&action, &QAction::triggered, nullptr, nullptr);
+            QSignalSpy triggered(&action, &QAction::triggered);
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+            QCOMPARE(triggered.count(), 1);
+        }
     }
 };
 

@@ -20,7 +20,7 @@ namespace qel::test {
 // Records the calls it receives, in order, and keeps the points of the last fill.
 class RecordingSeries final : public TChartSeries {
 public:
-    enum class CallKind { Clear, Reserve, Add };
+    enum class CallKind { Clear, Grid, Reserve, Add };
     struct Call {
         CallKind Kind;
         std::size_t Count = 0; // Reserve's hint
@@ -34,6 +34,14 @@ public:
     void Clear() override {
         m_calls.push_back({CallKind::Clear});
         m_points.clear();
+        m_gridRows.clear();
+        m_gridColumns.clear();
+    }
+    void SetGrid(std::vector<std::string> rowLabels,
+                 std::vector<std::string> columnLabels) override {
+        m_calls.push_back({CallKind::Grid});
+        m_gridRows = std::move(rowLabels);
+        m_gridColumns = std::move(columnLabels);
     }
     void Reserve(std::size_t count) override { m_calls.push_back({CallKind::Reserve, count}); }
     void Add(double value, std::string label, DateTime labelDate) override {
@@ -43,11 +51,15 @@ public:
 
     const std::vector<Call>& Calls() const { return m_calls; }
     const std::vector<Point>& Points() const { return m_points; }
+    const std::vector<std::string>& GridRows() const { return m_gridRows; }
+    const std::vector<std::string>& GridColumns() const { return m_gridColumns; }
     void ForgetCalls() { m_calls.clear(); }
 
 private:
     std::vector<Call> m_calls;
     std::vector<Point> m_points;
+    std::vector<std::string> m_gridRows;
+    std::vector<std::string> m_gridColumns;
 };
 
 // A wall-clock reading in the process's time zone.

@@ -122,15 +122,15 @@ TEST_P(ChartBucketCacheTest, AnotherPeriodIsFilledAnew) {
 }
 
 std::string GroupingName(const testing::TestParamInfo<TGrouping>& param) {
-    static constexpr const char* kNames[] = {"DayOfWeek", "HourOfDay", "MonthOfYear",
-                                             "Day",       "Week",      "Month"};
+    static constexpr const char* kNames[] = {"DayOfWeek", "HourOfDay", "MonthOfYear",     "Day",
+                                             "Week",      "Month",     "DayOfWeekAndHour"};
     return kNames[param.param];
 }
 
 INSTANTIATE_TEST_SUITE_P(Groupings, ChartBucketCacheTest,
                          testing::Values(GroupingDayOfWeek, GroupingHourOfDay, GroupingMonthOfYear,
                                          GroupingDayIncrement, GroupingWeekIncrement,
-                                         GroupingMonthIncrement),
+                                         GroupingMonthIncrement, GroupingDayOfWeekAndHour),
                          GroupingName);
 
 } // namespace

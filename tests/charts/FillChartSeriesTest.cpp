@@ -8,9 +8,9 @@
 namespace qel::test {
 namespace {
 
-constexpr TGrouping kGroupings[] = {GroupingDayOfWeek,     GroupingHourOfDay,
-                                    GroupingMonthOfYear,   GroupingDayIncrement,
-                                    GroupingWeekIncrement, GroupingMonthIncrement};
+constexpr TGrouping kGroupings[] = {
+    GroupingDayOfWeek,     GroupingHourOfDay,      GroupingMonthOfYear,     GroupingDayIncrement,
+    GroupingWeekIncrement, GroupingMonthIncrement, GroupingDayOfWeekAndHour};
 
 class FillChartSeriesFixture {
 protected:
@@ -23,6 +23,7 @@ struct GroupingCase {
     TGrouping Grouping;
     std::size_t PointCount;        // for 2000-01-05 to 2000-03-14 (Wednesday to Tuesday)
     std::size_t PointsAtAnInstant; // for a period that begins and ends on a Wednesday
+    bool Grid = false;             // names its rows and columns before the points
 };
 
 inline void PrintTo(const GroupingCase& c, std::ostream* os) {
@@ -44,11 +45,15 @@ TEST_P(GroupingTest, ClearedOnceBeforeThePoints) {
 
     const auto& calls = series.Calls();
     const std::size_t n = GetParam().PointCount;
-    ASSERT_EQ(calls.size(), n + 2);
+    const std::size_t head = GetParam().Grid ? 3 : 2;
+    ASSERT_EQ(calls.size(), n + head);
     EXPECT_EQ(calls[0].Kind, RecordingSeries::CallKind::Clear);
-    EXPECT_EQ(calls[1].Kind, RecordingSeries::CallKind::Reserve);
-    EXPECT_EQ(calls[1].Count, n);
-    for (std::size_t i = 2; i < calls.size(); ++i)
+    if (GetParam().Grid) {
+        EXPECT_EQ(calls[1].Kind, RecordingSeries::CallKind::Grid);
+    }
+    EXPECT_EQ(calls[head - 1].Kind, RecordingSeries::CallKind::Reserve);
+    EXPECT_EQ(calls[head - 1].Count, n);
+    for (std::size_t i = head; i < calls.size(); ++i)
         EXPECT_EQ(calls[i].Kind, RecordingSeries::CallKind::Add) << "call " << i;
     ASSERT_EQ(series.Points().size(), n);
     double total = 0.0;
@@ -117,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GroupingCase{"MonthOfYear", GroupingMonthOfYear, 12, 12},
                     GroupingCase{"DayIncrement", GroupingDayIncrement, 70, 1},
                     GroupingCase{"WeekIncrement", GroupingWeekIncrement, 12, 2},
-                    GroupingCase{"MonthIncrement", GroupingMonthIncrement, 3, 1}),
+                    GroupingCase{"MonthIncrement", GroupingMonthIncrement, 3, 1},
+                    GroupingCase{"DayOfWeekAndHour", GroupingDayOfWeekAndHour, 168, 168, true}),
     CaseName<GroupingCase>);
 
 class UnknownGroupingTest : public FillChartSeriesFixture,
@@ -168,8 +174,8 @@ TEST_P(MeasureTest, ValueOfTheBucket) {
     const TStatLog log =
         MakeLog({{{2000, 1, 4, 10}, 5400, 300, 20, 3600}, {{2000, 1, 4, 15}, 1800, 100, 5, 900}});
     for (const TGrouping grouping : kGroupings) {
-        if (grouping == GroupingHourOfDay)
-            continue; // shares per hour; its measures are in its own table
+        if (grouping == GroupingHourOfDay || grouping == GroupingDayOfWeekAndHour)
+            continue; // shares per hour; their measures are in their own tables
         RecordingSeries series;
         FillChartSeries(log, series, DateTimeOf({2000, 1, 1}), DateTimeOf({2000, 1, 31}), grouping,
                         GetParam().Measure, m_locale);

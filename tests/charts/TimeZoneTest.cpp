@@ -41,6 +41,13 @@ TEST_P(TimeZoneTest, BucketsByWallClock) {
     byHour[23] = byHour[0] = byHour[1] = byHour[2] = 0.5;
     EXPECT_EQ(Fill(GroupingHourOfDay), byHour);
 
+    // The same pieces by day: Sunday 23:00 into Monday 0:00, and over the spring change the
+    // pieces count clock hours as hour of day does.
+    std::vector<double> byDayAndHour(7 * 24, 0.0);
+    byDayAndHour[6 * 24 + 23] = byDayAndHour[0] = byDayAndHour[6 * 24 + 1] =
+        byDayAndHour[6 * 24 + 2] = 0.5;
+    EXPECT_EQ(Fill(GroupingDayOfWeekAndHour), byDayAndHour);
+
     std::vector<double> byDay(79, 0.0);
     byDay[0] = byDay[77] = 1.0; // 2000-01-09 and 2000-03-26
     EXPECT_EQ(Fill(GroupingDayIncrement), byDay);

@@ -5,6 +5,7 @@
 #include "ChartTestSupport.h"
 #include "charts/ChartCodes.h"
 #include "chartview/Chart.h"
+#include "chartview/ChartRender.h"
 
 #include <QTest>
 #include <array>
@@ -254,6 +255,31 @@ private slots:
                      PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, true, true}),
                      TwoSessionLog(), backwards, FixedLocaleFormat());
         QVERIFY(chart.ChartSeries_Column().Points().empty());
+    }
+
+    // The value labels take their signs from the regional format the refresh is given.
+    void numbersFollowTheRegionalFormat() {
+        class GermanNumbers final : public TLocaleFormat {
+        public:
+            std::string DateToStr(DateTime value) const override { return m_base.DateToStr(value); }
+            std::string TimeToStr(DateTime value) const override { return m_base.TimeToStr(value); }
+            std::string ShortDayName(int day) const override { return m_base.ShortDayName(day); }
+            std::string ShortMonthName(int month) const override {
+                return m_base.ShortMonthName(month);
+            }
+            TNumberSymbols NumberSymbols() const override { return {",", ".", "-", U'0'}; }
+
+        private:
+            FixedLocaleFormat m_base;
+        };
+        TChartModel chart;
+        RefreshChart(chart,
+                     PlanChart({GraphColumn, MeasureActiveTime, GroupingDayOfWeek, true, true}),
+                     TwoSessionLog(), kJanuaryWeek, GermanNumbers());
+        QCOMPARE(chart.NumberSymbols().Decimal, std::string(","));
+        const QByteArray svg = RenderChartSvg(chart, QSize(640, 400));
+        QVERIFY(svg.contains(">1,5<")); // Monday's active time
+        QVERIFY(!svg.contains(">1.5<"));
     }
 };
 

@@ -1,6 +1,7 @@
 // qelstat-report run as a program on small logs: its outputs, errors and exit statuses.
 #include "ToolRunner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -25,6 +26,14 @@ const std::string kLog = "; sessions of the first week of 2000\n"
                          "947077323,947080984,7,-1,-5\n"
                          "   945734399,945734401,8,3,2\n"
                          "947168400,947168460,1,1,1\n";
+
+// A bar of whole blocks.
+std::string Blocks(int count) {
+    std::string bar;
+    for (int i = 0; i < count; ++i)
+        bar += "\u2588";
+    return bar;
+}
 
 class ReportToolTest : public testing::Test {
 protected:
@@ -237,16 +246,22 @@ TEST_F(ReportToolTest, DatesAndTimesFollowTheRegionalSettings) {
 }
 
 TEST_F(ReportToolTest, ChartPointsAsTextCsvAndJson) {
+    // A bar to each value, 71 cells for the largest: 80 columns, less the label, the value,
+    // their spaces and the last column.
     const TRunResult text = Run({"--chart", "day-of-week", "--measure", "sessions"});
     EXPECT_EQ(text.Status, 0) << text.Err;
     EXPECT_EQ(text.Out, "Sessions by Day of Week\n"
-                        "Mon  2\n"
-                        "Tue  0\n"
-                        "Wed  1\n"
-                        "Thu  0\n"
-                        "Fri  0\n"
-                        "Sat  0\n"
-                        "Sun  0\n");
+                        "Mon  2  " +
+                            Blocks(71) +
+                            "\n"
+                            "Tue  0\n"
+                            "Wed  1  " +
+                            Blocks(35) +
+                            "\u258C\n"
+                            "Thu  0\n"
+                            "Fri  0\n"
+                            "Sat  0\n"
+                            "Sun  0\n");
 
     // Time in hours, in the shortest form that reads back as the same number.
     const TRunResult csv = Run({"--chart", "month-of-year", "--format", "csv"});
@@ -278,6 +293,114 @@ TEST_F(ReportToolTest, ChartPointsAsTextCsvAndJson) {
     const TRunResult inactive = Run({"--chart", "day-of-week", "--measure", "inactive-time"});
     EXPECT_EQ(inactive.Status, 0) << inactive.Err;
     EXPECT_EQ(inactive.Out.substr(0, inactive.Out.find('\n')), "Inactive Time by Day of Week");
+}
+
+TEST_F(ReportToolTest, ChartTextFollowsTheLocale) {
+    // German separators; the bars of a negative value left of the zero mark.
+    const TRunResult german =
+        Run({"--chart", "month-of-year"}, {{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}});
+    EXPECT_EQ(german.Status, 0) << german.Err;
+    EXPECT_EQ(german.Out.substr(0, german.Out.find('\n', german.Out.find('\n') + 1)),
+              "Time by month of Year\nJan.   1,027  " + Blocks(65));
+    EXPECT_NE(german.Out.find("\nDez.   0,001\n"), std::string::npos) << german.Out;
+
+    // Without UTF-8: '#' steps and a plain zero mark.
+    const TRunResult ascii =
+        Run({"--chart", "day-of-week", "--measure", "commands"}, {{"LC_ALL", "C"}});
+    EXPECT_EQ(ascii.Status, 0) << ascii.Err;
+    EXPECT_EQ(ascii.Out, "Executed Commands by Day of Week\n"
+                         "Mon   8          |" +
+                             std::string(61, '#') +
+                             "\n"
+                             "Tue   0          |\n"
+                             "Wed  -1  ########|\n"
+                             "Thu   0          |\n"
+                             "Fri   0          |\n"
+                             "Sat   0          |\n"
+                             "Sun   0          |\n");
+}
+
+// Stamps of the log in cells: Monday 09:00:00 for 35 seconds; Wednesday 13:02:03 for 3661
+// seconds, 3477 of them in hour 13; Monday 1999-12-20 23:59:59 for 2 seconds, into Tuesday.
+TEST_F(ReportToolTest, WeekdayHourAsHeatMapCsvAndJson) {
+    const TRunResult text = Run({"--chart", "weekday-hour", "--measure", "sessions"});
+    EXPECT_EQ(text.Status, 0) << text.Err;
+    const std::string full = "\u2588\u2588";
+    const std::string half = "\u2592\u2592";
+    EXPECT_EQ(text.Out,
+              "Sessions by Day of Week and Hour\n"
+              "     00 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23\n"
+              "Mon" +
+                  std::string(2 + 9 * 3, ' ') + full + std::string(1 + 13 * 3, ' ') + half +
+                  "\n"
+                  "Tue  " +
+                  half +
+                  "\n"
+                  "Wed" +
+                  std::string(2 + 13 * 3, ' ') + full +
+                  " \u2591\u2591\n"
+                  "Thu\nFri\nSat\nSun\n"
+                  "Largest: 1 (Mon 9:00:00 AM)\n");
+
+    const TRunResult csv =
+        Run({"--chart", "weekday-hour", "--measure", "sessions", "--format", "csv"});
+    EXPECT_EQ(csv.Status, 0) << csv.Err;
+    const std::string zeros = ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+    EXPECT_EQ(csv.Out,
+              ",12:00:00 AM,1:00:00 AM,2:00:00 AM,3:00:00 AM,4:00:00 AM,5:00:00 AM,6:00:00 AM,"
+              "7:00:00 AM,8:00:00 AM,9:00:00 AM,10:00:00 AM,11:00:00 AM,12:00:00 PM,1:00:00 PM,"
+              "2:00:00 PM,3:00:00 PM,4:00:00 PM,5:00:00 PM,6:00:00 PM,7:00:00 PM,8:00:00 PM,"
+              "9:00:00 PM,10:00:00 PM,11:00:00 PM\n"
+              "Mon,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0.5\n"
+              "Tue,0.5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+              "Wed,0,0,0,0,0,0,0,0,0,0,0,0,0,0.9497405080579076,0.05025949194209232,0,0,0,0,0,0,"
+              "0,0,0\n"
+              "Thu" +
+                  zeros + "Fri" + zeros + "Sat" + zeros + "Sun" + zeros);
+
+    const TRunResult json = Run({"--chart", "weekday-hour", "--format", "json"});
+    EXPECT_EQ(json.Status, 0) << json.Err;
+    const std::string& j = json.Out;
+    EXPECT_EQ(j.substr(0, j.find("\n  \"columns\"")),
+              "{\n  \"title\": \"Time by Day of Week and Hour\",\n"
+              "  \"rows\": [\"Mon\", \"Tue\", \"Wed\", \"Thu\", \"Fri\", \"Sat\", \"Sun\"],");
+    EXPECT_NE(j.find("\n  \"columns\": [\"12:00:00 AM\", \"1:00:00 AM\", "), std::string::npos);
+    EXPECT_NE(j.find("\"10:00:00 PM\", \"11:00:00 PM\"],\n  \"values\": [\n    [0, "),
+              std::string::npos)
+        << j;
+    // Time in hours, in full: 3477 seconds of Wednesday's hour 13.
+    EXPECT_NE(j.find("\n    [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.9658333333333333, "
+                     "0.051111111111111114, 0, 0, 0, 0, 0, 0, 0, 0, 0],\n"),
+              std::string::npos)
+        << j;
+    EXPECT_EQ(std::count(j.begin(), j.end(), '['), 10);
+    EXPECT_TRUE(j.ends_with(", 0]\n  ]\n}\n")) << j;
+}
+
+TEST_F(ReportToolTest, WeekdayHourOfAPeriodThatEndsBeforeItBegins) {
+    const std::vector<std::string> backwards = {"--range",    "specified",    "--begin",
+                                                "2000-01-05", "--end",        "2000-01-03",
+                                                "--chart",    "weekday-hour", "--format"};
+    std::vector<std::string> json = backwards;
+    json.push_back("json");
+    const TRunResult j = Run(json);
+    EXPECT_EQ(j.Status, 0) << j.Err;
+    EXPECT_EQ(j.Out, "{\n  \"title\": \"Time by Day of Week and Hour\",\n  \"rows\": [],\n"
+                     "  \"columns\": [],\n  \"values\": []\n}\n");
+    std::vector<std::string> text = backwards;
+    text.push_back("text");
+    EXPECT_EQ(Run(text).Out, "Time by Day of Week and Hour\n");
+}
+
+TEST_F(ReportToolTest, WeekdayHourImageIsAHeatMapWhateverTheKind) {
+    const fs::path image = m_dir.Path() / "week.svg";
+    const TRunResult r = Run({"--chart", "weekday-hour", "--measure", "characters", "--output",
+                              image.string(), "--kind", "area", "--flat", "--size", "900x400"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    const std::string svg = test::ReadFile(image);
+    EXPECT_NE(svg.find("viewBox=\"0 0 900 400\""), std::string::npos);
+    EXPECT_NE(svg.find("Typed Characters by Day of Week and Hour"), std::string::npos);
+    EXPECT_NE(svg.find(">Sun<"), std::string::npos);
 }
 
 TEST_F(ReportToolTest, ChartImageTakesTheDrawingOptions) {
@@ -379,6 +502,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--check", "--format", "csv"},
                    2,
                    "qelstat-report: --check and --format cannot be combined"},
+        TErrorCase{"WeekdayHourWithoutInactiveTime",
+                   {"--chart", "weekday-hour", "--measure", "inactive-time"},
+                   2,
+                   "qelstat-report: --measure inactive-time cannot be shown by --chart "
+                   "weekday-hour"},
         TErrorCase{"SummaryWithChart",
                    {"--summary", "--chart", "day"},
                    2,
@@ -488,6 +616,36 @@ TEST_F(ReportToolTest, CheckOfAMissingLogIsAnError) {
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(r.Err, kEmptyLogMessage + "\n");
+}
+
+TEST_F(ReportToolTest, CheckReadsStandardInput) {
+    const TRunResult r = RunProgram(kProgram, {"--check", "--log", "-"}, {}, m_log.string());
+    EXPECT_EQ(r.Status, 3) << r.Err;
+    EXPECT_EQ(r.Out, "3: no begin time above 0: not a session\n4 sessions, 1 line skipped\n");
+}
+
+// Only a regular file is a log; standard input is one when named "-", read to its end.
+TEST_F(ReportToolTest, LogThatIsNoRegularFileCannotBeOpened) {
+    const fs::path fifo = m_dir.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", m_dir.Path() / "zero");
+    for (const fs::path& path : {m_dir.Path(), fifo, m_dir.Path() / "zero"}) {
+        SCOPED_TRACE(path.string());
+        const TRunResult r = RunProgram(
+            kProgram, {"--log", path.string(), "--session", "946890000,946890010,1,1,1"});
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(r.Err, kEmptyLogMessage + "\n");
+    }
+}
+
+TEST_F(ReportToolTest, DashReadsTheLogFromStandardInput) {
+    const TRunResult fromFile = Run({"--summary", "--format", "csv"});
+    const TRunResult fromInput = RunProgram(
+        kProgram, {"--log", "-", "--today", "2000-01-05", "--summary", "--format", "csv"}, {},
+        m_log.string());
+    EXPECT_EQ(fromInput.Status, 0) << fromInput.Err;
+    EXPECT_EQ(fromInput.Out, fromFile.Out);
 }
 
 TEST_F(ReportToolTest, HelpPrintsTheUsage) {

@@ -60,7 +60,8 @@ private:
 // Runs program with args; the environment is this process's with TZ=UTC and an English
 // locale, changed by overrides (an empty value removes the variable).
 inline TRunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                             const std::map<std::string, std::string>& overrides = {}) {
+                             const std::map<std::string, std::string>& overrides = {},
+                             const std::string& inputPath = "/dev/null") {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
@@ -99,7 +100,7 @@ inline TRunResult RunProgram(const std::string& program, const std::vector<std::
     const std::string errPath = (outputDir.Path() / "err").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),

@@ -9,8 +9,9 @@ set -uo pipefail
 program=$1
 sample=$2
 
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! xdpyinfo >/dev/null 2>&1; then
-    echo "no X display or no xdotool: skipped"
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v xclip >/dev/null ||
+    ! xdpyinfo >/dev/null 2>&1; then
+    echo "no X display, xdotool or xclip: skipped"
     exit 77
 fi
 
@@ -110,6 +111,26 @@ third=$!
 pids+=("$third")
 window=$(main_window "$third" 20) || fail "no window after a restart over a killed instance"
 
+echo "== Ctrl+C in a date picker copies the chart, not the picker's text"
+xdotool windowactivate --sync "$window"
+printf 'marker' | xclip -selection clipboard
+sleep 0.3
+xdotool key --clearmodifiers Tab # from the report range list to the begin date
+sleep 0.3
+xdotool key --clearmodifiers ctrl+c
+copied=""
+for _ in $(seq 50); do
+    xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -q '^image/svg+xml$' &&
+        { copied=yes; break; }
+    sleep 0.1
+done
+[ -n "$copied" ] || fail "Ctrl+C in the date picker did not copy the chart: clipboard holds" \
+    "'$(xclip -selection clipboard -o 2>/dev/null | head -c 80)'"
+# grep reads to the end: with -q it would stop at the first match (the drawing's title, near its
+# start), and xclip, still writing, would fail the pipe under pipefail.
+xclip -selection clipboard -o -t image/svg+xml | grep -c 'by Day of Week' >/dev/null ||
+    fail "the copied drawing is not the chart"
+
 echo "== File > Exit ends the program with exit code 0"
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers alt+f
@@ -153,6 +174,19 @@ mkdir "$missing"
 cp "$program" "$missing/qelstat"
 expect_load_failure "$missing" 946893600,946897200,1,2,3
 [ ! -e "$missing/stats.log" ] || fail "a stats.log was created"
+
+echo "== a stats.log that is no regular file: the message box, no wait for ever"
+for kind in folder device fifo; do
+    odd=$work/odd-$kind
+    mkdir "$odd"
+    cp "$program" "$odd/qelstat"
+    case $kind in
+        folder) mkdir "$odd/stats.log" ;;
+        device) ln -s /dev/zero "$odd/stats.log" ;;
+        fifo) mkfifo "$odd/stats.log" ;;
+    esac
+    expect_load_failure "$odd" 946893600,946897200,1,2,3
+done
 
 echo "== the logs are unchanged"
 [ "$(fingerprint "$app/stats.log")" = "$log_before" ] || fail "stats.log was modified"

@@ -12,14 +12,6 @@
 #include <string>
 #include <sys/resource.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QEL_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QEL_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 namespace qel {
 namespace {
 
@@ -61,11 +53,6 @@ void LimitAddressSpace(std::size_t room) {
 
 class StatLogMemoryTest : public testing::Test {
 protected:
-    void SetUp() override {
-#ifdef QEL_ADDRESS_SANITIZER
-        GTEST_SKIP() << "AddressSanitizer reserves address space of its own";
-#endif
-    }
     TimeZoneScope m_zone{"UTC"};
 };
 

@@ -1,0 +1,38 @@
+#include "chartview/ChartStyle.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace qel {
+
+QFont ChartFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont TitleFont() {
+    return ChartFont(kTitlePixels, true);
+}
+
+QFont AxisFont() {
+    return ChartFont(kAxisPixels, false);
+}
+
+double TitleBottom(const QRect& rect) {
+    return rect.top() + kMargin / 2.0 + QFontMetricsF(TitleFont()).height();
+}
+
+void DrawTitle(QPainter& painter, const QRect& rect, const QString& title) {
+    const QFont font = TitleFont();
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(kTitleColor);
+    const QRectF box(rect.left() + kMargin, rect.top() + kMargin / 2.0,
+                     rect.width() - 2.0 * kMargin, metrics.height());
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop,
+                     metrics.elidedText(title, Qt::ElideRight, box.width()));
+}
+
+} // namespace qel

@@ -1,0 +1,39 @@
+// The look that the chart's drawings share: fonts, margins, colours and the title line, so that
+// the series charts and the heat map sit alike in the window and in every document.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <string>
+
+class QPainter;
+
+namespace qel {
+
+inline constexpr int kTitlePixels = 13; // "Arial" 10 pt at 96 dots per inch
+inline constexpr int kAxisPixels = 11;
+inline constexpr double kMargin = 8.0;
+inline constexpr double kLabelGap = 6.0;
+
+inline constexpr QColor kPanelColor(255, 255, 255);
+inline constexpr QColor kGridColor(226, 229, 234);
+inline constexpr QColor kAxisColor(138, 144, 153);
+inline constexpr QColor kTextColor(51, 58, 68);
+inline constexpr QColor kTitleColor(0, 0, 255);
+
+QFont ChartFont(int pixels, bool bold);
+QFont TitleFont();
+QFont AxisFont();
+
+inline QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Where the title line ends, for the drawing below it.
+double TitleBottom(const QRect& rect);
+// The title, centred at the top of rect, cut short with an ellipsis when it is too wide.
+void DrawTitle(QPainter& painter, const QRect& rect, const QString& title);
+
+} // namespace qel

@@ -1,0 +1,111 @@
+#include "cli/ChartText.h"
+
+#include "charts/ChartValueFormat.h"
+#include "cli/ChartPoints.h"
+#include "cli/TextEscape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+// A bar never gets fewer columns than this, even on a narrow terminal.
+constexpr int kMinBarWidth = 10;
+
+constexpr std::string_view kFullBlock = "\u2588";
+// One to seven eighths of a block, growing from the left.
+constexpr std::string_view kEighths[] = {"",       "\u258F", "\u258E", "\u258D",
+                                         "\u258C", "\u258B", "\u258A", "\u2589"};
+constexpr std::string_view kRightHalf = "\u2590";
+
+void Repeat(std::string& out, std::string_view piece, long count) {
+    for (long i = 0; i < count; ++i)
+        out += piece;
+}
+
+} // namespace
+
+std::string RightBar(double length, bool utf8) {
+    std::string bar;
+    if (!(length > 0.0) || !std::isfinite(length))
+        return bar;
+    if (!utf8) {
+        Repeat(bar, "#", std::lround(length));
+        return bar;
+    }
+    const long eighths = std::lround(length * 8.0);
+    Repeat(bar, kFullBlock, eighths / 8);
+    bar += kEighths[eighths % 8];
+    return bar;
+}
+
+std::string LeftBar(double length, int width, bool utf8) {
+    std::string bar;
+    const long halves = length > 0.0 && std::isfinite(length) ? std::lround(length * 2.0) : 0;
+    const long cells = utf8 ? (halves + 1) / 2 : std::lround(length > 0.0 ? length : 0.0);
+    Repeat(bar, " ", std::max(0L, width - cells));
+    if (!utf8) {
+        Repeat(bar, "#", cells);
+        return bar;
+    }
+    if (halves % 2 == 1)
+        bar += kRightHalf;
+    Repeat(bar, kFullBlock, halves / 2);
+    return bar;
+}
+
+void WriteChartText(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points,
+                    const TNumberSymbols& symbols, const TTerminal& terminal) {
+    out << title << '\n';
+    std::vector<std::string> values;
+    values.reserve(points.size());
+    std::size_t labelWidth = 0;
+    std::size_t valueWidth = 0;
+    double highest = 0.0;
+    double lowest = 0.0;
+    for (const TChartPoint& point : points) {
+        values.push_back(FormatChartValue(point.Value, symbols));
+        labelWidth = std::max(labelWidth, DisplayWidth(point.Label));
+        valueWidth = std::max(valueWidth, DisplayWidth(values.back()));
+        if (std::isfinite(point.Value)) {
+            highest = std::max(highest, point.Value);
+            lowest = std::min(lowest, point.Value);
+        }
+    }
+
+    // Label, two spaces, value, two spaces, bars; the last column stays free, so that a full
+    // line does not wrap on a terminal that wraps at its edge.
+    const bool zeroMark = lowest < 0.0;
+    const int fixed = static_cast<int>(labelWidth + valueWidth) + 4 + 1 + (zeroMark ? 1 : 0);
+    const int barWidth = std::max(kMinBarWidth, terminal.Width - fixed);
+    const double span = highest - lowest;
+    const double perUnit = span > 0.0 ? barWidth / span : 0.0; // cells per unit of value
+    const int leftWidth = static_cast<int>(std::ceil(-lowest * perUnit - 1e-9));
+    const std::string_view mark = terminal.Utf8 ? "\u2502" : "|";
+
+    std::string line;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const TChartPoint& point = points[i];
+        line = point.Label;
+        line.append(
+            labelWidth - DisplayWidth(point.Label) + 2 + valueWidth - DisplayWidth(values[i]), ' ');
+        line += values[i];
+        line += "  ";
+        const double length = std::abs(point.Value) * perUnit;
+        if (zeroMark) {
+            line += point.Value < 0.0 ? LeftBar(length, leftWidth, terminal.Utf8)
+                                      : std::string(static_cast<std::size_t>(leftWidth), ' ');
+            line += mark;
+        }
+        if (point.Value > 0.0)
+            line += RightBar(length, terminal.Utf8);
+        // No spaces at the end of a line.
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+        out.Flush();
+    }
+}
+
+} // namespace qel

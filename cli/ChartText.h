@@ -1,0 +1,30 @@
+// A chart's points for a person at a terminal: each value as the chart's value labels write it
+// (the locale's separators) and a bar scaled to the largest value and to the terminal's width.
+#pragma once
+
+#include "cli/Output.h"
+#include "cli/Terminal.h"
+#include "log/LocaleFormat.h"
+
+#include <string>
+#include <vector>
+
+namespace qel {
+
+struct TChartPoint;
+
+// The title, then a line per point: its label, its value and its bar. Bars are block
+// characters in eighths (halves to the left), or whole '#' steps on a terminal without UTF-8.
+// When a value is negative, a zero mark stands between the negative bars, drawn to its left,
+// and the positive ones.
+void WriteChartText(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points,
+                    const TNumberSymbols& symbols, const TTerminal& terminal);
+
+// A bar of length cells (not negative) for the right of a zero line: whole blocks and the
+// nearest eighth, or whole '#' steps in ASCII.
+std::string RightBar(double length, bool utf8);
+// The same for the left of a zero line, right-aligned in width cells: whole blocks and the
+// nearest half.
+std::string LeftBar(double length, int width, bool utf8);
+
+} // namespace qel
