@@ -2,6 +2,7 @@
 // and the value of a bucket for a measure.
 #pragma once
 
+#include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
 #include "log/DateTime.h"
 #include "log/StatLog.h"
@@ -33,16 +34,30 @@ struct TBucketTotals {
 // counts for the others (2, 3, 4); 0 for a measure code no caller passes.
 double BucketValue(const TBucketTotals& totals, TMeasure measure);
 
-// Calls f(session) for each session of the store, in store order, whose Begin lies in
-// [begin, end): the single pass of every grouping.
-template <typename F>
-void ForEachSessionIn(const TStatLog& log, DateTime begin, DateTime end, F&& f) {
-    log.Sessions().ForEachRun([&](const TStatSessionDesc* first, std::size_t count) {
-        for (const TStatSessionDesc* session = first; session != first + count; ++session) {
-            if (session->Begin >= begin && session->Begin < end)
-                f(*session);
-        }
-    });
-}
+// The buckets of a grouping over the period [Begin, End): its sessions are the store's sessions
+// whose Begin lies in it.
+template <typename Derived>
+class TPeriodBuckets : public TCopyableBuckets<Derived> {
+protected:
+    TPeriodBuckets(DateTime begin, DateTime end) : m_begin(begin), m_end(end) {}
+
+    // Calls f(session) for each session at indexes [from, to), in store order, whose Begin lies
+    // in the period: the single pass of every grouping.
+    template <typename F>
+    void ForEachIn(const TStatSessionCont& sessions, std::size_t from, std::size_t to,
+                   F&& f) const {
+        const DateTime begin = m_begin;
+        const DateTime end = m_end;
+        sessions.ForEachRunIn(from, to, [&](const TStatSessionDesc* first, std::size_t count) {
+            for (const TStatSessionDesc* session = first; session != first + count; ++session) {
+                if (session->Begin >= begin && session->Begin < end)
+                    f(*session);
+            }
+        });
+    }
+
+    DateTime m_begin;
+    DateTime m_end;
+};
 
 } // namespace qel

@@ -7,20 +7,41 @@
 
 namespace qel {
 
+namespace {
+
+class TDayOfWeekBuckets final : public TPeriodBuckets<TDayOfWeekBuckets> {
+public:
+    TDayOfWeekBuckets(DateTime begin, DateTime end) : TPeriodBuckets(begin, end) {}
+
+    void Add(const TStatSessionCont& sessions, std::size_t from, std::size_t to) override {
+        ForEachIn(sessions, from, to, [this](const TStatSessionDesc& session) {
+            m_buckets[WeekdayIndex(SplitDateTime(session.Begin).Day)].Add(session);
+        });
+    }
+
+    void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        series.Clear();
+        series.Reserve(m_buckets.size());
+        for (unsigned i = 1; i <= m_buckets.size(); ++i) {
+            const unsigned weekday = i % 7; // Monday first, Sunday last
+            series.Add(BucketValue(m_buckets[weekday], measure),
+                       locale.ShortDayName(static_cast<int>(weekday) + 1), 0.0);
+        }
+    }
+
+private:
+    std::array<TBucketTotals, 7> m_buckets{}; // 0 = Sunday ... 6 = Saturday
+};
+
+} // namespace
+
+std::unique_ptr<TChartBuckets> MakeDayOfWeekBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<TDayOfWeekBuckets>(begin, end);
+}
+
 void FillByDayOfWeek(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                      TMeasure measure, const TLocaleFormat& locale) {
-    std::array<TBucketTotals, 7> buckets{}; // 0 = Sunday ... 6 = Saturday
-    ForEachSessionIn(log, begin, end, [&buckets](const TStatSessionDesc& session) {
-        buckets[WeekdayIndex(SplitDateTime(session.Begin).Day)].Add(session);
-    });
-
-    series.Clear();
-    series.Reserve(buckets.size());
-    for (unsigned i = 1; i <= buckets.size(); ++i) {
-        const unsigned weekday = i % 7; // Monday first, Sunday last
-        series.Add(BucketValue(buckets[weekday], measure),
-                   locale.ShortDayName(static_cast<int>(weekday) + 1), 0.0);
-    }
+    FillFromBuckets(&MakeDayOfWeekBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

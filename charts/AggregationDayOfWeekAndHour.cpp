@@ -14,37 +14,56 @@
 namespace qel {
 
 namespace {
+
 constexpr std::size_t kDays = 7;
 constexpr std::size_t kHours = 24;
+
+class TDayOfWeekAndHourBuckets final : public TPeriodBuckets<TDayOfWeekAndHourBuckets> {
+public:
+    TDayOfWeekAndHourBuckets(DateTime begin, DateTime end) : TPeriodBuckets(begin, end) {}
+
+    void Add(const TStatSessionCont& sessions, std::size_t from, std::size_t to) override {
+        ForEachIn(sessions, from, to, [this](const TStatSessionDesc& session) {
+            const TDayAndTime when = SplitDateTime(session.Begin);
+            const std::int64_t secondOfDay = when.MsOfDay / 1000;
+            const std::size_t day = (WeekdayIndex(when.Day) + 6) % kDays; // Monday = 0
+            SpreadOverHours(m_cells,
+                            day * kHours + static_cast<std::size_t>(secondOfDay / kSecondsPerHour),
+                            secondOfDay % kSecondsPerHour, session);
+        });
+    }
+
+    void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        std::vector<std::string> days;
+        days.reserve(kDays);
+        for (std::size_t day = 0; day < kDays; ++day)
+            days.push_back(locale.ShortDayName(static_cast<int>((day + 1) % kDays) + 1));
+        std::vector<std::string> hours;
+        hours.reserve(kHours);
+        for (unsigned hour = 0; hour < kHours; ++hour)
+            hours.push_back(locale.TimeToStr(EncodeTime(hour, 0, 0, 0)));
+
+        series.Clear();
+        series.SetGrid(days, hours);
+        series.Reserve(m_cells.size());
+        for (std::size_t cell = 0; cell < m_cells.size(); ++cell)
+            series.Add(HourSlotValue(m_cells[cell], measure),
+                       days[cell / kHours] + ' ' + hours[cell % kHours], 0.0);
+    }
+
+private:
+    std::array<THourShares, kDays * kHours> m_cells{}; // row by row, Monday first
+};
+
 } // namespace
+
+std::unique_ptr<TChartBuckets> MakeDayOfWeekAndHourBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<TDayOfWeekAndHourBuckets>(begin, end);
+}
 
 void FillByDayOfWeekAndHour(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                             TMeasure measure, const TLocaleFormat& locale) {
-    std::array<THourShares, kDays * kHours> cells{}; // row by row, Monday first
-    ForEachSessionIn(log, begin, end, [&cells](const TStatSessionDesc& session) {
-        const TDayAndTime when = SplitDateTime(session.Begin);
-        const std::int64_t secondOfDay = when.MsOfDay / 1000;
-        const std::size_t day = (WeekdayIndex(when.Day) + 6) % kDays; // Monday = 0
-        SpreadOverHours(cells,
-                        day * kHours + static_cast<std::size_t>(secondOfDay / kSecondsPerHour),
-                        secondOfDay % kSecondsPerHour, session);
-    });
-
-    std::vector<std::string> days;
-    days.reserve(kDays);
-    for (std::size_t day = 0; day < kDays; ++day)
-        days.push_back(locale.ShortDayName(static_cast<int>((day + 1) % kDays) + 1));
-    std::vector<std::string> hours;
-    hours.reserve(kHours);
-    for (unsigned hour = 0; hour < kHours; ++hour)
-        hours.push_back(locale.TimeToStr(EncodeTime(hour, 0, 0, 0)));
-
-    series.Clear();
-    series.SetGrid(days, hours);
-    series.Reserve(cells.size());
-    for (std::size_t cell = 0; cell < cells.size(); ++cell)
-        series.Add(HourSlotValue(cells[cell], measure),
-                   days[cell / kHours] + ' ' + hours[cell % kHours], 0.0);
+    FillFromBuckets(&MakeDayOfWeekAndHourBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

@@ -9,21 +9,42 @@
 
 namespace qel {
 
+namespace {
+
+class THourOfDayBuckets final : public TPeriodBuckets<THourOfDayBuckets> {
+public:
+    THourOfDayBuckets(DateTime begin, DateTime end) : TPeriodBuckets(begin, end) {}
+
+    void Add(const TStatSessionCont& sessions, std::size_t from, std::size_t to) override {
+        ForEachIn(sessions, from, to, [this](const TStatSessionDesc& session) {
+            const std::int64_t secondOfDay = SplitDateTime(session.Begin).MsOfDay / 1000;
+            SpreadOverHours(m_hours, static_cast<std::size_t>(secondOfDay / kSecondsPerHour),
+                            secondOfDay % kSecondsPerHour, session);
+        });
+    }
+
+    void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        series.Clear();
+        series.Reserve(m_hours.size());
+        for (unsigned hour = 0; hour < m_hours.size(); ++hour) {
+            series.Add(HourSlotValue(m_hours[hour], measure),
+                       locale.TimeToStr(EncodeTime(hour, 0, 0, 0)), 0.0);
+        }
+    }
+
+private:
+    std::array<THourShares, 24> m_hours{};
+};
+
+} // namespace
+
+std::unique_ptr<TChartBuckets> MakeHourOfDayBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<THourOfDayBuckets>(begin, end);
+}
+
 void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                      TMeasure measure, const TLocaleFormat& locale) {
-    std::array<THourShares, 24> hours{};
-    ForEachSessionIn(log, begin, end, [&hours](const TStatSessionDesc& session) {
-        const std::int64_t secondOfDay = SplitDateTime(session.Begin).MsOfDay / 1000;
-        SpreadOverHours(hours, static_cast<std::size_t>(secondOfDay / kSecondsPerHour),
-                        secondOfDay % kSecondsPerHour, session);
-    });
-
-    series.Clear();
-    series.Reserve(hours.size());
-    for (unsigned hour = 0; hour < hours.size(); ++hour) {
-        series.Add(HourSlotValue(hours[hour], measure), locale.TimeToStr(EncodeTime(hour, 0, 0, 0)),
-                   0.0);
-    }
+    FillFromBuckets(&MakeHourOfDayBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

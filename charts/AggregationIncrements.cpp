@@ -22,42 +22,6 @@ bool WithinCalendar(DateTime value) {
     return value >= kFirstCalendarDay && value <= kDayAfterCalendar;
 }
 
-struct TLabel {
-    std::string Text;
-    DateTime FirstDay; // the bucket's first day at 00:00
-};
-
-// The frame the three groupings share: count buckets, one pass adding each session of the
-// period to the bucket indexOf gives it (skipped when the index is count or more), then the
-// series emptied and one point per bucket, labelled by labelOf(i) in bucket order. Buckets or
-// points that cannot be allocated leave the series empty.
-template <typename IndexOf, typename LabelOf>
-void FillIncrements(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                    std::int64_t count, TMeasure measure, IndexOf&& indexOf, LabelOf&& labelOf) {
-    if (count < 1) {
-        series.Clear();
-        return;
-    }
-    const auto n = static_cast<std::size_t>(count);
-    try {
-        std::vector<TBucketTotals> buckets(n);
-        ForEachSessionIn(log, begin, end, [&](const TStatSessionDesc& session) {
-            const std::uint64_t index = indexOf(session);
-            if (index < n)
-                buckets[index].Add(session);
-        });
-
-        series.Clear();
-        series.Reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            TLabel label = labelOf(i);
-            series.Add(BucketValue(buckets[i], measure), std::move(label.Text), label.FirstDay);
-        }
-    } catch (const std::bad_alloc&) {
-        series.Clear();
-    }
-}
-
 // Days from a weekday (1 = Sunday ... 7 = Saturday) back to the Monday on or before it.
 int DaysBackToMonday(int dayOfWeek) {
     return (dayOfWeek + 5) % 7;
@@ -68,77 +32,139 @@ int DaysOnToMonday(int dayOfWeek) {
     return (9 - dayOfWeek) % 7;
 }
 
+// One bucket per day, week or month of the period, each session added to the bucket of its
+// Begin; one point per bucket, labelled with the short date of the bucket's first day. A period
+// beyond the calendar, or buckets or points that cannot be had, leave the series empty.
+template <TGrouping Kind>
+class TIncrementBuckets final : public TPeriodBuckets<TIncrementBuckets<Kind>> {
+    using Base = TPeriodBuckets<TIncrementBuckets<Kind>>;
+
+public:
+    TIncrementBuckets(DateTime begin, DateTime end) : Base(begin, end) {
+        if (!WithinCalendar(begin) || !WithinCalendar(end))
+            return;
+        std::int64_t count = 0;
+        if constexpr (Kind == GroupingDayIncrement) {
+            m_first = DayNumber(begin);
+            count = DayNumber(end) - m_first + 1;
+        } else if constexpr (Kind == GroupingWeekIncrement) {
+            m_weekStart = begin - DaysBackToMonday(DayOfWeek(begin));
+            const DateTime weekEnd = end + DaysOnToMonday(DayOfWeek(end));
+            m_first = DayNumber(m_weekStart);
+            count = (DayNumber(weekEnd) - m_first) / 7 + 1;
+        } else {
+            const CalendarDate first = DecodeDate(begin);
+            const CalendarDate last = DecodeDate(end);
+            m_first = MonthNumber(first.Year, first.Month);
+            m_firstYear = first.Year;
+            m_firstMonth = first.Month;
+            count = MonthNumber(last.Year, last.Month) - m_first + 1;
+        }
+        if (count < 1)
+            return;
+        try {
+            m_buckets.resize(static_cast<std::size_t>(count));
+        } catch (const std::bad_alloc&) {
+            m_buckets.clear(); // no buckets: the series stays empty
+        }
+    }
+
+    void Add(const TStatSessionCont& sessions, std::size_t from, std::size_t to) override {
+        const std::size_t n = m_buckets.size();
+        if (n == 0)
+            return;
+        this->ForEachIn(sessions, from, to, [this, n](const TStatSessionDesc& session) {
+            const std::uint64_t index = IndexOf(session);
+            if (index < n)
+                m_buckets[index].Add(session);
+        });
+    }
+
+    void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        const std::size_t n = m_buckets.size();
+        series.Clear();
+        if (n == 0)
+            return;
+        try {
+            series.Reserve(n);
+            int year = m_firstYear;
+            unsigned month = m_firstMonth;
+            for (std::size_t i = 0; i < n; ++i) {
+                std::string label;
+                DateTime firstDay = 0.0;
+                if constexpr (Kind == GroupingDayIncrement) {
+                    // The label date keeps the begin's time of day; the date alone is shown.
+                    const auto days = static_cast<double>(i);
+                    label = locale.DateToStr(this->m_begin + days);
+                    firstDay = static_cast<DateTime>(m_first) + days;
+                } else if constexpr (Kind == GroupingWeekIncrement) {
+                    const auto days = 7.0 * static_cast<double>(i);
+                    label = locale.DateToStr(m_weekStart + days);
+                    firstDay = static_cast<DateTime>(m_first) + days;
+                } else {
+                    // Every point is labelled with the first day of its month, the first too.
+                    firstDay = EncodeDate(year, month, 1);
+                    label = locale.DateToStr(firstDay);
+                    if (month == 12) {
+                        ++year;
+                        month = 1;
+                    } else {
+                        ++month;
+                    }
+                }
+                series.Add(BucketValue(m_buckets[i], measure), std::move(label), firstDay);
+            }
+        } catch (const std::bad_alloc&) {
+            series.Clear();
+        }
+    }
+
+private:
+    std::uint64_t IndexOf(const TStatSessionDesc& session) {
+        if constexpr (Kind == GroupingDayIncrement)
+            return static_cast<std::uint64_t>(SessionDayNumber(session.Begin) - m_first);
+        else if constexpr (Kind == GroupingWeekIncrement)
+            return static_cast<std::uint64_t>(SessionDayNumber(session.Begin) - m_first) / 7;
+        else
+            return static_cast<std::uint64_t>(m_monthOf(SplitDateTime(session.Begin).Day) -
+                                              m_first);
+    }
+
+    std::vector<TBucketTotals> m_buckets;
+    std::int64_t m_first = 0; // the first bucket's day number, or month number for months
+    DateTime m_weekStart = 0.0;
+    int m_firstYear = 0;
+    unsigned m_firstMonth = 1;
+    TMonthOfDay m_monthOf;
+};
+
 } // namespace
+
+std::unique_ptr<TChartBuckets> MakeDayIncrementBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<TIncrementBuckets<GroupingDayIncrement>>(begin, end);
+}
+
+std::unique_ptr<TChartBuckets> MakeWeekIncrementBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<TIncrementBuckets<GroupingWeekIncrement>>(begin, end);
+}
+
+std::unique_ptr<TChartBuckets> MakeMonthIncrementBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<TIncrementBuckets<GroupingMonthIncrement>>(begin, end);
+}
 
 void FillByDayIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                         TMeasure measure, const TLocaleFormat& locale) {
-    if (!WithinCalendar(begin) || !WithinCalendar(end)) {
-        series.Clear();
-        return;
-    }
-    const std::int64_t firstDay = DayNumber(begin);
-    FillIncrements(
-        log, series, begin, end, DayNumber(end) - firstDay + 1, measure,
-        [firstDay](const TStatSessionDesc& session) {
-            return static_cast<std::uint64_t>(SessionDayNumber(session.Begin) - firstDay);
-        },
-        [&](std::size_t i) {
-            // The label date keeps the begin's time of day; the date alone is shown.
-            const auto days = static_cast<double>(i);
-            return TLabel{locale.DateToStr(begin + days), static_cast<DateTime>(firstDay) + days};
-        });
+    FillFromBuckets(&MakeDayIncrementBuckets, log, series, begin, end, measure, locale);
 }
 
 void FillByWeekIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                          TMeasure measure, const TLocaleFormat& locale) {
-    if (!WithinCalendar(begin) || !WithinCalendar(end)) {
-        series.Clear();
-        return;
-    }
-    const DateTime weekStart = begin - DaysBackToMonday(DayOfWeek(begin));
-    const DateTime weekEnd = end + DaysOnToMonday(DayOfWeek(end));
-    const std::int64_t firstDay = DayNumber(weekStart);
-    FillIncrements(
-        log, series, begin, end, (DayNumber(weekEnd) - firstDay) / 7 + 1, measure,
-        [firstDay](const TStatSessionDesc& session) {
-            return static_cast<std::uint64_t>(SessionDayNumber(session.Begin) - firstDay) / 7;
-        },
-        [&](std::size_t i) {
-            const auto days = 7.0 * static_cast<double>(i);
-            return TLabel{locale.DateToStr(weekStart + days),
-                          static_cast<DateTime>(firstDay) + days};
-        });
+    FillFromBuckets(&MakeWeekIncrementBuckets, log, series, begin, end, measure, locale);
 }
 
 void FillByMonthIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                           TMeasure measure, const TLocaleFormat& locale) {
-    if (!WithinCalendar(begin) || !WithinCalendar(end)) {
-        series.Clear();
-        return;
-    }
-    const CalendarDate first = DecodeDate(begin);
-    const CalendarDate last = DecodeDate(end);
-    const std::int64_t firstMonth = MonthNumber(first.Year, first.Month);
-    TMonthOfDay monthOf;
-    int year = first.Year;
-    unsigned month = first.Month;
-    FillIncrements(
-        log, series, begin, end, MonthNumber(last.Year, last.Month) - firstMonth + 1, measure,
-        [&monthOf, firstMonth](const TStatSessionDesc& session) {
-            return static_cast<std::uint64_t>(monthOf(SplitDateTime(session.Begin).Day) -
-                                              firstMonth);
-        },
-        [&](std::size_t) {
-            // Every point is labelled with the first day of its month, the first one too.
-            const DateTime firstDay = EncodeDate(year, month, 1);
-            if (month == 12) {
-                ++year;
-                month = 1;
-            } else {
-                ++month;
-            }
-            return TLabel{locale.DateToStr(firstDay), firstDay};
-        });
+    FillFromBuckets(&MakeMonthIncrementBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

@@ -7,20 +7,41 @@
 
 namespace qel {
 
+namespace {
+
+class TMonthOfYearBuckets final : public TPeriodBuckets<TMonthOfYearBuckets> {
+public:
+    TMonthOfYearBuckets(DateTime begin, DateTime end) : TPeriodBuckets(begin, end) {}
+
+    void Add(const TStatSessionCont& sessions, std::size_t from, std::size_t to) override {
+        ForEachIn(sessions, from, to, [this](const TStatSessionDesc& session) {
+            m_buckets[m_monthOf(SplitDateTime(session.Begin).Day) % 12].Add(session);
+        });
+    }
+
+    void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        series.Clear();
+        series.Reserve(m_buckets.size());
+        for (std::size_t month = 0; month < m_buckets.size(); ++month) {
+            series.Add(BucketValue(m_buckets[month], measure),
+                       locale.ShortMonthName(static_cast<int>(month) + 1), 0.0);
+        }
+    }
+
+private:
+    std::array<TBucketTotals, 12> m_buckets{}; // 0 = January
+    TMonthOfDay m_monthOf;
+};
+
+} // namespace
+
+std::unique_ptr<TChartBuckets> MakeMonthOfYearBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<TMonthOfYearBuckets>(begin, end);
+}
+
 void FillByMonthOfYear(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                        TMeasure measure, const TLocaleFormat& locale) {
-    std::array<TBucketTotals, 12> buckets{}; // 0 = January
-    TMonthOfDay monthOf;
-    ForEachSessionIn(log, begin, end, [&](const TStatSessionDesc& session) {
-        buckets[monthOf(SplitDateTime(session.Begin).Day) % 12].Add(session);
-    });
-
-    series.Clear();
-    series.Reserve(buckets.size());
-    for (std::size_t month = 0; month < buckets.size(); ++month) {
-        series.Add(BucketValue(buckets[month], measure),
-                   locale.ShortMonthName(static_cast<int>(month) + 1), 0.0);
-    }
+    FillFromBuckets(&MakeMonthOfYearBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

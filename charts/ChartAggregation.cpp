@@ -2,6 +2,8 @@
 
 #include "charts/Groupings.h"
 
+#include <new>
+
 namespace qel {
 
 void FillChartSeries(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
@@ -13,6 +15,17 @@ void FillChartSeries(const TStatLog& log, TChartSeries& series, DateTime begin, 
     if (const TGroupingDesc* row = FindGrouping(grouping))
         row->Fill(log, series, begin, end, measure, locale);
     // an unknown grouping leaves the series as it is
+}
+
+void FillFromBuckets(TMakeBucketsFn make, const TStatLog& log, TChartSeries& series, DateTime begin,
+                     DateTime end, TMeasure measure, const TLocaleFormat& locale) {
+    try {
+        const std::unique_ptr<TChartBuckets> buckets = make(begin, end);
+        buckets->Add(log.Sessions(), 0, log.Sessions().size());
+        buckets->Fill(series, measure, locale);
+    } catch (const std::bad_alloc&) {
+        series.Clear();
+    }
 }
 
 } // namespace qel

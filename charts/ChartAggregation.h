@@ -1,11 +1,14 @@
 // The aggregation of a period's sessions into chart points, one operation per grouping.
 #pragma once
 
+#include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
 #include "charts/ChartSeries.h"
 #include "log/DateTime.h"
 #include "log/LocaleFormat.h"
 #include "log/StatLog.h"
+
+#include <memory>
 
 namespace qel {
 
@@ -43,5 +46,14 @@ void FillByWeekIncrement(const TStatLog& log, TChartSeries& series, DateTime beg
                          TMeasure measure, const TLocaleFormat& locale);
 void FillByMonthIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                           TMeasure measure, const TLocaleFormat& locale);
+
+// The buckets behind each of them, for a refresh that carries on from an earlier one.
+std::unique_ptr<TChartBuckets> MakeDayOfWeekBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeHourOfDayBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeMonthOfYearBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeDayIncrementBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeWeekIncrementBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeMonthIncrementBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeDayOfWeekAndHourBuckets(DateTime begin, DateTime end);
 
 } // namespace qel

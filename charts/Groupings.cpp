@@ -9,19 +9,19 @@ namespace qel {
 // The small "m" of month of Year is how the title has always read.
 const std::array<TGroupingDesc, 7> kGroupings = {{
     {GroupingDayOfWeek, "By day of week", " by Day of Week", "day-of-week", &FillByDayOfWeek, false,
-     false},
+     false, &MakeDayOfWeekBuckets},
     {GroupingHourOfDay, "By hour of day", " by Hour of Day", "hour-of-day", &FillByHourOfDay, false,
-     false},
+     false, &MakeHourOfDayBuckets},
     {GroupingMonthOfYear, "By month of year", " by month of Year", "month-of-year",
-     &FillByMonthOfYear, false, false},
+     &FillByMonthOfYear, false, false, &MakeMonthOfYearBuckets},
     {GroupingDayIncrement, "By day increment", " by Day Increment", "day", &FillByDayIncrement,
-     true, false},
+     true, false, &MakeDayIncrementBuckets},
     {GroupingWeekIncrement, "By week increment", " by Week Increment", "week", &FillByWeekIncrement,
-     true, false},
+     true, false, &MakeWeekIncrementBuckets},
     {GroupingMonthIncrement, "By month increment", " by Month Increment", "month",
-     &FillByMonthIncrement, true, false},
+     &FillByMonthIncrement, true, false, &MakeMonthIncrementBuckets},
     {GroupingDayOfWeekAndHour, "By day of week and hour", " by Day of Week and Hour",
-     "weekday-hour", &FillByDayOfWeekAndHour, false, true},
+     "weekday-hour", &FillByDayOfWeekAndHour, false, true, &MakeDayOfWeekAndHourBuckets},
 }};
 
 const TGroupingDesc* FindGrouping(TGrouping code) {

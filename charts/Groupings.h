@@ -3,6 +3,7 @@
 // Adding a grouping means one row here and its aggregation.
 #pragma once
 
+#include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
 #include "charts/ChartSeries.h"
 #include "log/DateTime.h"
@@ -28,6 +29,9 @@ struct TGroupingDesc {
     TFillFn Fill;
     bool DatedBuckets; // each bucket starts on a calendar day, passed as the label date
     bool Grid;         // the buckets form a grid of labelled rows and columns (a heat map)
+    // The buckets that Fill fills from, for a refresh that carries on from an earlier one;
+    // null when the grouping has none, and every refresh then fills anew.
+    TMakeBucketsFn MakeBuckets = nullptr;
 };
 
 // In list order; the list index is the code.

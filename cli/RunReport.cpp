@@ -5,6 +5,7 @@
 #include "charts/Groupings.h"
 #include "cli/ChartImage.h"
 #include "cli/ChartPoints.h"
+#include "cli/CheckLog.h"
 #include "cli/TableOutput.h"
 #include "log/LogTexts.h"
 #include "platform/QtLocaleFormat.h"
@@ -59,6 +60,8 @@ int WriteChart(const TReportOptions& options, const TStatLog& log, const TReport
 
 int RunReport(const TReportOptions& options, const std::string& defaultLogPath, TOutput& out,
               std::FILE* err) {
+    if (options.Check)
+        return RunCheck(options.LogPath.value_or(defaultLogPath), options.SessionLine, out, err);
     const TStatLog log = LoadLog(options.LogPath.value_or(defaultLogPath), options.SessionLine);
     if (log.Status() == TLoadStatus::OutOfMemory) {
         Message(err, "qelstat-report: out of memory while reading the log");

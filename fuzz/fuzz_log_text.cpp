@@ -1,5 +1,6 @@
 // libFuzzer target: a whole log from arbitrary bytes, the first two bytes choosing where the
-// rest splits into the file's text and the command line.
+// rest splits into the file's text and the command line, and where the file is cut for a
+// reading that is brought up to date when the rest is appended.
 #include "log/LogLineReader.h"
 #include "log/StatLog.h"
 
@@ -20,8 +21,8 @@ bool IsCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The sessions by the rules, one plain line at a time.
-std::vector<qel::TStatSessionDesc> PlainReading(std::string_view text) {
+// The sessions by the rules, one plain line at a time, and the lines skipped.
+std::vector<qel::TStatSessionDesc> PlainReading(std::string_view text, std::int64_t& skipped) {
     std::vector<qel::TStatSessionDesc> sessions;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -38,6 +39,8 @@ std::vector<qel::TStatSessionDesc> PlainReading(std::string_view text) {
         const qel::TStatSessionDesc session(std::string_view(line).substr(first));
         if (session.IsValid())
             sessions.push_back(session);
+        else
+            ++skipped;
     }
     return sessions;
 }
@@ -63,6 +66,42 @@ void CheckFileLines(std::string_view text) {
     ::close(fd);
 }
 
+bool SameStore(const qel::TStatLog& a, const qel::TStatLog& b) {
+    if (a.Count() != b.Count() || a.SkippedLines() != b.SkippedLines() ||
+        a.EarliestBegin() != b.EarliestBegin() || a.CommandLineCounted() != b.CommandLineCounted())
+        return false;
+    for (std::size_t i = 0; i < a.Sessions().size(); ++i) {
+        const qel::TStatSessionDesc& x = a.Sessions()[i];
+        const qel::TStatSessionDesc& y = b.Sessions()[i];
+        if (x.Begin != y.Begin || x.End != y.End || x.ElapsedSeconds != y.ElapsedSeconds ||
+            x.TypedCharacters != y.TypedCharacters || x.ExecutedCommands != y.ExecutedCommands ||
+            x.ActiveSeconds != y.ActiveSeconds)
+            return false;
+    }
+    return true;
+}
+
+// A file holding the first cut bytes, read, then given the rest and brought up to date,
+// equals the whole text read at once.
+void CheckUpdate(std::string_view text, std::size_t cut, std::string_view commandLine,
+                 const qel::TStatLog& whole) {
+    const int fd = ::memfd_create("log", MFD_CLOEXEC);
+    if (fd < 0)
+        return;
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    if (::write(fd, text.data(), cut) == static_cast<ssize_t>(cut)) {
+        qel::TStatLog log(path, commandLine);
+        const std::size_t rest = text.size() - cut;
+        if (::write(fd, text.data() + cut, rest) == static_cast<ssize_t>(rest)) {
+            const qel::TUpdateResult result = log.Update(path);
+            Check(result ==
+                  (rest == 0 ? qel::TUpdateResult::Unchanged : qel::TUpdateResult::Appended));
+            Check(SameStore(log, whole));
+        }
+    }
+    ::close(fd);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -82,9 +121,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qel::TStatLog log = qel::TStatLog::FromText(text, commandLine);
     Check(log.Status() == qel::TLoadStatus::Loaded);
 
-    std::vector<qel::TStatSessionDesc> expected = PlainReading(text);
-    if (const qel::TStatSessionDesc last(commandLine); last.IsValid())
-        expected.push_back(last);
+    std::int64_t skipped = 0;
+    std::vector<qel::TStatSessionDesc> expected = PlainReading(text, skipped);
+    Check(log.SkippedLines() == skipped);
+    // The command line counts last, unless the log holds a session of the same begin.
+    if (const qel::TStatSessionDesc last(commandLine.substr(0, 511)); last.IsValid()) {
+        bool held = false;
+        for (const qel::TStatSessionDesc& session : expected)
+            held = held || session.Begin == last.Begin;
+        if (!held)
+            expected.push_back(last);
+    }
     Check(log.Count() == static_cast<std::int64_t>(expected.size()));
     std::size_t i = 0;
     qel::DateTime earliest = qel::kEmptyStoreBegin;
@@ -104,5 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(log.CountInPeriod(0.0, 3e6) == log.Count());
 
     CheckFileLines(text);
+    CheckUpdate(text, (std::size_t{data[1]} * 257 + data[0]) % (text.size() + 1), commandLine, log);
     return 0;
 }

@@ -59,4 +59,13 @@ void TStatSessionCont::Append(TStatSessionCont&& other) {
     other.m_size = 0;
 }
 
+void TStatSessionCont::ReplaceFrom(std::size_t count, TStatSessionCont&& other) {
+    // Room for other's chunks first: shrinking frees it of nothing, so Append cannot fail.
+    m_chunks.reserve(m_chunks.size() + other.m_chunks.size());
+    m_size = std::min(count, m_size);
+    const std::size_t chunksUsed = (m_size + kChunkSize - 1) >> kChunkShift;
+    m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(chunksUsed), m_chunks.end());
+    Append(std::move(other));
+}
+
 } // namespace qel

@@ -82,6 +82,11 @@ public:
     // list of chunks cannot grow, and then leaves both sequences as they were.
     void Append(TStatSessionCont&& other);
 
+    // Drops the records from index count on and appends other's in their place, as Append
+    // does; the records before count stay where they are. Throws std::bad_alloc only before
+    // anything has changed.
+    void ReplaceFrom(std::size_t count, TStatSessionCont&& other);
+
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
     const TStatSessionDesc& operator[](std::size_t index) const {
@@ -101,6 +106,19 @@ public:
             const std::size_t n = left < kChunkSize ? left : kChunkSize;
             f(static_cast<const TStatSessionDesc*>(chunk.get()), n);
             left -= n;
+        }
+    }
+
+    // The same for the records at indexes [from, to) only.
+    template <typename F>
+    void ForEachRunIn(std::size_t from, std::size_t to, F&& f) const {
+        to = to < m_size ? to : m_size;
+        while (from < to) {
+            const std::size_t offset = from & (kChunkSize - 1);
+            const std::size_t n = kChunkSize - offset < to - from ? kChunkSize - offset : to - from;
+            f(static_cast<const TStatSessionDesc*>(m_chunks[from >> kChunkShift].get()) + offset,
+              n);
+            from += n;
         }
     }
 

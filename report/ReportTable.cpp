@@ -77,13 +77,53 @@ std::string TReportTable::SummaryCell(int column, std::int64_t summaryRow,
 
 TReportTable::TReportTable(const TStatLog& log, const TReportPeriod& period)
     : m_log(&log), m_period(period) {
-    // Room for every session: pages that no row reaches are never touched, and a period of
-    // millions of sessions grows without copying.
-    m_rows.reserve(log.Sessions().size());
-    std::uint32_t index = 0;
-    log.Sessions().ForEachRun([&](const TStatSessionDesc* first, std::size_t count) {
+    // Room for every session and for many appended later: pages that no row reaches are never
+    // touched, and a period of millions of sessions grows without copying.
+    const std::size_t count = log.Sessions().size();
+    m_rows.reserve(count + count / 2 + 1024);
+    ReadFromStable();
+}
+
+void TReportTable::CarryOn() {
+    if (m_log->StableCount() < m_stableCount) {
+        m_stableCount = 0; // not the store read before: read it whole
+        m_stableRows = 0;
+        m_stableSummary = {};
+    }
+    m_rows.resize(m_stableRows);
+    m_summary = m_stableSummary;
+    ReadFromStable();
+}
+
+std::int64_t TReportTable::SessionCountAfterCarryOn() const {
+    std::size_t from = m_stableCount;
+    std::size_t rows = m_stableRows;
+    if (m_log->StableCount() < m_stableCount) {
+        from = 0;
+        rows = 0;
+    }
+    m_log->Sessions().ForEachRunIn(
+        from, m_log->Sessions().size(), [&](const TStatSessionDesc* first, std::size_t count) {
+            for (const TStatSessionDesc* s = first; s != first + count; ++s)
+                rows += m_period.Contains(s->Begin) ? 1 : 0;
+        });
+    return static_cast<std::int64_t>(rows);
+}
+
+void TReportTable::ReadFromStable() {
+    const std::size_t stable = m_log->StableCount();
+    AddRows(m_stableCount, stable);
+    m_stableCount = stable;
+    m_stableRows = m_rows.size();
+    m_stableSummary = m_summary;
+    AddRows(stable, m_log->Sessions().size());
+}
+
+void TReportTable::AddRows(std::size_t from, std::size_t to) {
+    auto index = static_cast<std::uint32_t>(from);
+    m_log->Sessions().ForEachRunIn(from, to, [&](const TStatSessionDesc* first, std::size_t count) {
         for (const TStatSessionDesc* s = first; s != first + count; ++s, ++index) {
-            if (period.Contains(s->Begin)) {
+            if (m_period.Contains(s->Begin)) {
                 m_rows.push_back(index);
                 AddToSummary(m_summary, *s);
             }

@@ -48,6 +48,15 @@ public:
     // Selects the period's sessions and computes the summary in one pass.
     TReportTable(const TStatLog& log, const TReportPeriod& period);
 
+    // Brings the table up to date with its store when that has changed only from its
+    // StableCount at the last reading on (an append, a new command line): the rows and sums of
+    // the sessions before it are kept, the rest is read again.
+    void CarryOn();
+    // The number of session rows that CarryOn would give, counted without changing the table.
+    std::int64_t SessionCountAfterCarryOn() const;
+    // The session rows that CarryOn keeps as they are.
+    std::int64_t StableSessionCount() const { return static_cast<std::int64_t>(m_stableRows); }
+
     // N + 8: the header row, N session rows and seven summary rows.
     std::int64_t RowCount() const { return SessionCount() + 1 + kSummaryRowCount; }
     std::int64_t SessionCount() const { return static_cast<std::int64_t>(m_rows.size()); }
@@ -57,6 +66,7 @@ public:
     const TStatSessionDesc& Session(std::int64_t i) const;
     const TReportSummary& Summary() const { return m_summary; }
     const TReportPeriod& Period() const { return m_period; }
+    const TStatLog& Log() const { return *m_log; }
 
     // The text of a session row's cell, as Cell gives it for that session's row.
     static std::string SessionCell(int column, const TStatSessionDesc& session,
@@ -67,10 +77,19 @@ public:
                                    const TReportSummary& summary);
 
 private:
+    // Adds the rows and sums of the period's sessions at store indexes [from, to).
+    void AddRows(std::size_t from, std::size_t to);
+    // Reads the store from m_stableCount on, remembering where its stable sessions end.
+    void ReadFromStable();
+
     const TStatLog* m_log;
     TReportPeriod m_period;
     std::vector<std::uint32_t> m_rows; // store indexes of the period's sessions
     TReportSummary m_summary;
+    // The store's stable sessions at the last reading, and their rows and sums.
+    std::size_t m_stableCount = 0;
+    std::size_t m_stableRows = 0;
+    TReportSummary m_stableSummary;
 };
 
 } // namespace qel

@@ -2,12 +2,12 @@
 // from start to end gives, wherever the halves meet.
 #include "log/StatLog.h"
 #include "log/StatSessionCont.h"
+#include "tests/log/StoreCompare.h"
 #include "tests/log/TempFile.h"
 #include "tests/support/TimeZoneScope.h"
 #include "tools/LogGenerator.h"
 
 #include <cstdint>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -15,6 +15,7 @@
 namespace qel {
 namespace {
 
+using test::ExpectSameStore;
 using test::TempFolder;
 using test::TimeZoneScope;
 
@@ -72,25 +73,50 @@ INSTANTIATE_TEST_SUITE_P(ChunkBorders, AppendTest,
                                          AppendCase{100, 2 * kChunk + 7},
                                          AppendCase{kChunk + 3, kChunk - 2}));
 
-void ExpectSameStore(const TStatLog& whole, const TStatLog& halves) {
-    EXPECT_EQ(halves.Status(), whole.Status());
-    ASSERT_EQ(halves.Count(), whole.Count());
-    EXPECT_EQ(halves.FirstBegin(), whole.FirstBegin());
-    EXPECT_EQ(halves.EarliestBegin(), whole.EarliestBegin());
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < whole.Sessions().size(); ++i) {
-        const TStatSessionDesc& a = whole.Sessions()[i];
-        const TStatSessionDesc& b = halves.Sessions()[i];
-        // Bit for bit: the times are compared exactly everywhere else.
-        const bool same =
-            std::memcmp(&a.Begin, &b.Begin, sizeof a.Begin) == 0 &&
-            std::memcmp(&a.End, &b.End, sizeof a.End) == 0 &&
-            a.ElapsedSeconds == b.ElapsedSeconds && a.ActiveSeconds == b.ActiveSeconds &&
-            a.TypedCharacters == b.TypedCharacters && a.ExecutedCommands == b.ExecutedCommands;
-        differing += same ? 0 : 1;
+struct ReplaceCase {
+    std::size_t Held;
+    std::size_t Kept;
+    std::size_t Appended;
+};
+
+class ReplaceFromTest : public testing::TestWithParam<ReplaceCase> {};
+
+// The store takes back an unfinished last line and its command-line session this way: what
+// is kept stays at its address, and the sequence grows on as usual across chunk borders.
+TEST_P(ReplaceFromTest, KeepsTheFirstRecordsWhereTheyAre) {
+    const ReplaceCase c = GetParam();
+    constexpr std::int32_t kOther = 1'000'000;
+    TStatSessionCont held = Numbered(c.Held, 0);
+    const TStatSessionDesc* first = c.Kept > 0 ? &held[0] : nullptr;
+    const TStatSessionDesc* lastKept = c.Kept > 0 ? &held[c.Kept - 1] : nullptr;
+    held.ReplaceFrom(c.Kept, Numbered(c.Appended, kOther));
+    held.push_back(TStatSessionDesc{});
+
+    ASSERT_EQ(held.size(), c.Kept + c.Appended + 1);
+    if (c.Kept > 0) {
+        EXPECT_EQ(&held[0], first);
+        EXPECT_EQ(&held[c.Kept - 1], lastKept);
     }
-    EXPECT_EQ(differing, 0U);
+    std::size_t wrong = 0;
+    std::size_t i = 0;
+    for (const TStatSessionDesc& session : held) {
+        const std::int32_t expected = i < c.Kept ? static_cast<std::int32_t>(i)
+                                      : i < c.Kept + c.Appended
+                                          ? kOther + static_cast<std::int32_t>(i - c.Kept)
+                                          : 0;
+        wrong += session.ActiveSeconds != expected ? 1 : 0;
+        ++i;
+    }
+    EXPECT_EQ(wrong, 0U);
 }
+
+INSTANTIATE_TEST_SUITE_P(ChunkBorders, ReplaceFromTest,
+                         testing::Values(ReplaceCase{0, 0, 3}, ReplaceCase{5, 5, 0},
+                                         ReplaceCase{5, 3, 0}, ReplaceCase{5, 4, 2},
+                                         ReplaceCase{kChunk, kChunk - 1, 2},
+                                         ReplaceCase{kChunk + 1, kChunk, 1},
+                                         ReplaceCase{kChunk + 1, kChunk, 0},
+                                         ReplaceCase{2 * kChunk + 5, 3, kChunk}));
 
 // Realistic logs with comments, malformed and long lines, CRLF, in a zone with daylight
 // saving: each size puts the middle somewhere else.
