@@ -183,7 +183,9 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     new TMenuShortcutsFirst(*this); // owned by the window
 }
 
-TQelStatMainForm::~TQelStatMainForm() = default;
+TQelStatMainForm::~TQelStatMainForm() {
+    delete m_follower; // it reads into the store, which goes before the window's children
+}
 
 // A long date ("Wednesday, 30 September 2026") is wider than the layout's 138 pixels in most
 // locales and fonts: the options panel grows so that every date shows in full.
