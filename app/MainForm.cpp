@@ -3,17 +3,21 @@
 #include "app/AboutDlg.h"
 #include "app/AtomicFile.h"
 #include "app/ColumnsShareWidth.h"
+#include "app/LogFollower.h"
 #include "app/MenuShortcutsFirst.h"
 #include "app/PickerDate.h"
 #include "app/ReportTableModel.h"
 #include "app/StartUp.h"
+#include "app/TablePlace.h"
 #include "charts/Groupings.h"
 #include "charts/Measures.h"
 #include "chartview/Chart.h"
 #include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
+#include "log/LogTexts.h"
 #include "report/ReportClipText.h"
 #include "report/ReportCsv.h"
+#include "report/StoreCountText.h"
 #include "ui_MainForm.h"
 
 #include <QActionGroup>
@@ -24,11 +28,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -95,6 +101,23 @@ std::vector<TRowRange> SelectedGridRows(const QAbstractItemView& grid, std::int6
     return merged;
 }
 
+// The status field's text: the store's sessions and skipped lines, and what went wrong with
+// the last reading of the log.
+QString StoreStatusText(const TStatLog& store, TLogFollower::TFailure failure) {
+    QString text = QString::fromStdString(StoreCountText(store.Count(), store.SkippedLines()));
+    switch (failure) {
+    case TLogFollower::TFailure::CannotOpen:
+        text += QStringLiteral("; ") + Latin1(kLogFileName) + QStringLiteral(" cannot be read");
+        break;
+    case TLogFollower::TFailure::OutOfMemory:
+        text += QStringLiteral("; not enough memory to read ") + Latin1(kLogFileName);
+        break;
+    case TLogFollower::TFailure::None:
+        break;
+    }
+    return text;
+}
+
 } // namespace
 
 TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, QWidget* parent)
@@ -150,11 +173,18 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     setTabOrder(ComboBox_GraphRange, ui->StringGrid_StatLog);
     ui->ComboBox_ReportRange->setFocus();
 
+    // The menu hints keep the rest of the status bar.
+    m_storeStatus = new QLabel(statusBar());
+    m_storeStatus->setObjectName(QStringLiteral("StoreStatus"));
+    statusBar()->addPermanentWidget(m_storeStatus);
+
     ConnectHandlers();
     new TMenuShortcutsFirst(*this); // owned by the window
 }
 
-TQelStatMainForm::~TQelStatMainForm() = default;
+TQelStatMainForm::~TQelStatMainForm() {
+    delete m_follower; // it reads into the store, which goes before the window's children
+}
 
 // A long date ("Wednesday, 30 September 2026") is wider than the layout's 138 pixels in most
 // locales and fonts: the options panel grows so that every date shows in full.
@@ -226,9 +256,10 @@ void TQelStatMainForm::BuildActionGroups() {
 // updating guard covers.
 void TQelStatMainForm::ConnectHandlers() {
     using T = TQelStatMainForm;
-    const std::array<std::pair<QAction*, void (T::*)()>, 25> commands = {{
+    const std::array<std::pair<QAction*, void (T::*)()>, 26> commands = {{
         {ui->CmSaveChartAs, &T::OnClick_CmSaveChartAs},
         {ui->CmExportTable, &T::OnClick_CmExportTable},
+        {ui->CmReload, &T::OnClick_CmReload},
         {ui->CmPrint, &T::OnClick_CmPrint},
         {ui->CmExit, &T::CmExitClick},
         {ui->CmCopyAsWMF, &T::OnClick_CmCopyAsWMF},
@@ -264,10 +295,17 @@ void TQelStatMainForm::ConnectHandlers() {
 
 TStoreCheck TQelStatMainForm::OnCreate(const std::string& logPath, std::string_view commandLine) {
     m_logPath = logPath;
-    return OnCreate(std::make_unique<TStatLog>(logPath, commandLine));
+    const TStoreCheck check = OnCreate(std::make_unique<TStatLog>(logPath, commandLine));
+    m_follower = new TLogFollower(*m_store, logPath, this);
+    connect(m_follower, &TLogFollower::StoreChanged, this, &TQelStatMainForm::OnStoreChanged);
+    connect(m_follower, &TLogFollower::FailureChanged, this, &TQelStatMainForm::UpdateStoreStatus);
+    return check;
 }
 
 TStoreCheck TQelStatMainForm::OnCreate(std::unique_ptr<TStatLog> store) {
+    delete m_follower; // it follows the store that goes
+    m_follower = nullptr;
+    m_chartBuckets.Forget();
     m_store = std::move(store);
     if (m_store->Status() == TLoadStatus::OutOfMemory)
         return TStoreCheck::OutOfMemory;
@@ -322,6 +360,51 @@ void TQelStatMainForm::BringToFront() {
     activateWindow();
 }
 
+void TQelStatMainForm::TakeCommandLine(const std::string& text) {
+    if (m_follower != nullptr)
+        m_follower->TakeCommandLine(text);
+}
+
+void TQelStatMainForm::OnClick_CmReload() {
+    if (m_follower != nullptr)
+        m_follower->Reload();
+}
+
+// The store changed under the window: the table and the chart follow it with every choice of
+// the view state kept, and the table where the user has scrolled it. Carried on, the table
+// only gains or loses rows at the end of its sessions, and the view keeps its place itself.
+void TQelStatMainForm::OnStoreChanged(bool carriedOn) {
+    if (!carriedOn)
+        m_chartBuckets.Forget();
+    if (!m_shown)
+        return; // the first show refreshes everything
+    if (carriedOn) {
+        m_reportModel->CarryOn(*m_store, GetReportPeriod());
+    } else {
+        TSessionGrid& grid = *ui->StringGrid_StatLog;
+        const TTablePlace place = SaveTablePlace(grid);
+        RefreshReport();
+        RestoreTablePlace(grid, place);
+    }
+    RefreshChart();
+    UpdateStoreStatus();
+}
+
+void TQelStatMainForm::UpdateStoreStatus() {
+    if (!m_store)
+        return;
+    const TLogFollower::TFailure failure =
+        m_follower != nullptr ? m_follower->Failure() : TLogFollower::TFailure::None;
+    m_storeStatus->setText(StoreStatusText(*m_store, failure));
+    QString tip;
+    if (failure != TLogFollower::TFailure::None)
+        tip = QStringLiteral("The window shows the log as last read; it reads it again when it "
+                             "changes.");
+    else if (m_store->SkippedLines() > 0)
+        tip = QStringLiteral("qelstat-report --check lists the lines skipped.");
+    m_storeStatus->setToolTip(tip);
+}
+
 void TQelStatMainForm::InitView() {
     m_state.Updating = true;
     for (const TMeasureDesc& measure : kListedMeasures)
@@ -354,6 +437,7 @@ void TQelStatMainForm::InitView() {
     SyncMeasureList();
     SyncGroupingList();
     RefreshChart();
+    UpdateStoreStatus();
     m_state.Updating = false;
 }
 
@@ -411,7 +495,7 @@ void TQelStatMainForm::RefreshChart() {
     if (!m_store)
         return;
     qel::RefreshChart(ui->Chart->Model(), PlanChart(ChartChoices()), *m_store, GetReportPeriod(),
-                      m_locale);
+                      m_locale, m_chartBuckets);
     ui->Chart->Changed();
 }
 

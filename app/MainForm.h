@@ -6,6 +6,7 @@
 #include "app/AboutDlg.h"
 #include "app/SaveDialog.h"
 #include "app/ViewState.h"
+#include "charts/ChartBucketCache.h"
 #include "charts/ChartPlan.h"
 #include "log/DateTime.h"
 #include "log/LocaleFormat.h"
@@ -21,6 +22,7 @@
 #include <string_view>
 
 class QComboBox;
+class QLabel;
 class QLocale;
 class QShowEvent;
 
@@ -30,6 +32,7 @@ class TQelStatMainForm;
 
 namespace qel {
 
+class TLogFollower;
 class TReportTableModel;
 
 // Today's local date at 00:00; the program reads the clock, tests pass a fixed day.
@@ -50,7 +53,8 @@ public:
     TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, QWidget* parent = nullptr);
     ~TQelStatMainForm() override;
 
-    // Creates the session store from the log file and the command-line text.
+    // Creates the session store from the log file and the command-line text, and follows the
+    // file from then on.
     TStoreCheck OnCreate(const std::string& logPath, std::string_view commandLine);
     // Takes a store created elsewhere (tests, tools).
     TStoreCheck OnCreate(std::unique_ptr<TStatLog> store);
@@ -65,6 +69,11 @@ public:
 
     // A second start asked this instance to come forward.
     void BringToFront();
+    // A second start handed over its command-line text: it takes the place of the store's
+    // command line (an empty text leaves it), and the log is read again.
+    void TakeCommandLine(const std::string& text);
+    // What keeps the store up to date with the log; null for a store made elsewhere.
+    const TLogFollower* Follower() const { return m_follower; }
 
     // Replaces the file dialog of Save Chart As and Export Table (tests choose the file).
     void SetSaveDialog(TSaveDialogFn dialog) { m_saveDialog = std::move(dialog); }
@@ -73,6 +82,7 @@ public:
     static constexpr QRect kStartGeometry{206, 106, 587, 467};
 
     // Chart output. Public so that the chart's output functions can be wired in here.
+    void OnClick_CmReload();
     void OnClick_CmPrint();
     void OnClick_CmCopyAsWMF();
     void OnClick_CmCopyAsBMP();
@@ -121,6 +131,8 @@ private:
     void SyncGroupingList();
     void RefreshReport();
     void RefreshChart();
+    void OnStoreChanged(bool carriedOn);
+    void UpdateStoreStatus();
 
     void BuildToolbar();
     void BuildActionGroups();
@@ -144,6 +156,9 @@ private:
     const TLocaleFormat& m_locale;
     TTodayFn m_today;
     TReportTableModel* m_reportModel = nullptr; // owned by the window (Qt parent)
+    TChartBucketCache m_chartBuckets;
+    TLogFollower* m_follower = nullptr; // owned by the window (Qt parent)
+    QLabel* m_storeStatus = nullptr;    // owned by the status bar
     QPointer<TAboutBox> m_aboutBox;
     bool m_shown = false;
     std::string m_logPath; // the log the store was read from; empty for a store made elsewhere

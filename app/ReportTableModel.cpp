@@ -16,6 +16,38 @@ void TReportTableModel::Reset(const TStatLog& log, const TReportPeriod& period) 
     endResetModel();
 }
 
+void TReportTableModel::CarryOn(const TStatLog& log, const TReportPeriod& period) {
+    if (!m_table || &m_table->Log() != &log || m_table->Period().Begin != period.Begin ||
+        m_table->Period().End != period.End) {
+        Reset(log, period);
+        return;
+    }
+    // Only the rows from the stable sessions on can change: rows are inserted or removed
+    // before the summary rows, and what follows the stable rows is told to have changed. A
+    // reset would make the view lay out millions of rows again.
+    const std::int64_t before = m_table->SessionCount();
+    const std::int64_t after = m_table->SessionCountAfterCarryOn();
+    if (after + 1 + TReportTable::kSummaryRowCount > INT_MAX) {
+        beginResetModel();
+        m_table->CarryOn();
+        endResetModel();
+        return;
+    }
+    if (after > before) {
+        beginInsertRows({}, static_cast<int>(before), static_cast<int>(after - 1));
+        m_table->CarryOn();
+        endInsertRows();
+    } else if (after < before) {
+        beginRemoveRows({}, static_cast<int>(after), static_cast<int>(before - 1));
+        m_table->CarryOn();
+        endRemoveRows();
+    } else {
+        m_table->CarryOn();
+    }
+    emit dataChanged(index(static_cast<int>(m_table->StableSessionCount()), 0),
+                     index(rowCount() - 1, kReportColumnCount - 1));
+}
+
 int TReportTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !m_table)
         return 0;

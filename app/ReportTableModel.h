@@ -21,6 +21,10 @@ public:
 
     // Rebuilds the table for the period; nothing of the previous table survives.
     void Reset(const TStatLog& log, const TReportPeriod& period);
+    // Brings the table up to date with its store, which has changed only from its stable
+    // sessions on (see TReportTable::CarryOn); rebuilds it as Reset does for another store or
+    // period.
+    void CarryOn(const TStatLog& log, const TReportPeriod& period);
     // The table behind the rows; none before the first Reset.
     const TReportTable* Table() const { return m_table ? &*m_table : nullptr; }
 

@@ -24,6 +24,8 @@ public:
     int RowHeight() const { return m_rowHeight; }
     // The first row shown at the top.
     int TopRow() const;
+    // The row at a height in the viewport, as QTableView::rowAt gives it; -1 below the last.
+    int rowAt(int y) const { return RowAt(y); }
 
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;

@@ -36,7 +36,8 @@ namespace {
 
 int RunApplication(QApplication& app, const std::string& commandLine) {
     TSingleInstance instance(QString::fromLatin1(kWindowClassName));
-    if (instance.Claim() == TSingleInstance::TClaim::AnotherRunning)
+    if (instance.Claim(QByteArray::fromStdString(commandLine)) ==
+        TSingleInstance::TClaim::AnotherRunning)
         return 0;
 
     const TQtLocaleFormat locale;
@@ -50,7 +51,10 @@ int RunApplication(QApplication& app, const std::string& commandLine) {
         CreateLoadFailureBox(check)->exec();
 
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &form,
-                     &TQelStatMainForm::BringToFront);
+                     [&form](const QByteArray& handedOver) {
+                         form.BringToFront();
+                         form.TakeCommandLine(handedOver.toStdString());
+                     });
     form.show();
     // Termination asked for before the loop: the window still shows once, then the loop ends.
     if (terminate)

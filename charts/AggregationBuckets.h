@@ -1,9 +1,11 @@
-// What the groupings share: the walk over a run of sessions of the period, the totals kept per
-// bucket, a range of buckets along the calendar, and the value of a bucket for a measure.
+// What the groupings share: the pass over the period's sessions, the totals kept per bucket
+// and the value of a bucket for a measure.
 #pragma once
 
+#include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
 #include "log/DateTime.h"
+#include "log/StatLog.h"
 #include "log/StatSession.h"
 
 #include <cstdint>
@@ -34,16 +36,37 @@ struct TBucketTotals {
 // counts for the others (2, 3, 4); 0 for a measure code no caller passes.
 double BucketValue(const TBucketTotals& totals, TMeasure measure);
 
-// Calls f(session) for each session of the run, in order, whose Begin lies in [begin, end):
-// the pass of every grouping.
-template <typename F>
-void ForEachSessionIn(std::span<const TStatSessionDesc> sessions, DateTime begin, DateTime end,
-                      F&& f) {
-    for (const TStatSessionDesc& session : sessions) {
-        if (session.Begin >= begin && session.Begin < end)
-            f(session);
+// The buckets of a grouping over the period [Begin, End): its sessions are the store's sessions
+// whose Begin lies in it. A grouping adds runs of sessions (AddRun); the store's stretches are
+// walked as its runs.
+template <typename Derived>
+class TPeriodBuckets : public TCopyableBuckets<Derived> {
+public:
+    void Add(const TStatSessionCont& sessions, std::size_t from, std::size_t to) final {
+        sessions.ForEachRunIn(from, to, [this](const TStatSessionDesc* first, std::size_t count) {
+            this->AddRun({first, count});
+        });
     }
-}
+    void SetBegin(DateTime begin) override { m_begin = begin; }
+
+protected:
+    TPeriodBuckets(DateTime begin, DateTime end) : m_begin(begin), m_end(end) {}
+
+    // Calls f(session) for each session of the run, in order, whose Begin lies in the period:
+    // the single pass of every grouping.
+    template <typename F>
+    void ForEachIn(std::span<const TStatSessionDesc> sessions, F&& f) const {
+        const DateTime begin = m_begin;
+        const DateTime end = m_end;
+        for (const TStatSessionDesc& session : sessions) {
+            if (session.Begin >= begin && session.Begin < end)
+                f(session);
+        }
+    }
+
+    DateTime m_begin;
+    DateTime m_end;
+};
 
 // Bucket totals for a stretch of consecutive keys (days, weeks or months along the calendar).
 // Laid out at once where the period is known; otherwise it grows, at either end, to take each

@@ -1,25 +1,47 @@
 // Grouping 0: seven buckets by the weekday of a session's Begin, shown Monday to Sunday.
+#include "charts/AggregationBuckets.h"
 #include "charts/AggregationCalendar.h"
-#include "charts/GroupingTotals.h"
+#include "charts/ChartAggregation.h"
+
+#include <array>
 
 namespace qel {
 
-void TDayOfWeekTotals::AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin,
-                              DateTime end) {
-    ForEachSessionIn(sessions, begin, end, [this](const TStatSessionDesc& session) {
-        m_buckets[WeekdayIndex(SplitDateTime(session.Begin).Day)].Add(session);
-    });
+namespace {
+
+class TDayOfWeekBuckets final : public TPeriodBuckets<TDayOfWeekBuckets> {
+public:
+    TDayOfWeekBuckets(DateTime begin, DateTime end) : TPeriodBuckets(begin, end) {}
+
+    void AddRun(std::span<const TStatSessionDesc> sessions) override {
+        ForEachIn(sessions, [this](const TStatSessionDesc& session) {
+            m_buckets[WeekdayIndex(SplitDateTime(session.Begin).Day)].Add(session);
+        });
+    }
+
+    void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        series.Clear();
+        series.Reserve(m_buckets.size());
+        for (unsigned i = 1; i <= m_buckets.size(); ++i) {
+            const unsigned weekday = i % 7; // Monday first, Sunday last
+            series.Add(BucketValue(m_buckets[weekday], measure),
+                       locale.ShortDayName(static_cast<int>(weekday) + 1), 0.0);
+        }
+    }
+
+private:
+    std::array<TBucketTotals, 7> m_buckets{}; // 0 = Sunday ... 6 = Saturday
+};
+
+} // namespace
+
+std::unique_ptr<TChartBuckets> MakeDayOfWeekBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<TDayOfWeekBuckets>(begin, end);
 }
 
-void TDayOfWeekTotals::Finish(TChartSeries& series, const TReportPeriod&, TMeasure measure,
-                              const TLocaleFormat& locale) const {
-    series.Clear();
-    series.Reserve(m_buckets.size());
-    for (unsigned i = 1; i <= m_buckets.size(); ++i) {
-        const unsigned weekday = i % 7; // Monday first, Sunday last
-        series.Add(BucketValue(m_buckets[weekday], measure),
-                   locale.ShortDayName(static_cast<int>(weekday) + 1), 0.0);
-    }
+void FillByDayOfWeek(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                     TMeasure measure, const TLocaleFormat& locale) {
+    FillFromBuckets(&MakeDayOfWeekBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

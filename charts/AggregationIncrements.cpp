@@ -1,12 +1,16 @@
 // Groupings 3, 4 and 5: one bucket per day, week (from Monday) or month along the period, the
-// buckets keyed along the calendar and laid out for the period at the end.
+// buckets sized by the period at run time.
+#include "charts/AggregationBuckets.h"
 #include "charts/AggregationCalendar.h"
-#include "charts/GroupingTotals.h"
+#include "charts/ChartAggregation.h"
 
 #include <cassert>
+#include <cmath>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace qel {
 
@@ -16,9 +20,6 @@ namespace {
 // Outside it no day count can be formed and no date shown, as with buckets that cannot be had.
 constexpr DateTime kFirstCalendarDay = -693593.0;
 constexpr DateTime kDayAfterCalendar = 2958466.0;
-
-// 1900-01-01, a Monday: weeks are counted from it while the period is not known.
-constexpr std::int64_t kSomeMonday = 2;
 
 bool WithinCalendar(DateTime value) {
     return value >= kFirstCalendarDay && value <= kDayAfterCalendar;
@@ -34,6 +35,9 @@ int DaysOnToMonday(int dayOfWeek) {
     return (9 - dayOfWeek) % 7;
 }
 
+// 1900-01-01, a Monday: weeks are counted from it while the period's begin is not known.
+constexpr std::int64_t kSomeMonday = 2;
+
 // The period's first week starts on this day.
 DateTime WeekStart(DateTime begin) {
     return begin - DaysBackToMonday(DayOfWeek(begin));
@@ -45,141 +49,166 @@ std::int64_t WeeksFrom(std::int64_t anchor, std::int64_t dayNumber) {
     return days / 7 - (days % 7 < 0 ? 1 : 0);
 }
 
-struct TLabel {
-    std::string Text;
-    DateTime FirstDay; // the bucket's first day at 00:00
+// One bucket per day, week or month of the period, each session added to the bucket of its
+// Begin; one point per bucket, labelled with the short date of the bucket's first day. The
+// buckets are keyed along the calendar (day numbers, weeks from a Monday, month numbers): laid
+// out for the period at once when its begin is known, grown with the sessions when it is not
+// (SetBegin then tells it before Fill). A period beyond the calendar, or buckets or points that
+// cannot be had, leave the series empty.
+template <TGrouping Kind>
+class TIncrementBuckets final : public TPeriodBuckets<TIncrementBuckets<Kind>> {
+    using Base = TPeriodBuckets<TIncrementBuckets<Kind>>;
+
+public:
+    TIncrementBuckets(DateTime begin, DateTime end) : Base(begin, end) {
+        if (!std::isfinite(begin))
+            return; // the begin comes with SetBegin, the buckets with the sessions
+        if constexpr (Kind == GroupingWeekIncrement) {
+            if (WithinCalendar(begin))
+                m_weekAnchor = DayNumber(WeekStart(begin));
+        }
+        const std::optional<TLayout> layout = Layout();
+        if (!layout || layout->Count < 1) {
+            m_failed = true; // the series stays empty: nothing need be added up
+            return;
+        }
+        try {
+            m_buckets = TBucketRange(layout->FirstKey, static_cast<std::size_t>(layout->Count));
+        } catch (const std::bad_alloc&) {
+            m_failed = true;
+        }
+    }
+
+    void AddRun(std::span<const TStatSessionDesc> sessions) override {
+        if (m_failed)
+            return;
+        try {
+            this->ForEachIn(sessions, [this](const TStatSessionDesc& session) {
+                m_buckets.At(KeyOf(session)).Add(session);
+            });
+        } catch (const std::bad_alloc&) {
+            m_failed = true; // no buckets: the series stays empty
+        }
+    }
+
+    void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        const std::optional<TLayout> layout = m_failed ? std::nullopt : Layout();
+        series.Clear();
+        if (!layout || layout->Count < 1)
+            return;
+        const auto n = static_cast<std::size_t>(layout->Count);
+        const DateTime begin = this->m_begin;
+        const DateTime weekStart = WeekStart(begin);
+        const std::int64_t first = DayNumber(Kind == GroupingWeekIncrement ? weekStart : begin);
+        const CalendarDate firstMonth = DecodeDate(begin);
+        try {
+            series.Reserve(n);
+            int year = firstMonth.Year;
+            unsigned month = firstMonth.Month;
+            for (std::size_t i = 0; i < n; ++i) {
+                std::string label;
+                DateTime firstDay = 0.0;
+                if constexpr (Kind == GroupingDayIncrement) {
+                    // The label date keeps the begin's time of day; the date alone is shown.
+                    const auto days = static_cast<double>(i);
+                    label = locale.DateToStr(begin + days);
+                    firstDay = static_cast<DateTime>(first) + days;
+                } else if constexpr (Kind == GroupingWeekIncrement) {
+                    const auto days = 7.0 * static_cast<double>(i);
+                    label = locale.DateToStr(weekStart + days);
+                    firstDay = static_cast<DateTime>(first) + days;
+                } else {
+                    // Every point is labelled with the first day of its month, the first too.
+                    firstDay = EncodeDate(year, month, 1);
+                    label = locale.DateToStr(firstDay);
+                    if (month == 12) {
+                        ++year;
+                        month = 1;
+                    } else {
+                        ++month;
+                    }
+                }
+                const std::int64_t key = layout->FirstKey + static_cast<std::int64_t>(i);
+                series.Add(BucketValue(m_buckets.Totals(key), measure), std::move(label), firstDay);
+            }
+        } catch (const std::bad_alloc&) {
+            series.Clear();
+        }
+    }
+
+private:
+    // The period's buckets: the key of the first and their number; none for a period beyond
+    // the calendar.
+    struct TLayout {
+        std::int64_t FirstKey = 0;
+        std::int64_t Count = 0;
+    };
+
+    std::optional<TLayout> Layout() const {
+        const DateTime begin = this->m_begin;
+        const DateTime end = this->m_end;
+        if (!WithinCalendar(begin) || !WithinCalendar(end))
+            return std::nullopt;
+        if constexpr (Kind == GroupingDayIncrement) {
+            const std::int64_t first = DayNumber(begin);
+            return TLayout{first, DayNumber(end) - first + 1};
+        } else if constexpr (Kind == GroupingWeekIncrement) {
+            const std::int64_t first = DayNumber(WeekStart(begin));
+            const DateTime weekEnd = end + DaysOnToMonday(DayOfWeek(end));
+            // The anchor is the period's first Monday, or a Monday a whole number of weeks
+            // before it: a period learned later begins on a session's day, in a Monday's week.
+            assert((first - m_weekAnchor) % 7 == 0);
+            return TLayout{WeeksFrom(m_weekAnchor, first), (DayNumber(weekEnd) - first) / 7 + 1};
+        } else {
+            const CalendarDate first = DecodeDate(begin);
+            const CalendarDate last = DecodeDate(end);
+            const std::int64_t firstMonth = MonthNumber(first.Year, first.Month);
+            return TLayout{firstMonth, MonthNumber(last.Year, last.Month) - firstMonth + 1};
+        }
+    }
+
+    std::int64_t KeyOf(const TStatSessionDesc& session) {
+        if constexpr (Kind == GroupingDayIncrement)
+            return SessionDayNumber(session.Begin);
+        else if constexpr (Kind == GroupingWeekIncrement)
+            return WeeksFrom(m_weekAnchor, SessionDayNumber(session.Begin));
+        else
+            return m_monthOf(SplitDateTime(session.Begin).Day);
+    }
+
+    TBucketRange m_buckets;
+    std::int64_t m_weekAnchor = kSomeMonday;
+    bool m_failed = false; // buckets could not be had, or the known period lies beyond the calendar
+    TMonthOfDay m_monthOf;
 };
 
 } // namespace
 
-TIncrementTotals::TIncrementTotals(TStep step, const std::optional<TReportPeriod>& knownPeriod)
-    : m_step(step), m_weekAnchor(kSomeMonday) {
-    if (!knownPeriod)
-        return;
-    if (step == TStep::Week && WithinCalendar(knownPeriod->Begin))
-        m_weekAnchor = DayNumber(WeekStart(knownPeriod->Begin));
-    const std::optional<TLayout> layout = Layout(*knownPeriod);
-    if (!layout || layout->Count < 1) {
-        m_failed = true; // Finish leaves the series empty; nothing need be added up
-        return;
-    }
-    try {
-        m_buckets = TBucketRange(layout->FirstKey, static_cast<std::size_t>(layout->Count));
-    } catch (const std::bad_alloc&) {
-        m_failed = true;
-    }
+std::unique_ptr<TChartBuckets> MakeDayIncrementBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<TIncrementBuckets<GroupingDayIncrement>>(begin, end);
 }
 
-std::int64_t TIncrementTotals::KeyOfDay(std::int64_t dayNumber) const {
-    return m_step == TStep::Week ? WeeksFrom(m_weekAnchor, dayNumber) : dayNumber;
+std::unique_ptr<TChartBuckets> MakeWeekIncrementBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<TIncrementBuckets<GroupingWeekIncrement>>(begin, end);
 }
 
-std::optional<TIncrementTotals::TLayout>
-TIncrementTotals::Layout(const TReportPeriod& period) const {
-    if (!WithinCalendar(period.Begin) || !WithinCalendar(period.End))
-        return std::nullopt;
-    switch (m_step) {
-    case TStep::Day: {
-        const std::int64_t firstDay = DayNumber(period.Begin);
-        return TLayout{firstDay, DayNumber(period.End) - firstDay + 1};
-    }
-    case TStep::Week: {
-        const std::int64_t firstDay = DayNumber(WeekStart(period.Begin));
-        const DateTime weekEnd = period.End + DaysOnToMonday(DayOfWeek(period.End));
-        // The anchor is the period's first Monday, or a Monday a whole number of weeks before it.
-        assert((firstDay - m_weekAnchor) % 7 == 0);
-        return TLayout{KeyOfDay(firstDay), (DayNumber(weekEnd) - firstDay) / 7 + 1};
-    }
-    case TStep::Month:
-        break;
-    }
-    const CalendarDate first = DecodeDate(period.Begin);
-    const CalendarDate last = DecodeDate(period.End);
-    const std::int64_t firstMonth = MonthNumber(first.Year, first.Month);
-    return TLayout{firstMonth, MonthNumber(last.Year, last.Month) - firstMonth + 1};
+std::unique_ptr<TChartBuckets> MakeMonthIncrementBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<TIncrementBuckets<GroupingMonthIncrement>>(begin, end);
 }
 
-void TIncrementTotals::AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin,
-                              DateTime end) {
-    if (m_failed)
-        return;
-    try {
-        switch (m_step) {
-        case TStep::Day:
-            ForEachSessionIn(sessions, begin, end, [this](const TStatSessionDesc& session) {
-                m_buckets.At(SessionDayNumber(session.Begin)).Add(session);
-            });
-            break;
-        case TStep::Week:
-            ForEachSessionIn(sessions, begin, end, [this](const TStatSessionDesc& session) {
-                m_buckets.At(WeeksFrom(m_weekAnchor, SessionDayNumber(session.Begin))).Add(session);
-            });
-            break;
-        case TStep::Month:
-            ForEachSessionIn(sessions, begin, end, [this](const TStatSessionDesc& session) {
-                m_buckets.At(m_monthOf(SplitDateTime(session.Begin).Day)).Add(session);
-            });
-            break;
-        }
-    } catch (const std::bad_alloc&) {
-        m_failed = true;
-    }
+void FillByDayIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                        TMeasure measure, const TLocaleFormat& locale) {
+    FillFromBuckets(&MakeDayIncrementBuckets, log, series, begin, end, measure, locale);
 }
 
-void TIncrementTotals::Finish(TChartSeries& series, const TReportPeriod& period, TMeasure measure,
-                              const TLocaleFormat& locale) const {
-    const std::optional<TLayout> layout = m_failed ? std::nullopt : Layout(period);
-    if (!layout || layout->Count < 1) {
-        series.Clear();
-        return;
-    }
-    // The label of bucket i, in bucket order.
-    const DateTime begin = period.Begin;
-    const DateTime weekStart = WeekStart(begin);
-    const std::int64_t firstDay = DayNumber(m_step == TStep::Week ? weekStart : begin);
-    const CalendarDate firstMonth = DecodeDate(begin);
-    int year = firstMonth.Year;
-    unsigned month = firstMonth.Month;
-    const auto labelOf = [&](std::size_t i) {
-        switch (m_step) {
-        case TStep::Day: {
-            // The label date keeps the begin's time of day; the date alone is shown.
-            const auto days = static_cast<double>(i);
-            return TLabel{locale.DateToStr(begin + days), static_cast<DateTime>(firstDay) + days};
-        }
-        case TStep::Week: {
-            const auto days = 7.0 * static_cast<double>(i);
-            return TLabel{locale.DateToStr(weekStart + days),
-                          static_cast<DateTime>(firstDay) + days};
-        }
-        case TStep::Month:
-            break;
-        }
-        // Every point is labelled with the first day of its month, the first one too.
-        const DateTime monthStart = EncodeDate(year, month, 1);
-        if (month == 12) {
-            ++year;
-            month = 1;
-        } else {
-            ++month;
-        }
-        return TLabel{locale.DateToStr(monthStart), monthStart};
-    };
+void FillByWeekIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                         TMeasure measure, const TLocaleFormat& locale) {
+    FillFromBuckets(&MakeWeekIncrementBuckets, log, series, begin, end, measure, locale);
+}
 
-    const auto n = static_cast<std::size_t>(layout->Count);
-    try {
-        series.Clear();
-        series.Reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            TLabel label = labelOf(i);
-            series.Add(
-                BucketValue(m_buckets.Totals(layout->FirstKey + static_cast<std::int64_t>(i)),
-                            measure),
-                std::move(label.Text), label.FirstDay);
-        }
-    } catch (const std::bad_alloc&) {
-        series.Clear();
-    }
+void FillByMonthIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                          TMeasure measure, const TLocaleFormat& locale) {
+    FillFromBuckets(&MakeMonthIncrementBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

@@ -1,26 +1,47 @@
 // Grouping 2: twelve buckets by the month of a session's Begin, the years folded together.
+#include "charts/AggregationBuckets.h"
 #include "charts/AggregationCalendar.h"
-#include "charts/GroupingTotals.h"
+#include "charts/ChartAggregation.h"
+
+#include <array>
 
 namespace qel {
 
-void TMonthOfYearTotals::AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin,
-                                DateTime end) {
-    TMonthOfDay monthOf;
-    ForEachSessionIn(sessions, begin, end, [&](const TStatSessionDesc& session) {
-        m_buckets[static_cast<std::size_t>(monthOf(SplitDateTime(session.Begin).Day) % 12)].Add(
-            session);
-    });
+namespace {
+
+class TMonthOfYearBuckets final : public TPeriodBuckets<TMonthOfYearBuckets> {
+public:
+    TMonthOfYearBuckets(DateTime begin, DateTime end) : TPeriodBuckets(begin, end) {}
+
+    void AddRun(std::span<const TStatSessionDesc> sessions) override {
+        ForEachIn(sessions, [this](const TStatSessionDesc& session) {
+            m_buckets[m_monthOf(SplitDateTime(session.Begin).Day) % 12].Add(session);
+        });
+    }
+
+    void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        series.Clear();
+        series.Reserve(m_buckets.size());
+        for (std::size_t month = 0; month < m_buckets.size(); ++month) {
+            series.Add(BucketValue(m_buckets[month], measure),
+                       locale.ShortMonthName(static_cast<int>(month) + 1), 0.0);
+        }
+    }
+
+private:
+    std::array<TBucketTotals, 12> m_buckets{}; // 0 = January
+    TMonthOfDay m_monthOf;
+};
+
+} // namespace
+
+std::unique_ptr<TChartBuckets> MakeMonthOfYearBuckets(DateTime begin, DateTime end) {
+    return std::make_unique<TMonthOfYearBuckets>(begin, end);
 }
 
-void TMonthOfYearTotals::Finish(TChartSeries& series, const TReportPeriod&, TMeasure measure,
-                                const TLocaleFormat& locale) const {
-    series.Clear();
-    series.Reserve(m_buckets.size());
-    for (std::size_t month = 0; month < m_buckets.size(); ++month) {
-        series.Add(BucketValue(m_buckets[month], measure),
-                   locale.ShortMonthName(static_cast<int>(month) + 1), 0.0);
-    }
+void FillByMonthOfYear(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                       TMeasure measure, const TLocaleFormat& locale) {
+    FillFromBuckets(&MakeMonthOfYearBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

@@ -2,33 +2,9 @@
 
 #include "charts/Groupings.h"
 
-#include <variant>
+#include <new>
 
 namespace qel {
-
-TChartAccumulator::TChartAccumulator(TGrouping grouping,
-                                     const std::optional<TReportPeriod>& knownPeriod) {
-    if (const TGroupingDesc* row = FindGrouping(grouping))
-        m_totals = row->MakeTotals(knownPeriod);
-}
-
-void TChartAccumulator::AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin,
-                               DateTime end) {
-    if (m_totals)
-        std::visit([&](auto& totals) { totals.AddRun(sessions, begin, end); }, *m_totals);
-}
-
-void TChartAccumulator::Finish(TChartSeries& series, const TReportPeriod& period, TMeasure measure,
-                               const TLocaleFormat& locale) const {
-    if (period.Begin > period.End) {
-        series.Clear();
-        return;
-    }
-    // An unknown grouping leaves the series as it is.
-    if (m_totals)
-        std::visit([&](const auto& totals) { totals.Finish(series, period, measure, locale); },
-                   *m_totals);
-}
 
 void FillChartSeries(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                      TGrouping grouping, TMeasure measure, const TLocaleFormat& locale) {
@@ -36,12 +12,34 @@ void FillChartSeries(const TStatLog& log, TChartSeries& series, DateTime begin, 
         series.Clear();
         return;
     }
-    const TReportPeriod period{begin, end};
-    TChartAccumulator totals(grouping, period);
-    log.Sessions().ForEachRun([&](const TStatSessionDesc* first, std::size_t count) {
-        totals.AddRun({first, count}, begin, end);
-    });
-    totals.Finish(series, period, measure, locale);
+    if (const TGroupingDesc* row = FindGrouping(grouping))
+        row->Fill(log, series, begin, end, measure, locale);
+    // an unknown grouping leaves the series as it is
+}
+
+void FillFromBuckets(TMakeBucketsFn make, const TStatLog& log, TChartSeries& series, DateTime begin,
+                     DateTime end, TMeasure measure, const TLocaleFormat& locale) {
+    try {
+        const std::unique_ptr<TChartBuckets> buckets = make(begin, end);
+        buckets->Add(log.Sessions(), 0, log.Sessions().size());
+        buckets->Fill(series, measure, locale);
+    } catch (const std::bad_alloc&) {
+        series.Clear();
+    }
+}
+
+void FillFromAddedBuckets(TChartBuckets& buckets, TChartSeries& series, DateTime begin,
+                          DateTime end, TMeasure measure, const TLocaleFormat& locale) {
+    if (begin > end) {
+        series.Clear();
+        return;
+    }
+    try {
+        buckets.SetBegin(begin);
+        buckets.Fill(series, measure, locale);
+    } catch (const std::bad_alloc&) {
+        series.Clear();
+    }
 }
 
 } // namespace qel

@@ -1,18 +1,14 @@
-// The aggregation of a period's sessions into chart points, one set of totals per grouping
-// (Groupings.h, GroupingTotals.h): from the store in one pass, or from sessions handed on a run
-// at a time while a log is read.
+// The aggregation of a period's sessions into chart points, one operation per grouping.
 #pragma once
 
+#include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
 #include "charts/ChartSeries.h"
-#include "charts/GroupingTotals.h"
 #include "log/DateTime.h"
 #include "log/LocaleFormat.h"
 #include "log/StatLog.h"
-#include "report/ReportPeriod.h"
 
-#include <optional>
-#include <span>
+#include <memory>
 
 namespace qel {
 
@@ -23,20 +19,41 @@ namespace qel {
 void FillChartSeries(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                      TGrouping grouping, TMeasure measure, const TLocaleFormat& locale);
 
-// The same points built from sessions handed on a run at a time, in store order, by a caller
-// that may learn the period's begin only after the last of them (see TIncrementTotals).
-class TChartAccumulator {
-public:
-    TChartAccumulator(TGrouping grouping, const std::optional<TReportPeriod>& knownPeriod);
+// The groupings, each on its own; they take a begin not after the end.
+// Monday to Sunday, labelled with the short day names.
+void FillByDayOfWeek(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                     TMeasure measure, const TLocaleFormat& locale);
+// Hours 0 to 23, labelled as clock times; a session is spread over the hours it spans, and
+// one of no length counts in the hour of its begin without time.
+void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                     TMeasure measure, const TLocaleFormat& locale);
+// The 168 hours of the week as a grid of 7 rows, Monday to Sunday, by 24 columns, hour 0 to
+// 23: each session cut into pieces as by hour of day, moving to the next day's row at
+// midnight. The rows are labelled with the short day names, the columns as clock times, each
+// cell with both.
+void FillByDayOfWeekAndHour(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                            TMeasure measure, const TLocaleFormat& locale);
+// January to December, labelled with the short month names.
+void FillByMonthOfYear(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                       TMeasure measure, const TLocaleFormat& locale);
+// One point per day, week (from Monday, with a trailing week) or month of the period, labelled
+// with the short date of the bucket's first day, which is also passed as the label date.
+// Buckets that cannot be allocated, or a period reaching beyond the calendar (years 1 to
+// 9999), leave the series empty.
+void FillByDayIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                        TMeasure measure, const TLocaleFormat& locale);
+void FillByWeekIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                         TMeasure measure, const TLocaleFormat& locale);
+void FillByMonthIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
+                          TMeasure measure, const TLocaleFormat& locale);
 
-    // Adds the sessions of the run whose Begin lies in [begin, end).
-    void AddRun(std::span<const TStatSessionDesc> sessions, DateTime begin, DateTime end);
-    // Writes the points for the period as FillChartSeries does.
-    void Finish(TChartSeries& series, const TReportPeriod& period, TMeasure measure,
-                const TLocaleFormat& locale) const;
-
-private:
-    std::optional<TGroupingTotals> m_totals; // none for an unknown grouping
-};
+// The buckets behind each of them, for a refresh that carries on from an earlier one.
+std::unique_ptr<TChartBuckets> MakeDayOfWeekBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeHourOfDayBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeMonthOfYearBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeDayIncrementBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeWeekIncrementBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeMonthIncrementBuckets(DateTime begin, DateTime end);
+std::unique_ptr<TChartBuckets> MakeDayOfWeekAndHourBuckets(DateTime begin, DateTime end);
 
 } // namespace qel

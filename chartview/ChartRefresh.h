@@ -1,6 +1,7 @@
 // Brings a chart model in line with a plan and refills its active series.
 #pragma once
 
+#include "charts/ChartBucketCache.h"
 #include "charts/ChartPlan.h"
 #include "chartview/ChartModel.h"
 #include "log/LocaleFormat.h"
@@ -10,9 +11,13 @@
 namespace qel {
 
 // The window's RefreshChart: the plan's 3D flag, labels on all four series, title, series
-// activity, titles and legend, the locale's number signs, then FillChartSeries for each active
-// series in series order with the code the plan gives it. Inactive series keep their points.
+// activity, titles and legend, the locale's number signs, then each active series filled as
+// FillChartSeries fills it with the code the plan gives it. Inactive series keep their points.
 void RefreshChart(TChartModel& chart, const TChartPlan& plan, const TStatLog& log,
                   const TReportPeriod& period, const TLocaleFormat& locale);
+// The same, the series filled from buckets that carry on from the refresh before.
+void RefreshChart(TChartModel& chart, const TChartPlan& plan, const TStatLog& log,
+                  const TReportPeriod& period, const TLocaleFormat& locale,
+                  TChartBucketCache& buckets);
 
 } // namespace qel

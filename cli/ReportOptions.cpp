@@ -93,6 +93,9 @@ public:
                 value = option.substr(eq + 1);
                 option = option.substr(0, eq);
             }
+            if (option != "--log" && option != "--session" && option != "--check" &&
+                m_reportOption.empty())
+                m_reportOption = option;
             if (!TakesValue(option)) {
                 if (value)
                     Fail(std::string(option) + " takes no value");
@@ -127,6 +130,8 @@ private:
             Options().Help = true;
         } else if (option == "--summary") {
             Options().SummaryOnly = true;
+        } else if (option == "--check") {
+            Options().Check = true;
         } else if (option == "--flat") {
             SetDrawing(option);
             Options().View3D = false;
@@ -213,7 +218,9 @@ private:
         const TReportOptions& o = Options();
         if (o.Help)
             return;
-        if ((o.Begin || o.End) && o.ReportRange != RangeSpecified)
+        if (o.Check && !m_reportOption.empty())
+            Fail("--check and " + m_reportOption + " cannot be combined");
+        else if ((o.Begin || o.End) && o.ReportRange != RangeSpecified)
             Fail(std::string(o.Begin ? "--begin" : "--end") + " needs --range specified");
         else if (m_measureGiven && !o.Chart)
             Fail("--measure needs --chart");
@@ -233,6 +240,7 @@ private:
     TParsedOptions m_result;
     bool m_measureGiven = false;
     std::string m_drawingOption; // the first option that only drawing uses
+    std::string m_reportOption;  // the first option that is not about the log read
 };
 
 } // namespace

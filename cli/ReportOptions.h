@@ -24,6 +24,7 @@ struct TReportOptions {
     std::optional<DateTime> End;   // default tomorrow
     TOutputFormat Format = TOutputFormat::Text;
     bool SummaryOnly = false;
+    bool Check = false; // list the lines skipped instead of reporting
 
     std::optional<TGrouping> Chart; // print the chart's points
     TMeasure Measure = MeasureTime;

@@ -5,6 +5,7 @@
 #include "charts/Groupings.h"
 #include "cli/ChartImage.h"
 #include "cli/ChartPoints.h"
+#include "cli/CheckLog.h"
 #include "cli/OptionsPeriod.h"
 #include "cli/StreamReport.h"
 #include "cli/TableOutput.h"
@@ -62,6 +63,8 @@ int WriteChart(const TReportOptions& options, const TStatLog& log, const TReport
 int RunReport(const TReportOptions& options, const std::string& defaultLogPath, TOutput& out,
               std::FILE* err) {
     const std::string logPath = options.LogPath.value_or(defaultLogPath);
+    if (options.Check)
+        return RunCheck(logPath, options.SessionLine, out, err);
     // Standard input cannot be read twice, as the text table and a JSON table that begins at
     // the earliest session read the log.
     if (options.ImagePath || (logPath == kStandardInput && StreamReadsLogTwice(options)))

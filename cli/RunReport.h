@@ -13,6 +13,7 @@ namespace qel {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1; // no readable log, no session, a failed write
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitSkippedLines = 3; // --check found lines that give no session
 
 // Returns the exit status; messages go to err. The table, the summary and the chart's points
 // are computed while the log is read (StreamReport); a chart image is drawn from the store, and

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -85,22 +86,23 @@ private:
     TReportSummary m_summary;
 };
 
-// A chart's totals, fed in file order.
+// A chart's buckets, fed in file order; made for the period's bounds as far as they are known,
+// they learn its begin at the end when it is the earliest session's.
 class TChartSink final : public TReportSink {
 public:
-    TChartSink(const TMembership& membership, TGrouping grouping,
-               const std::optional<TReportPeriod>& knownPeriod)
-        : TReportSink(membership), m_totals(grouping, knownPeriod) {}
+    TChartSink(const TMembership& membership, const TGroupingDesc& grouping)
+        : TReportSink(membership),
+          m_buckets(grouping.MakeBuckets(membership.Begin, membership.End)) {}
 
     void Consume(std::size_t, std::span<const TStatSessionDesc> sessions) override {
         Count(sessions);
-        m_totals.AddRun(sessions, Membership().Begin, Membership().End);
+        m_buckets->AddRun(sessions);
     }
 
-    const TChartAccumulator& Totals() const { return m_totals; }
+    TChartBuckets& Buckets() { return *m_buckets; }
 
 private:
-    TChartAccumulator m_totals;
+    std::unique_ptr<TChartBuckets> m_buckets;
 };
 
 enum class TRowFormat { Csv, Text, Json };
@@ -257,15 +259,17 @@ private:
         return OptionsPeriod(m_options, m_today, sink.EarliestBegin());
     }
 
-    int Chart(TGrouping grouping) {
-        TChartSink sink(m_membership, grouping, KnownPeriod(m_options, m_today));
+    int Chart(TGrouping code) {
+        const TGroupingDesc& grouping = *FindGrouping(code);
+        TChartSink sink(m_membership, grouping);
         if (const std::optional<int> failure = Read(sink))
             return *failure;
         TChartPoints points;
-        sink.Totals().Finish(points, Period(sink), m_options.Measure, m_locale);
-        WriteChartPoints(m_out, ChartTitle(m_options.Measure, grouping), points,
-                         *FindGrouping(grouping), m_options.Format, m_locale.NumberSymbols(),
-                         StandardOutputTerminal());
+        const TReportPeriod period = Period(sink);
+        FillFromAddedBuckets(sink.Buckets(), points, period.Begin, period.End, m_options.Measure,
+                             m_locale);
+        WriteChartPoints(m_out, ChartTitle(m_options.Measure, code), points, grouping,
+                         m_options.Format, m_locale.NumberSymbols(), StandardOutputTerminal());
         return kExitSuccess;
     }
 

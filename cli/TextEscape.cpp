@@ -22,6 +22,37 @@ void AppendDigits(std::string& out, unsigned value, int width) {
         out += digits[--n];
 }
 
+// The length of the valid UTF-8 character that starts text, or 0 when it starts with no valid
+// one (a lead byte, the right number of continuation bytes, no overlong form, no surrogate,
+// nothing beyond U+10FFFF) or with a C1 control character (U+0080 to U+009F).
+std::size_t PrintableUtf8Length(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80; // the allowed range of the second byte
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        low = lead == 0xC2 ? 0xA0 : 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
 // East Asian wide and fullwidth characters, which take two cells on a terminal.
 constexpr std::pair<char32_t, char32_t> kWideRanges[] = {
     {0x1100, 0x115F},   {0x2E80, 0x303E},  {0x3041, 0x33FF}, {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
@@ -47,6 +78,39 @@ std::size_t CellsOf(char32_t c) {
 }
 
 } // namespace
+
+void AppendEscapedLine(std::string& out, std::string_view text, std::size_t maxCharacters) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size() && characters < maxCharacters; ++characters) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            if (byte == '\\')
+                out += '\\';
+            out += text[i++];
+            continue;
+        }
+        if (byte >= 0x80) {
+            if (const std::size_t length = PrintableUtf8Length(text.substr(i)); length != 0) {
+                out += text.substr(i, length);
+                i += length;
+                continue;
+            }
+        }
+        ++i;
+        if (byte == '\t') {
+            out += "\\t";
+        } else if (byte == '\r') {
+            out += "\\r";
+        } else if (byte == '\n') {
+            out += "\\n";
+        } else {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        }
+    }
+}
 
 void AppendJsonString(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";

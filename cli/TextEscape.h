@@ -20,6 +20,12 @@ void AppendIsoDateTime(std::string& out, DateTime value);
 // in JSON, where nothing else would parse.
 void AppendShortestDouble(std::string& out, double value);
 
+// A line of the log for a terminal, cut to its first maxCharacters characters: a backslash
+// doubled, tab, carriage return and line feed as \t, \r and \n, and every other byte of a
+// control character (C0, DEL, C1) or of no valid UTF-8 character as \xHH. An escape counts as
+// one character.
+void AppendEscapedLine(std::string& out, std::string_view text, std::size_t maxCharacters);
+
 // The width of a UTF-8 text on a terminal, in cells: one per character, none for combining
 // marks and format characters, two for East Asian wide characters.
 std::size_t DisplayWidth(std::string_view text);

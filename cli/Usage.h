@@ -12,8 +12,10 @@ inline constexpr std::string_view kReportUsage =
          [--chart day-of-week|hour-of-day|month-of-year|day|week|month|weekday-hour
           [--measure time|active-time|sessions|characters|commands|inactive-time]
           [--output FILE [--kind column|area|line] [--flat] [--no-labels] [--size WIDTHxHEIGHT]]]
+       qelstat-report --check [--log FILE] [--session LINE]
 
-Prints the session table of the editor's statistics for a report period, or a chart's points.
+Prints the session table of the editor's statistics for a report period, or a chart's points;
+with --check, the lines of the log that give no session.
 
   --log FILE        the session log (default: stats.log beside this program; - reads
                     standard input)
@@ -33,11 +35,13 @@ Prints the session table of the editor's statistics for a report period, or a ch
   --flat            no 3D view
   --no-labels       no value labels
   --size WxH        image size in pixels (default: 800x500)
+  --check           list each line that is neither a session, a comment nor blank, as
+                    LINE: REASON: TEXT, then the number of sessions and of lines skipped
   --help            show this text
 
 Dates and times follow the regional settings (LANG, LC_TIME). The log is only read.
 Exit status: 0 on success, 1 when the log cannot be read or holds no session, 2 on a usage
-error.
+error, 3 when --check found lines that give no session.
 )";
 
 } // namespace qel

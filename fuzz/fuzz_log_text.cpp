@@ -1,9 +1,11 @@
 // libFuzzer target: a whole log from arbitrary bytes, the first two bytes choosing where the
-// rest splits into the file's text and the command line. The store must hold the sessions of a
-// plain reading, and the stream read by two threads in blocks must hand on the same sessions
-// and give the same summary and chart points, for a period that begins at the earliest
-// session, known only at the end.
+// rest splits into the file's text and the command line, and where the file is cut for a
+// reading that is brought up to date when the rest is appended. The store must hold the
+// sessions of a plain reading, and the stream read by two threads in blocks must hand on the
+// same sessions and give the same summary and chart points, for a period that begins at the
+// earliest session, known only at the end.
 #include "charts/ChartAggregation.h"
+#include "charts/Groupings.h"
 #include "log/LogLineReader.h"
 #include "log/SessionStream.h"
 #include "log/StatLog.h"
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -31,8 +34,8 @@ bool IsCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The sessions by the rules, one plain line at a time.
-std::vector<qel::TStatSessionDesc> PlainReading(std::string_view text) {
+// The sessions by the rules, one plain line at a time, and the lines skipped.
+std::vector<qel::TStatSessionDesc> PlainReading(std::string_view text, std::int64_t& skipped) {
     std::vector<qel::TStatSessionDesc> sessions;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -49,6 +52,8 @@ std::vector<qel::TStatSessionDesc> PlainReading(std::string_view text) {
         const qel::TStatSessionDesc session(std::string_view(line).substr(first));
         if (session.IsValid())
             sessions.push_back(session);
+        else
+            ++skipped;
     }
     return sessions;
 }
@@ -117,11 +122,12 @@ public:
 };
 
 // What the report tool keeps while streaming: the sessions seen (to compare them), the earliest
-// begin, and the summary and chart totals of every session before the period's end.
+// begin, and the summary and chart buckets of every session before the period's end.
 class TStreamedReport final : public qel::TSessionSink {
 public:
     TStreamedReport(qel::TGrouping grouping, qel::DateTime end)
-        : m_end(end), m_totals(grouping, {}) {}
+        : m_end(end), m_buckets(qel::FindGrouping(grouping)->MakeBuckets(
+                          -std::numeric_limits<qel::DateTime>::infinity(), end)) {}
 
     void Consume(std::size_t, std::span<const qel::TStatSessionDesc> sessions) override {
         for (const qel::TStatSessionDesc& session : sessions) {
@@ -131,12 +137,13 @@ public:
             if (session.Begin < m_end)
                 qel::AddToSummary(Summary, session);
         }
-        m_totals.AddRun(sessions, -std::numeric_limits<qel::DateTime>::infinity(), m_end);
+        m_buckets->AddRun(sessions);
     }
 
     void Finish(qel::TChartSeries& series, const qel::TReportPeriod& period,
-                qel::TMeasure measure) const {
-        m_totals.Finish(series, period, measure, qel::test::FixedLocaleFormat{});
+                qel::TMeasure measure) {
+        qel::FillFromAddedBuckets(*m_buckets, series, period.Begin, period.End, measure,
+                                  qel::test::FixedLocaleFormat{});
     }
 
     std::vector<qel::TStatSessionDesc> Sessions;
@@ -145,7 +152,7 @@ public:
 
 private:
     qel::DateTime m_end;
-    qel::TChartAccumulator m_totals;
+    std::unique_ptr<qel::TChartBuckets> m_buckets;
 };
 
 constexpr qel::TMeasure kMeasureCodes[] = {qel::MeasureTime,     qel::MeasureActiveTime,
@@ -193,7 +200,43 @@ void CheckStream(const qel::TStatLog& log, std::string_view text, std::string_vi
     TPoints fromStream;
     streamed.Finish(fromStream, {begin, end}, measure);
     Check(fromStream == fromStore);
-}
+
+    bool SameStore(const qel::TStatLog& a, const qel::TStatLog& b) {
+        if (a.Count() != b.Count() || a.SkippedLines() != b.SkippedLines() ||
+            a.EarliestBegin() != b.EarliestBegin() ||
+            a.CommandLineCounted() != b.CommandLineCounted())
+            return false;
+        for (std::size_t i = 0; i < a.Sessions().size(); ++i) {
+            const qel::TStatSessionDesc& x = a.Sessions()[i];
+            const qel::TStatSessionDesc& y = b.Sessions()[i];
+            if (x.Begin != y.Begin || x.End != y.End || x.ElapsedSeconds != y.ElapsedSeconds ||
+                x.TypedCharacters != y.TypedCharacters ||
+                x.ExecutedCommands != y.ExecutedCommands || x.ActiveSeconds != y.ActiveSeconds)
+                return false;
+        }
+        return true;
+    }
+
+    // A file holding the first cut bytes, read, then given the rest and brought up to date,
+    // equals the whole text read at once.
+    void CheckUpdate(std::string_view text, std::size_t cut, std::string_view commandLine,
+                     const qel::TStatLog& whole) {
+        const int fd = ::memfd_create("log", MFD_CLOEXEC);
+        if (fd < 0)
+            return;
+        const std::string path = "/proc/self/fd/" + std::to_string(fd);
+        if (::write(fd, text.data(), cut) == static_cast<ssize_t>(cut)) {
+            qel::TStatLog log(path, commandLine);
+            const std::size_t rest = text.size() - cut;
+            if (::write(fd, text.data() + cut, rest) == static_cast<ssize_t>(rest)) {
+                const qel::TUpdateResult result = log.Update(path);
+                Check(result ==
+                      (rest == 0 ? qel::TUpdateResult::Unchanged : qel::TUpdateResult::Appended));
+                Check(SameStore(log, whole));
+            }
+        }
+        ::close(fd);
+    }
 
 } // namespace
 
@@ -214,9 +257,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qel::TStatLog log = qel::TStatLog::FromText(text, commandLine);
     Check(log.Status() == qel::TLoadStatus::Loaded);
 
-    std::vector<qel::TStatSessionDesc> expected = PlainReading(text);
-    if (const qel::TStatSessionDesc last(commandLine); last.IsValid())
-        expected.push_back(last);
+    std::int64_t skipped = 0;
+    std::vector<qel::TStatSessionDesc> expected = PlainReading(text, skipped);
+    Check(log.SkippedLines() == skipped);
+    // The command line counts last, unless the log holds a session of the same begin.
+    if (const qel::TStatSessionDesc last(commandLine.substr(0, 511)); last.IsValid()) {
+        bool held = false;
+        for (const qel::TStatSessionDesc& session : expected)
+            held = held || session.Begin == last.Begin;
+        if (!held)
+            expected.push_back(last);
+    }
     Check(log.Count() == static_cast<std::int64_t>(expected.size()));
     std::size_t i = 0;
     qel::DateTime earliest = qel::kEmptyStoreBegin;
@@ -237,5 +288,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckFileLines(text);
     CheckStream(log, text, commandLine, data[0]);
+    CheckUpdate(text, (std::size_t{data[1]} * 257 + data[0]) % (text.size() + 1), commandLine, log);
     return 0;
 }

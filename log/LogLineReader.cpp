@@ -46,6 +46,7 @@ TLogLineReader::TLogLineReader(int fd, std::uint64_t offset, std::optional<std::
 void TLogLineReader::Restart(std::uint64_t offset, std::optional<std::uint64_t> end) {
     m_positioned = true;
     m_offset = offset;
+    m_base = offset;
     m_stop = end;
     m_pos = 0;
     m_end = 0;
@@ -65,12 +66,16 @@ std::optional<std::string_view> TLogLineReader::Next() {
         const void* lf = left != 0 ? std::memchr(first, '\n', left) : nullptr;
         if (lf != nullptr) {
             const auto length = static_cast<std::size_t>(static_cast<const char*>(lf) - first);
+            m_lineStart = m_base + m_pos;
+            m_lineEnded = true;
             m_pos += length + 1;
             return Cut(first, length);
         }
         if (m_atEnd) {
             if (left == 0)
                 return std::nullopt;
+            m_lineStart = m_base + m_pos;
+            m_lineEnded = false;
             m_pos = m_end;
             return Cut(first, left);
         }
@@ -98,6 +103,7 @@ std::string_view TLogLineReader::BufferedLines() {
 void TLogLineReader::FillAfterTail() {
     const std::size_t tail = m_end - m_pos;
     std::memmove(m_buffer.get(), m_buffer.get() + m_pos, tail);
+    m_base += m_pos;
     m_pos = 0;
     m_end = tail;
     m_linesEndKnown = false;
@@ -139,10 +145,13 @@ long TLogLineReader::ReadSome() {
 // apart and read on past the line feed.
 std::string_view TLogLineReader::KeepLongLineAndSkipRest() {
     std::memcpy(m_longLine.get(), m_buffer.get() + m_pos, kMaxLine);
+    m_lineStart = m_base + m_pos;
+    m_lineEnded = false;
     for (;;) {
         const char* const rest = m_buffer.get() + m_pos;
         if (const void* lf = std::memchr(rest, '\n', m_end - m_pos)) {
             m_pos = static_cast<std::size_t>(static_cast<const char*>(lf) - m_buffer.get()) + 1;
+            m_lineEnded = true;
             break;
         }
         m_pos = m_end;

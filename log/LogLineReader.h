@@ -47,6 +47,13 @@ public:
     // A read error ended the lines early.
     bool ReadFailed() const { return m_readFailed; }
 
+    // Where the line that Next gave last begins, as an offset into the file (or the text).
+    std::uint64_t LineStart() const { return m_lineStart; }
+    // Whether that line ended with a line feed; false for a last line without one.
+    bool LineEnded() const { return m_lineEnded; }
+    // The offset just past the last byte read: the end of what the lines came from.
+    std::uint64_t Position() const { return m_base + m_end; }
+
 private:
     // Pages mapped straight from the system, so that they go back to it when the reader ends
     // instead of staying in the heap beside the store.
@@ -74,6 +81,9 @@ private:
     bool m_positioned = false;           // pread from m_offset instead of read
     std::uint64_t m_offset = 0;          // where the next pread starts
     std::optional<std::uint64_t> m_stop; // where the part ends, if not at the end of the file
+    std::uint64_t m_base = 0;            // the offset of m_data[0] in the file
+    std::uint64_t m_lineStart = 0;
+    bool m_lineEnded = true;
 };
 
 } // namespace qel

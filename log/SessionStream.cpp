@@ -3,6 +3,7 @@
 #include "log/LocalTimeConverter.h"
 #include "log/LogFile.h"
 #include "log/LogLineReader.h"
+#include "log/LogTexts.h"
 #include "log/SessionLine.h"
 
 #include <array>
@@ -43,9 +44,28 @@ private:
     int m_fd;
 };
 
-// Turns log lines into sessions, with one converter for all of them.
+// Hands on the sessions of a block: the one-thread reading's end of a block.
+void HandOn(TSessionSink& sink, std::vector<TStatSessionDesc>& sessions) {
+    if (sessions.empty())
+        return;
+    sink.Prepare(0, sessions);
+    sink.Consume(0, sessions);
+    sessions.clear();
+}
+
+// Turns log lines into sessions, with one converter for all of them, and notes whether a
+// session begins when the command-line session does.
 class TLineParser {
 public:
+    explicit TLineParser(DateTime lookFor) : m_lookFor(lookFor) {}
+
+    // Whether a session added since the last call begins at the begin looked for.
+    bool TakeHeld() {
+        const bool held = m_held;
+        m_held = false;
+        return held;
+    }
+
     // A line of the file: blank lines and comments hold no session.
     void AddLine(std::string_view line, std::vector<TStatSessionDesc>& sessions) {
         std::size_t first = 0;
@@ -57,7 +77,7 @@ public:
         AddText(line.substr(first), sessions);
     }
 
-    // A session line as it is, the command line's too.
+    // A session line as it is.
     void AddText(std::string_view text, std::vector<TStatSessionDesc>& sessions) {
         AddValues(ReadSessionLine(text), sessions);
     }
@@ -94,20 +114,44 @@ private:
     void AddValues(const TSessionLineValues& values, std::vector<TStatSessionDesc>& sessions) {
         const TStatSessionDesc session =
             MakeSession(values, [this](CalendarSeconds t) { return m_converter.Convert(t); });
-        if (session.IsValid())
+        if (session.IsValid()) {
             sessions.push_back(session);
+            m_held = m_held || session.Begin == m_lookFor;
+        }
     }
 
     TLocalTimeConverter m_converter;
+    DateTime m_lookFor; // NaN: nothing
+    bool m_held = false;
 };
 
-// Hands on the sessions of a block: the one-thread reading's end of a block.
-void HandOn(TSessionSink& sink, std::vector<TStatSessionDesc>& sessions) {
-    if (sessions.empty())
-        return;
-    sink.Prepare(0, sessions);
-    sink.Consume(0, sessions);
-    sessions.clear();
+// The command-line session, as the store reads it: its first kCommandLineLength characters as
+// one session line; no value when they hold no valid session.
+std::optional<TStatSessionDesc> CommandSession(std::string_view commandLine) {
+    const TStatSessionDesc session(commandLine.substr(0, kCommandLineLength));
+    if (!session.IsValid())
+        return std::nullopt;
+    return session;
+}
+
+// The begin that the reading looks for: the command-line session's, or NaN.
+DateTime LookFor(const std::optional<TStatSessionDesc>& command) {
+    return command ? command->Begin : std::numeric_limits<DateTime>::quiet_NaN();
+}
+
+// The command-line session last, after a reading that ended well, unless a session of the log
+// begins when it does (then the log holds it already).
+TLoadStatus AddCommandLine(TLoadStatus status, const std::optional<TStatSessionDesc>& command,
+                           bool held, TSessionSink& sink) {
+    if (status != TLoadStatus::Loaded || !command || held)
+        return status;
+    try {
+        std::vector<TStatSessionDesc> sessions{*command};
+        HandOn(sink, sessions);
+    } catch (const std::bad_alloc&) {
+        return TLoadStatus::OutOfMemory;
+    }
+    return status;
 }
 
 // The outcome of a reading that an exception ended: memory running out is a status, anything
@@ -125,19 +169,22 @@ TLoadStatus StatusOf(const std::exception_ptr& error) {
 // Reads everything on the calling thread, from the reader's lines.
 TLoadStatus ReadInOneLane(TLogLineReader& reader, std::string_view commandLine,
                           TSessionSink& sink) {
+    const std::optional<TStatSessionDesc> command = CommandSession(commandLine);
+    bool held = false;
     try {
-        TLineParser parser;
+        TLineParser parser(LookFor(command));
         std::vector<TStatSessionDesc> sessions;
         sessions.reserve(kSequentialBlockSessions);
-        while (parser.AddLines(reader, sessions, kSequentialBlockSessions))
+        while (parser.AddLines(reader, sessions, kSequentialBlockSessions)) {
             HandOn(sink, sessions);
+            held = parser.TakeHeld() || held;
+        }
         HandOn(sink, sessions);
-        parser.AddText(commandLine, sessions);
-        HandOn(sink, sessions);
+        held = parser.TakeHeld() || held;
     } catch (const std::bad_alloc&) {
         return TLoadStatus::OutOfMemory;
     }
-    return TLoadStatus::Loaded;
+    return AddCommandLine(TLoadStatus::Loaded, command, held, sink);
 }
 
 // The blocks of a regular file, read with pread so that two lanes share the descriptor.
@@ -230,9 +277,13 @@ private:
 template <typename Source>
 class TTwoLaneReading {
 public:
-    TTwoLaneReading(const Source& source, TSessionSink& sink, std::size_t blockBytes)
-        : m_source(source), m_sink(sink), m_blockBytes(blockBytes),
+    TTwoLaneReading(const Source& source, TSessionSink& sink, std::size_t blockBytes,
+                    DateTime lookFor)
+        : m_source(source), m_sink(sink), m_blockBytes(blockBytes), m_lookFor(lookFor),
           m_blockCount((source.Size() + blockBytes - 1) / blockBytes) {}
+
+    // Whether a consumed session begins at the begin looked for.
+    bool Held() const { return m_held; }
 
     // False when no second thread could be started; then nothing has been read.
     std::optional<TLoadStatus> Run() {
@@ -256,7 +307,7 @@ private:
         std::exception_ptr error;
         std::optional<typename Source::Lane> state;
         std::vector<TStatSessionDesc> sessions;
-        TLineParser parser;
+        TLineParser parser(m_lookFor);
         try {
             state.emplace(m_source);
             sessions.reserve(m_blockBytes / kLineBytesExpected);
@@ -268,10 +319,12 @@ private:
             if (block >= m_blockCount)
                 break;
             bool complete = true;
+            bool held = false;
             if (!error && !m_stop) {
                 try {
                     sessions.clear();
                     complete = ReadBlock(block, *state, parser, sessions);
+                    held = parser.TakeHeld();
                     m_sink.Prepare(lane, sessions);
                 } catch (...) {
                     error = std::current_exception();
@@ -283,6 +336,7 @@ private:
                 if (!error) {
                     try {
                         m_sink.Consume(lane, sessions);
+                        m_held = m_held || held;
                     } catch (...) {
                         error = std::current_exception();
                     }
@@ -322,11 +376,13 @@ private:
     const Source& m_source;
     TSessionSink& m_sink;
     const std::size_t m_blockBytes;
+    const DateTime m_lookFor;
     const std::uint64_t m_blockCount;
     std::atomic<std::uint64_t> m_nextBlock{0};
     std::atomic<std::uint64_t> m_turn{0};
     std::atomic<bool> m_stop{false};
     std::optional<std::size_t> m_failedLane; // written only in a lane's turn
+    bool m_held = false;                     // likewise
 };
 
 bool TwoLanes(std::uint64_t size, const TStreamOptions& options) {
@@ -334,28 +390,15 @@ bool TwoLanes(std::uint64_t size, const TStreamOptions& options) {
            std::thread::hardware_concurrency() >= 2;
 }
 
-// The command-line session after a reading of two lanes.
-TLoadStatus AddCommandLine(TLoadStatus status, std::string_view commandLine, TSessionSink& sink) {
-    if (status != TLoadStatus::Loaded)
-        return status;
-    try {
-        std::vector<TStatSessionDesc> sessions;
-        TLineParser().AddText(commandLine, sessions);
-        HandOn(sink, sessions);
-    } catch (const std::bad_alloc&) {
-        return TLoadStatus::OutOfMemory;
-    }
-    return status;
-}
-
 template <typename Source>
 std::optional<TLoadStatus> ReadInTwoLanes(const Source& source, std::string_view commandLine,
                                           TSessionSink& sink, const TStreamOptions& options) {
-    TTwoLaneReading<Source> reading(source, sink, options.BlockBytes);
+    const std::optional<TStatSessionDesc> command = CommandSession(commandLine);
+    TTwoLaneReading<Source> reading(source, sink, options.BlockBytes, LookFor(command));
     const std::optional<TLoadStatus> status = reading.Run();
     if (!status)
         return std::nullopt;
-    return AddCommandLine(*status, commandLine, sink);
+    return AddCommandLine(*status, command, reading.Held(), sink);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // blocks before it are consumed, one after the other, in file order.
 #pragma once
 
+#include "log/LoadStatus.h"
 #include "log/StatSession.h"
 
 #include <cstddef>
@@ -12,12 +13,6 @@
 #include <string_view>
 
 namespace qel {
-
-enum class TLoadStatus {
-    Loaded,      // the file was read (it may still have held no valid session)
-    CannotOpen,  // the file could not be opened; the command line was not read
-    OutOfMemory, // memory ran out while reading; what was consumed before stays consumed
-};
 
 // Takes the sessions of a stream. Each block of sessions goes first to Prepare, on the thread
 // that read it and beside the other thread's work, then to Consume once every block before it

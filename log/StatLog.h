@@ -1,16 +1,81 @@
 // The session store: every valid session of the log in file order, the command-line session
-// last. Filled once, read-only afterwards.
+// last. Loaded from the file, brought up to date when the file grows or is replaced, and given
+// a new command-line session when a later start hands one over.
 #pragma once
 
 #include "log/DateTime.h"
-#include "log/SessionStream.h"
+#include "log/LoadStatus.h"
 #include "log/StatSessionCont.h"
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace qel {
+
+class TLogLineReader;
+
+// What bringing the store up to date with its file did.
+enum class TUpdateResult {
+    Unchanged,   // the file is the one read before and nothing was added to it
+    Appended,    // the file grew: the sessions of its new lines were added
+    Reloaded,    // the file was replaced or changed otherwise: it was read again whole
+    CannotOpen,  // the file could not be opened: the store is as it was
+    OutOfMemory, // memory ran out: the store is as it was
+};
+
+// A line that is neither a session, a comment nor blank.
+struct TSkippedLine {
+    std::uint64_t Number = 0; // counted from 1; 0 for the command line
+    std::string_view Reason;  // why it is no session, in a few words
+    std::string_view Text;    // as read: without its line feed, cut to the longest line read
+};
+using TSkippedLineSink = std::function<void(const TSkippedLine&)>;
+
+// What the last line of a file gave when it had no line feed: that line is read again from
+// its beginning when the file grows.
+enum class TLineOutcome : std::uint8_t { Ignored, Session, Skipped };
+
+// How far a file was read: enough to tell later whether it has only grown since.
+struct TLogReadState {
+    static constexpr std::size_t kComparedBytes = 64;
+
+    bool Known = false; // false for a log from text or an unopened file: updates read it whole
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::uint64_t End = 0;       // the bytes read
+    std::uint64_t TailStart = 0; // where an unfinished last line begins; End when there is none
+    TLineOutcome Tail = TLineOutcome::Ignored; // what that unfinished line gave
+    std::string LastBytes;                     // up to kComparedBytes just before End
+};
+
+// The "earliest begin" of no session: after every other.
+inline constexpr DateTime kNoSessionBegin = std::numeric_limits<DateTime>::infinity();
+
+// The sessions of a log file, or of the lines added to it, and what the reading found.
+struct TLogPart {
+    TStatSessionCont Sessions;
+    DateTime Earliest = kNoSessionBegin;
+    DateTime EarliestBeforeLast = kNoSessionBegin; // of all sessions but the last
+    std::int64_t Skipped = 0;
+    bool HoldsLookedFor = false; // a session begins at the begin the reading looked for
+    TLogReadState Read;
+    TLoadStatus Status = TLoadStatus::Loaded;
+};
+
+// What has changed in a log file since a store read it, read without touching the store.
+class TLogChanges {
+public:
+    TUpdateResult Result() const { return m_result; }
+
+private:
+    friend class TStatLog;
+    TUpdateResult m_result = TUpdateResult::Unchanged;
+    TLogPart m_part; // the added lines' sessions, or the whole log's
+    DateTime m_lookedFor = std::numeric_limits<DateTime>::quiet_NaN(); // begin looked for
+};
 
 class TStatLog {
 public:
@@ -19,39 +84,88 @@ public:
 
     // Loads the file at path, then the command-line text as one more session line. Never
     // throws: a path that cannot be opened or is not a regular file gives an empty store and
-    // the status CannotOpen, and memory running out keeps the sessions read before. A large
-    // file is read by two threads at once (see StreamLogFile), which gives the same store.
+    // the status CannotOpen.
+    TStatLog(const std::string& path, std::string_view commandLine);
+    // The same; a regular file of at least splitFromBytes is read as two halves at once, on
+    // two threads where the machine has two cores, and gives the same store.
+    TStatLog(const std::string& path, std::string_view commandLine, std::uint64_t splitFromBytes);
+    // The same, read line by line on this thread; onSkipped hears of every skipped line in
+    // order, and last of a command line that is not empty and no session.
     TStatLog(const std::string& path, std::string_view commandLine,
-             const TStreamOptions& options = {});
+             const TSkippedLineSink& onSkipped);
+
+    // Files from this size on are read in two halves at once by the plain constructor.
+    static constexpr std::uint64_t kSplitFromBytes = std::uint64_t{4} << 20;
 
     // Loads a log from an open stream (a pipe, say) to its end, then the command-line text.
     // The caller keeps the descriptor and closes it.
-    static TStatLog FromStream(int fd, std::string_view commandLine);
+    // With onSkipped, it hears of the skipped lines as with the constructor above.
+    static TStatLog FromStream(int fd, std::string_view commandLine,
+                               const TSkippedLineSink* onSkipped = nullptr);
 
     // Loads a whole log held in memory, as if read from a file.
-    static TStatLog FromText(std::string_view text, std::string_view commandLine,
-                             const TStreamOptions& options = {});
+    static TStatLog FromText(std::string_view text, std::string_view commandLine);
 
     TStatLog(TStatLog&&) noexcept = default;
     TStatLog& operator=(TStatLog&&) noexcept = default;
 
-    std::int64_t Count() const { return static_cast<std::int64_t>(m_sessions.size()); }
+    std::int64_t Count() const { return static_cast<std::int64_t>(m_log.Sessions.size()); }
     // Sessions whose Begin lies in [a, b).
     std::int64_t CountInPeriod(DateTime a, DateTime b) const;
     // Begin of the first session in store order; 1999-11-01 00:00 for an empty store.
     DateTime FirstBegin() const;
     // The earliest Begin of all sessions, whatever their order; 1999-11-01 for an empty store.
     DateTime EarliestBegin() const;
-    const TStatSessionCont& Sessions() const { return m_sessions; }
-    TLoadStatus Status() const { return m_status; }
+    const TStatSessionCont& Sessions() const { return m_log.Sessions; }
+    TLoadStatus Status() const { return m_log.Status; }
+    // The sessions at the front that stay as they are, in place, until the store is read
+    // again whole: the log's, but for the session of an unfinished last line. Appending and
+    // a new command line change only what follows them.
+    std::size_t StableCount() const;
+    // Lines of the log that were neither sessions, comments nor blank.
+    std::int64_t SkippedLines() const { return m_log.Skipped; }
+
+    // The command-line text, and whether its session is the store's last: it is when it is a
+    // valid session, the file could be read, and no session of the log begins when it does.
+    const std::string& CommandLine() const { return m_commandText; }
+    bool CommandLineCounted() const { return m_commandCounted; }
+    // Takes text (its first kCommandLineLength characters) as the command line in place of the
+    // previous one. False, with the store as it was, when memory runs out.
+    bool SetCommandLine(std::string_view text);
+
+    const TLogReadState& ReadState() const { return m_log.Read; }
+    // Reads what has changed in the file since the store read from (its ReadState()): only the
+    // lines after the ones read when it is the same file, not shorter, and its last bytes read
+    // are unchanged, else the whole file. Touches no store, so it may run on another thread;
+    // lookedFor is the command-line begin of the store (CommandLineBegin()).
+    static TLogChanges ReadChanges(const std::string& path, const TLogReadState& from,
+                                   DateTime lookedFor);
+    // Brings the store up to date with changes read from its own ReadState(). The store stays
+    // as it was when they say that nothing changed or that reading failed.
+    TUpdateResult Apply(TLogChanges&& changes);
+    // Both at once, on this thread.
+    TUpdateResult Update(const std::string& path);
+    // The begin that ReadChanges looks for: that of the command-line session, or NaN.
+    DateTime CommandLineBegin() const;
 
 private:
-    friend class TStoreSink;
     TStatLog() = default;
+    static TStatLog FromReader(TLogLineReader& reader, std::string_view commandLine,
+                               const TSkippedLineSink* onSkipped);
+    void TellSkippedCommandLine(const TSkippedLineSink& onSkipped) const;
+    void TakeCommandLine(std::string_view text);
+    void CountCommandLineIfLoaded();
+    bool HoldsCommandLine(const TLogPart& part, DateTime lookedFor) const;
+    std::size_t LogCount() const;
+    TUpdateResult AppendPart(TLogPart&& part, DateTime lookedFor);
+    TUpdateResult ReplaceLog(TLogPart&& part, DateTime lookedFor);
 
-    TStatSessionCont m_sessions;
-    DateTime m_earliestBegin = 0.0;
-    TLoadStatus m_status = TLoadStatus::Loaded;
+    // Sessions: the log's, then the command line's when it is counted.
+    TLogPart m_log;
+    std::string m_commandText;
+    TStatSessionDesc m_command; // all zero when the text is no session
+    bool m_commandHeld = false; // a session of the log begins when the command line's does
+    bool m_commandCounted = false;
 };
 
 // 1999-11-01 00:00: the first and earliest begin of an empty store.

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
-#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -80,9 +79,16 @@ public:
         ++m_size;
     }
 
-    // Appends the records in order. Throws std::bad_alloc when a new chunk cannot be had; the
-    // records appended before stay.
-    void Append(std::span<const TStatSessionDesc> sessions);
+    // Moves every record of other to the end of this sequence, in order, and leaves other
+    // empty. Other's records are shifted in place within its own chunks, which then become
+    // ours: no record memory is allocated or touched anew. Throws std::bad_alloc only when the
+    // list of chunks cannot grow, and then leaves both sequences as they were.
+    void Append(TStatSessionCont&& other);
+
+    // Drops the records from index count on and appends other's in their place, as Append
+    // does; the records before count stay where they are. Throws std::bad_alloc only before
+    // anything has changed.
+    void ReplaceFrom(std::size_t count, TStatSessionCont&& other);
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
@@ -106,6 +112,19 @@ public:
         }
     }
 
+    // The same for the records at indexes [from, to) only.
+    template <typename F>
+    void ForEachRunIn(std::size_t from, std::size_t to, F&& f) const {
+        to = to < m_size ? to : m_size;
+        while (from < to) {
+            const std::size_t offset = from & (kChunkSize - 1);
+            const std::size_t n = kChunkSize - offset < to - from ? kChunkSize - offset : to - from;
+            f(static_cast<const TStatSessionDesc*>(m_chunks[from >> kChunkShift].get()) + offset,
+              n);
+            from += n;
+        }
+    }
+
     // Visits every record in order: f(const TStatSessionDesc&).
     template <typename F>
     void ForEach(F&& f) const {
@@ -119,6 +138,10 @@ private:
     static_assert(std::is_trivially_destructible_v<TStatSessionDesc>);
     static_assert(std::is_trivially_copyable_v<TStatSessionDesc>);
     static_assert(kChunkBytes % kHugePageBytes == 0);
+
+    TStatSessionDesc& At(std::size_t index) {
+        return m_chunks[index >> kChunkShift][index & (kChunkSize - 1)];
+    }
 
     void AddChunk();
 

@@ -78,29 +78,74 @@ std::string TReportTable::SummaryCell(int column, std::int64_t summaryRow,
 
 TReportTable::TReportTable(const TStatLog& log, const TReportPeriod& period)
     : m_log(&log), m_period(period) {
-    std::uint32_t index = 0;
-    bool previousShown = false;
-    log.Sessions().ForEachRun([&](const TStatSessionDesc* first, std::size_t count) {
+    ReadFromStable();
+}
+
+void TReportTable::CarryOn() {
+    if (m_log->StableCount() < m_stableCount) {
+        m_stableCount = 0; // not the store read before: read it whole
+        m_stableRows = 0;
+        m_stableSummary = {};
+    }
+    // The rows after the stable ones go, with the runs that begin among them.
+    while (!m_runs.empty() && m_runs.back().FirstRow >= m_stableRows)
+        m_runs.pop_back();
+    m_sessionCount = m_stableRows;
+    m_summary = m_stableSummary;
+    ReadFromStable();
+}
+
+std::int64_t TReportTable::SessionCountAfterCarryOn() const {
+    std::size_t from = m_stableCount;
+    std::size_t rows = m_stableRows;
+    if (m_log->StableCount() < m_stableCount) {
+        from = 0;
+        rows = 0;
+    }
+    m_log->Sessions().ForEachRunIn(
+        from, m_log->Sessions().size(), [&](const TStatSessionDesc* first, std::size_t count) {
+            for (const TStatSessionDesc* s = first; s != first + count; ++s)
+                rows += m_period.Contains(s->Begin) ? 1 : 0;
+        });
+    return static_cast<std::int64_t>(rows);
+}
+
+void TReportTable::ReadFromStable() {
+    const std::size_t stable = m_log->StableCount();
+    AddRows(m_stableCount, stable);
+    m_stableCount = stable;
+    m_stableRows = m_sessionCount;
+    m_stableSummary = m_summary;
+    AddRows(stable, m_log->Sessions().size());
+}
+
+void TReportTable::AddRows(std::size_t from, std::size_t to) {
+    // The store index the last run would show next.
+    std::size_t next =
+        m_runs.empty() ? 0 : m_runs.back().FirstIndex + (m_sessionCount - m_runs.back().FirstRow);
+    bool extends = !m_runs.empty() && next == from;
+    std::size_t index = from;
+    m_log->Sessions().ForEachRunIn(from, to, [&](const TStatSessionDesc* first, std::size_t count) {
         for (const TStatSessionDesc* s = first; s != first + count; ++s, ++index) {
-            const bool shown = period.Contains(s->Begin);
+            const bool shown = m_period.Contains(s->Begin);
             if (shown) {
-                if (!previousShown)
-                    m_runs.push_back({static_cast<std::uint32_t>(m_sessionCount), index});
+                if (!extends)
+                    m_runs.push_back({m_sessionCount, index});
                 ++m_sessionCount;
                 AddToSummary(m_summary, *s);
             }
-            previousShown = shown;
+            extends = shown;
         }
     });
 }
 
 const TStatSessionDesc& TReportTable::Session(std::int64_t i) const {
     assert(i >= 0 && i < SessionCount());
-    const auto row = static_cast<std::uint32_t>(i);
+    const auto row = static_cast<std::size_t>(i);
     // The last run that begins at or before the row.
     const auto after =
         std::upper_bound(m_runs.begin(), m_runs.end(), row,
-                         [](std::uint32_t r, const TRowRun& run) { return r < run.FirstRow; });
+                         [](std::size_t r, const TRowRun& run) { return r < run.FirstRow; });
     const TRowRun& run = *(after - 1);
     return m_log->Sessions()[run.FirstIndex + (row - run.FirstRow)];
 }

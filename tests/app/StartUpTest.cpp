@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -198,6 +199,127 @@ private slots:
         QCOMPARE(second.Claim(), TSingleInstance::TClaim::AnotherRunning);
         QVERIFY(!second.IsListening());
         QTRY_COMPARE(activations.count(), 1);
+    }
+
+    // A second start hands its command-line text over with the request, cut as the window
+    // keeps it; a start without one hands over an empty text.
+    void secondStartHandsOverItsCommandLine_data() {
+        QTest::addColumn<QByteArray>("commandLine");
+        QTest::addColumn<QByteArray>("received");
+        QTest::newRow("session line")
+            << QByteArray("946893600,946897200,1,2,3") << QByteArray("946893600,946897200,1,2,3");
+        QTest::newRow("none") << QByteArray() << QByteArray();
+        QTest::newRow("600 characters keep the first 511")
+            << QByteArray(600, '7') << QByteArray(511, '7');
+        QTest::newRow("line feeds and NUL pass") << QByteArray("1\n2\0"
+                                                               "3",
+                                                               5)
+                                                 << QByteArray("1\n2\0"
+                                                               "3",
+                                                               5);
+    }
+
+    void secondStartHandsOverItsCommandLine() {
+        QFETCH(QByteArray, commandLine);
+        QFETCH(QByteArray, received);
+        TSingleInstance first(QStringLiteral("TQelStatMainForm"));
+        QSignalSpy activations(&first, &TSingleInstance::ActivationRequested);
+        QCOMPARE(first.Claim(), TSingleInstance::TClaim::First);
+        TSingleInstance second(QStringLiteral("TQelStatMainForm"));
+        QCOMPARE(second.Claim(commandLine), TSingleInstance::TClaim::AnotherRunning);
+        QTRY_COMPARE(activations.count(), 1);
+        QCOMPARE(activations.front().front().toByteArray(), received);
+    }
+
+    // The message's form: "activate N\n" and N bytes, nothing more, nothing less.
+    void activationMessage_data() {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty text") << QByteArray("activate 0\n") << true << QByteArray();
+        QTest::newRow("text") << QByteArray("activate 5\nabcde") << true << QByteArray("abcde");
+        QTest::newRow("longest") << "activate 511\n" + QByteArray(511, 'x') << true
+                                 << QByteArray(511, 'x');
+        QTest::newRow("longer than the longest")
+            << "activate 512\n" + QByteArray(512, 'x') << false << QByteArray();
+        QTest::newRow("four digits")
+            << "activate 0100\n" + QByteArray(100, 'x') << false << QByteArray();
+        QTest::newRow("leading zero") << QByteArray("activate 05\nabcde") << false << QByteArray();
+        QTest::newRow("sign") << QByteArray("activate +5\nabcde") << false << QByteArray();
+        QTest::newRow("blank in the length")
+            << QByteArray("activate 5 \nabcde") << false << QByteArray();
+        QTest::newRow("no length") << QByteArray("activate\n") << false << QByteArray();
+        QTest::newRow("text too short") << QByteArray("activate 5\nabc") << false << QByteArray();
+        QTest::newRow("text too long") << QByteArray("activate 5\nabcdef") << false << QByteArray();
+        QTest::newRow("another word") << QByteArray("Activate 1\nx") << false << QByteArray();
+        QTest::newRow("nothing") << QByteArray() << false << QByteArray();
+        QTest::newRow("binary") << QByteArray("\xff\0\n\x01", 4) << false << QByteArray();
+    }
+
+    void activationMessage() {
+        QFETCH(QByteArray, message);
+        QFETCH(bool, wellFormed);
+        QFETCH(QByteArray, text);
+        const std::optional<QByteArray> read = TSingleInstance::ReadActivationMessage(message);
+        QCOMPARE(read.has_value(), wellFormed);
+        if (wellFormed) {
+            QCOMPARE(*read, text);
+            QCOMPARE(TSingleInstance::ActivationMessage(text), message);
+        }
+    }
+
+    // What a peer sends straight into the socket is heard only when it is one well-formed
+    // message; one that sends too much is cut off at once.
+    void rawMessages_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("heard");
+        QTest::addColumn<bool>("cutOff");
+        QTest::newRow("well formed") << QByteArray("activate 3\nabc") << true << false;
+        QTest::newRow("old request") << QByteArray("activate\n") << false << false;
+        QTest::newRow("two messages") << QByteArray("activate 1\naactivate 1\nb") << false << false;
+        QTest::newRow("length too large")
+            << "activate 999\n" + QByteArray(999, 'x') << false << true;
+        QTest::newRow("a megabyte") << QByteArray(1 << 20, 'a') << false << true;
+        QTest::newRow("nothing") << QByteArray() << false << false;
+    }
+
+    void rawMessages() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, heard);
+        QFETCH(bool, cutOff);
+        TSingleInstance first(QStringLiteral("TQelStatMainForm"));
+        QSignalSpy activations(&first, &TSingleInstance::ActivationRequested);
+        QCOMPARE(first.Claim(), TSingleInstance::TClaim::First);
+
+        QLocalSocket peer;
+        peer.connectToServer(first.ServerName());
+        QVERIFY(peer.waitForConnected(1000));
+        QSignalSpy closed(&peer, &QLocalSocket::disconnected);
+        peer.write(bytes);
+        if (cutOff) {
+            // The instance hangs up before the peer has finished.
+            QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 2000);
+        } else {
+            QVERIFY(peer.waitForBytesWritten(1000) || bytes.isEmpty());
+            peer.disconnectFromServer();
+        }
+        // A well-formed message is heard at once; wait as long for one that is not.
+        QTest::qWait(300);
+        QCOMPARE(activations.count(), heard ? 1 : 0);
+    }
+
+    // A peer that opens a message and never finishes it is cut off, unheard.
+    void lingeringPeerIsCutOff() {
+        TSingleInstance first(QStringLiteral("TQelStatMainForm"));
+        QSignalSpy activations(&first, &TSingleInstance::ActivationRequested);
+        QCOMPARE(first.Claim(), TSingleInstance::TClaim::First);
+        QLocalSocket peer;
+        peer.connectToServer(first.ServerName());
+        QVERIFY(peer.waitForConnected(1000));
+        QSignalSpy closed(&peer, &QLocalSocket::disconnected);
+        peer.write("activate 5\nab");
+        QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 6000);
+        QCOMPARE(activations.count(), 0);
     }
 
     // Once the first instance has ended, the next start runs as the first again.

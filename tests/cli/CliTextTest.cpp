@@ -42,6 +42,62 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\"오후 1:02:03\""}),
     [](const testing::TestParamInfo<TEscapeCase>& param) { return param.param.Name; });
 
+struct TLineEscapeCase {
+    std::string Name;
+    std::string Text;
+    std::string Shown;
+};
+
+class CliLineEscapes : public testing::TestWithParam<TLineEscapeCase> {};
+
+// A skipped line as --check shows it: nothing in it can move the cursor or change colours,
+// and nothing printable is touched.
+TEST_P(CliLineEscapes, ControlCharactersEscapedAndCutAt80) {
+    std::string shown;
+    AppendEscapedLine(shown, GetParam().Text, 80);
+    EXPECT_EQ(shown, GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CliLineEscapes,
+    testing::Values(TLineEscapeCase{"Plain", "946890000,abc", "946890000,abc"},
+                    TLineEscapeCase{"Empty", "", ""},
+                    TLineEscapeCase{"TabAndCarriageReturn", "\t1,2\r", "\\t1,2\\r"},
+                    TLineEscapeCase{"BackslashDoubled", "a\\t", "a\\\\t"},
+                    TLineEscapeCase{"EscapeSequence", "\x1b[2J\x7f", "\\x1B[2J\\x7F"},
+                    TLineEscapeCase{"Nul",
+                                    std::string("1\0"
+                                                "2",
+                                                3),
+                                    "1\\x002"},
+                    TLineEscapeCase{"Utf8PassesThrough", "é – 오후", "é – 오후"},
+                    TLineEscapeCase{"InvalidUtf8Bytes", "\xff\xc3(\xed\xa0\x80",
+                                    "\\xFF\\xC3(\\xED\\xA0\\x80"},
+                    TLineEscapeCase{"C1Control",
+                                    "\xc2\x9b"
+                                    "1m\xc2\xa0",
+                                    "\\xC2\\x9B1m\xc2\xa0"},
+                    TLineEscapeCase{"CutAfter80Characters", std::string(79, 'x') + "yz",
+                                    std::string(79, 'x') + "y"},
+                    TLineEscapeCase{"CutCountsCharactersNotBytes",
+                                    std::string(40, 'x') +
+                                        [] {
+                                            std::string s;
+                                            for (int i = 0; i < 41; ++i)
+                                                s += "é";
+                                            return s;
+                                        }(),
+                                    std::string(40, 'x') +
+                                        [] {
+                                            std::string s;
+                                            for (int i = 0; i < 40; ++i)
+                                                s += "é";
+                                            return s;
+                                        }()},
+                    TLineEscapeCase{"AnEscapeIsOneCharacter", std::string(79, 'x') + "\t\t",
+                                    std::string(79, 'x') + "\\t"}),
+    [](const testing::TestParamInfo<TLineEscapeCase>& param) { return param.param.Name; });
+
 TEST(CliNumbers, ShortestDoubleReadsBackTheSame) {
     const double values[] = {0.0, 2.5, 1.0 / 3.0, 1e21, 1e-7, 123456789.125};
     for (const double value : values) {
@@ -80,6 +136,21 @@ TEST(CliOptions, ReadValuesInBothSpellingsAndDefaults) {
     EXPECT_TRUE(defaults.ShowLabels);
     EXPECT_EQ(defaults.ImageWidth, 800);
     EXPECT_EQ(defaults.ImageHeight, 500);
+}
+
+// --check reads the log and the session line and nothing else.
+TEST(CliOptions, CheckTakesOnlyTheLogAndTheSessionLine) {
+    const std::vector<std::string_view> args = {"--check", "--log=x.log", "--session", "1,2"};
+    const TParsedOptions parsed = ParseReportOptions(args);
+    EXPECT_EQ(parsed.Error, "");
+    EXPECT_TRUE(parsed.Options.Check);
+    for (const std::string_view other : {"--summary", "--range=all", "--today=2000-01-01",
+                                         "--format=csv", "--chart=day", "--flat"}) {
+        const std::vector<std::string_view> withOther = {"--check", other};
+        EXPECT_EQ(ParseReportOptions(withOther).Error,
+                  "--check and " + std::string(other.substr(0, other.find('='))) +
+                      " cannot be combined");
+    }
 }
 
 TEST(CliOptions, DatesAreCheckedAgainstTheCalendar) {

@@ -214,18 +214,21 @@ INSTANTIATE_TEST_SUITE_P(
         TPeriodCase{"SpecifiedEqualDatesIsEmpty",
                     {"--range=specified", "--begin=2000-01-03", "--end=2000-01-03"},
                     0},
-        TPeriodCase{"SessionLineCountsToo", {"--session", "946890000,946890010,1,1,1"}, 4},
+        TPeriodCase{"SessionLineCountsToo", {"--session", "946890100,946890110,1,1,1"}, 4},
+        // The log's session of the same begin is the one counted.
+        TPeriodCase{
+            "SessionLineHeldByTheLogCountsOnce", {"--session", "946890000,946890010,1,1,1"}, 3},
         TPeriodCase{
             "QuotedSessionLineIsDropped", {"--session", "\"946890000,946890010,1,1,1\""}, 3}),
     [](const testing::TestParamInfo<TPeriodCase>& param) { return param.param.Name; });
 
 TEST_F(ReportToolTest, SessionLineIsReadToItsFirst511Characters) {
     // The active seconds stand beyond the 511th character, so they are not read.
-    const std::string line = "946890000,946890010,1,1," + std::string(490, ' ') + "77";
+    const std::string line = "946890100,946890110,1,1," + std::string(490, ' ') + "77";
     const TRunResult r = Run({"--session", line, "--range", "specified", "--begin", "2000-01-03",
                               "--end", "2000-01-04", "--format", "csv"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_NE(r.Out.find("\n1/3/00,9:00:00 AM,9:00:10 AM,00:00:10,00:00:00,1,1\n"),
+    EXPECT_NE(r.Out.find("\n1/3/00,9:01:40 AM,9:01:50 AM,00:00:10,00:00:00,1,1\n"),
               std::string::npos)
         << r.Out;
 }
@@ -495,6 +498,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--chart", "day", "--output", "c.png", "--kind", "pie"},
                    2,
                    "qelstat-report: unknown kind 'pie'"},
+        TErrorCase{"CheckWithAReportOption",
+                   {"--check", "--format", "csv"},
+                   2,
+                   "qelstat-report: --check and --format cannot be combined"},
         TErrorCase{"WeekdayHourWithoutInactiveTime",
                    {"--chart", "weekday-hour", "--measure", "inactive-time"},
                    2,
@@ -515,6 +522,106 @@ TEST_F(ReportToolTest, LogWithoutAValidSessionIsAnError) {
     // The command-line session alone makes a log that opens worth reporting.
     const TRunResult withSession = Run({"--session", "946890000,946890010,1,1,1", "--summary"});
     EXPECT_EQ(withSession.Status, 0) << withSession.Err;
+}
+
+struct TCheckCase {
+    std::string Name;
+    std::string Log;
+    std::vector<std::string> Args;
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+class ReportToolCheck : public ReportToolTest, public testing::WithParamInterface<TCheckCase> {};
+
+// --check lists the lines that give no session, in the reader's words, and says by its exit
+// status whether there were any.
+TEST_P(ReportToolCheck, ListsTheSkippedLines) {
+    const TCheckCase& c = GetParam();
+    test::WriteFile(m_log, c.Log);
+    std::vector<std::string> args = {"--check", "--log", m_log.string()};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const TRunResult r = RunProgram(kProgram, args);
+    EXPECT_EQ(r.Status, c.Status) << r.Err;
+    EXPECT_EQ(r.Out, c.Out);
+    EXPECT_EQ(r.Err, c.Err);
+}
+
+const std::string kLong = "946890000,946890035," + std::string(100, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, ReportToolCheck,
+    testing::Values(
+        TCheckCase{"Clean",
+                   "; c\n946890000,946890035,100,5,30\n\n",
+                   {},
+                   0,
+                   "1 session, 0 lines skipped\n",
+                   ""},
+        TCheckCase{"OneSkipped",
+                   kLog,
+                   {"--session", "946890100,946890110,1,1,1"},
+                   3,
+                   "3: no begin time above 0: not a session\n5 sessions, 1 line skipped\n",
+                   ""},
+        TCheckCase{"EveryReason",
+                   "; comment\n\n"
+                   "946890000,946890035,100,5,30\n"
+                   "hello\n"
+                   "0,946890035\n"
+                   "  946890000\r\n"
+                   "946890035,946890000\n"
+                   "999999999999,999999999999\n"
+                   "946890000,999999999999\n"
+                   "946890000,946890035,2147483648\n" +
+                       kLong + "\n" +
+                       "946890000,946890035,\x1b[31m\tred\n"
+                       "94689",
+                   {},
+                   3,
+                   "4: no begin time above 0: hello\n"
+                   "5: no begin time above 0: 0,946890035\n"
+                   "6: no end time above 0:   946890000\\r\n"
+                   "7: ends before it begins: 946890035,946890000\n"
+                   "8: begin time out of range: 999999999999,999999999999\n"
+                   "9: end time out of range: 946890000,999999999999\n"
+                   "10: a number too large for its field: 946890000,946890035,2147483648\n"
+                   "11: a number too large for its field: " +
+                       kLong.substr(0, 80) +
+                       "\n"
+                       "13: no end time above 0: 94689\n"
+                       "2 sessions, 9 lines skipped\n",
+                   ""},
+        TCheckCase{"SessionLineSkipped",
+                   kLog,
+                   {"--session", "\"946890100,946890110,1,1,1\""},
+                   3,
+                   "3: no begin time above 0: not a session\n"
+                   "--session: no begin time above 0: \"946890100,946890110,1,1,1\"\n"
+                   "4 sessions, 2 lines skipped\n",
+                   ""},
+        // Listed all the same; the exit status says that there is no session at all.
+        TCheckCase{"NoSession",
+                   "x\n;c\n",
+                   {},
+                   1,
+                   "1: no begin time above 0: x\n0 sessions, 1 line skipped\n",
+                   kEmptyLogMessage + "\n"},
+        TCheckCase{"Empty", "", {}, 1, "0 sessions, 0 lines skipped\n", kEmptyLogMessage + "\n"}),
+    [](const testing::TestParamInfo<TCheckCase>& param) { return param.param.Name; });
+
+TEST_F(ReportToolTest, CheckOfAMissingLogIsAnError) {
+    const TRunResult r = RunProgram(kProgram, {"--check", "--log", "/nonexistent/stats.log"});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, kEmptyLogMessage + "\n");
+}
+
+TEST_F(ReportToolTest, CheckReadsStandardInput) {
+    const TRunResult r = RunProgram(kProgram, {"--check", "--log", "-"}, {}, m_log.string());
+    EXPECT_EQ(r.Status, 3) << r.Err;
+    EXPECT_EQ(r.Out, "3: no begin time above 0: not a session\n4 sessions, 1 line skipped\n");
 }
 
 // Only a regular file is a log; standard input is one when named "-", read to its end.

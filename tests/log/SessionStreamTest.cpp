@@ -1,10 +1,9 @@
-// A log read by two threads in blocks hands on, and stores, exactly the sessions of one reading
-// from start to end, in file order, wherever the blocks meet; failures end the stream after the
-// blocks before them.
+// A log read by two threads in blocks hands on exactly the sessions that the store holds, in
+// file order, wherever the blocks meet, the command line's last when the store counts it;
+// failures end the stream after the blocks before them.
 #include "log/SessionStream.h"
 
 #include "log/StatLog.h"
-#include "log/StatSessionCont.h"
 #include "tests/log/TempFile.h"
 #include "tests/support/TimeZoneScope.h"
 #include "tools/LogGenerator.h"
@@ -26,8 +25,6 @@ namespace {
 using test::TempFolder;
 using test::TimeZoneScope;
 
-constexpr std::size_t kChunk = TStatSessionCont::kChunkSize;
-
 // One reading from start to end, whatever the size.
 const TStreamOptions kOneLane{std::numeric_limits<std::uint64_t>::max()};
 
@@ -44,14 +41,11 @@ bool SameSession(const TStatSessionDesc& a, const TStatSessionDesc& b) {
            a.ExecutedCommands == b.ExecutedCommands;
 }
 
-void ExpectSameStore(const TStatLog& expected, const TStatLog& actual) {
-    EXPECT_EQ(actual.Status(), expected.Status());
-    ASSERT_EQ(actual.Count(), expected.Count());
-    EXPECT_EQ(actual.FirstBegin(), expected.FirstBegin());
-    EXPECT_EQ(actual.EarliestBegin(), expected.EarliestBegin());
+void ExpectSameSessions(const TStatLog& store, const std::vector<TStatSessionDesc>& streamed) {
+    ASSERT_EQ(static_cast<std::int64_t>(streamed.size()), store.Count());
     std::size_t differing = 0;
-    for (std::size_t i = 0; i < expected.Sessions().size(); ++i)
-        differing += SameSession(expected.Sessions()[i], actual.Sessions()[i]) ? 0 : 1;
+    for (std::size_t i = 0; i < streamed.size(); ++i)
+        differing += SameSession(store.Sessions()[i], streamed[i]) ? 0 : 1;
     EXPECT_EQ(differing, 0U);
 }
 
@@ -75,6 +69,20 @@ public:
     std::mutex m_mutex;
 };
 
+std::vector<TStatSessionDesc> StreamFile(const std::string& path, std::string_view commandLine,
+                                         const TStreamOptions& options) {
+    TRecordingSink sink;
+    EXPECT_EQ(StreamLogFile(path, commandLine, sink, options), TLoadStatus::Loaded);
+    return std::move(sink.m_sessions);
+}
+
+std::vector<TStatSessionDesc> StreamText(std::string_view text, std::string_view commandLine,
+                                         const TStreamOptions& options) {
+    TRecordingSink sink;
+    EXPECT_EQ(StreamLogText(text, commandLine, sink, options), TLoadStatus::Loaded);
+    return std::move(sink.m_sessions);
+}
+
 std::string GeneratedLog(std::int64_t lines, bool crlf) {
     TGenLogOptions options;
     options.Lines = lines;
@@ -87,24 +95,29 @@ std::string GeneratedLog(std::int64_t lines, bool crlf) {
 }
 
 // Realistic logs with comments, malformed and long lines, CRLF, in a zone with daylight saving,
-// from files and from memory: each size and block size puts the blocks' borders elsewhere.
-TEST(SessionStreamTest, TwoLanesGiveTheStoreOfOneReading) {
+// from files and from memory, with a command line of its own and one whose begin the log holds:
+// each size and block size puts the blocks' borders elsewhere.
+TEST(SessionStreamTest, TwoLanesHandOnTheSessionsOfTheStore) {
     const TimeZoneScope zone("Europe/Berlin");
     const TempFolder folder;
-    const std::string commandLine = "946684800,946688400,1,2,3";
     for (const std::int64_t lines : {1, 2, 3, 17, 1000, 150'000}) {
         for (const bool crlf : {false, true}) {
             const std::string text = GeneratedLog(lines, crlf);
             const std::string path = folder.Write("stats.log", text);
-            const TStatLog whole(path, commandLine, kOneLane);
-            for (const std::size_t blockBytes :
-                 {std::size_t{1}, std::size_t{37}, std::size_t{4096}, std::size_t{1} << 20}) {
-                if (text.size() / blockBytes > 2000)
-                    continue; // every block passes a turn between the threads: keep it quick
-                SCOPED_TRACE(testing::Message()
-                             << lines << " lines, crlf " << crlf << ", blocks of " << blockBytes);
-                ExpectSameStore(whole, TStatLog(path, commandLine, TwoLanes(blockBytes)));
-                ExpectSameStore(whole, TStatLog::FromText(text, commandLine, TwoLanes(blockBytes)));
+            const std::string firstLine = text.substr(0, text.find_first_of("\r\n"));
+            for (const std::string& commandLine : {std::string("946684800,946688400,1,2,3"),
+                                                   firstLine, std::string("not a session")}) {
+                const TStatLog store(path, commandLine);
+                for (const TStreamOptions& options :
+                     {kOneLane, TwoLanes(1), TwoLanes(37), TwoLanes(4096), TwoLanes(1 << 20)}) {
+                    if (text.size() / options.BlockBytes > 2000)
+                        continue; // every block passes a turn between the threads: keep it quick
+                    SCOPED_TRACE(testing::Message()
+                                 << lines << " lines, crlf " << crlf << ", blocks of "
+                                 << options.BlockBytes << ", command line " << commandLine);
+                    ExpectSameSessions(store, StreamFile(path, commandLine, options));
+                    ExpectSameSessions(store, StreamText(text, commandLine, options));
+                }
             }
         }
     }
@@ -132,8 +145,8 @@ std::vector<TStatSessionDesc> LineByLine(std::string_view text) {
 }
 
 // Usual lines are taken straight from the reader's buffer, the others line by line: the
-// store holds what a reading of one line at a time gives, on every mix of them.
-TEST(SessionStreamTest, StoreHoldsTheSessionsOfALineByLineReading) {
+// stream hands on what a reading of one line at a time gives, on every mix of them.
+TEST(SessionStreamTest, StreamHandsOnTheSessionsOfALineByLineReading) {
     const TimeZoneScope zone("America/New_York");
     const TempFolder folder;
     for (const bool crlf : {false, true}) {
@@ -142,13 +155,13 @@ TEST(SessionStreamTest, StoreHoldsTheSessionsOfALineByLineReading) {
                 "1420071711,1420071991,41,21,141"; // the last line without its line feed
         const std::vector<TStatSessionDesc> expected = LineByLine(text);
         const std::string path = folder.Write("stats.log", text);
-        for (const TStatLog& log :
-             {TStatLog(path, "", kOneLane), TStatLog(path, "", TwoLanes(4096)),
-              TStatLog::FromText(text, "")}) {
-            ASSERT_EQ(log.Count(), static_cast<std::int64_t>(expected.size())) << crlf;
+        for (const std::vector<TStatSessionDesc>& streamed :
+             {StreamFile(path, "", kOneLane), StreamFile(path, "", TwoLanes(4096)),
+              StreamText(text, "", kOneLane)}) {
+            ASSERT_EQ(streamed.size(), expected.size()) << crlf;
             std::size_t differing = 0;
             for (std::size_t i = 0; i < expected.size(); ++i)
-                differing += SameSession(log.Sessions()[i], expected[i]) ? 0 : 1;
+                differing += SameSession(streamed[i], expected[i]) ? 0 : 1;
             EXPECT_EQ(differing, 0U) << crlf;
         }
     }
@@ -176,15 +189,12 @@ TEST(SessionStreamTest, LineRulesHoldAcrossBlockBorders) {
     };
     for (const std::string& text : texts) {
         const std::string path = folder.Write("stats.log", text);
-        const TStatLog whole(path, "", kOneLane);
+        const TStatLog store(path, "");
         for (const std::size_t blockBytes : {1, 2, 27, 28, 29, 1024, 5000}) {
             SCOPED_TRACE(testing::Message() << text.size() << " bytes, blocks of " << blockBytes);
-            ExpectSameStore(whole, TStatLog(path, "", TwoLanes(blockBytes)));
+            ExpectSameSessions(store, StreamFile(path, "", TwoLanes(blockBytes)));
         }
     }
-    const std::string path = folder.Write("stats.log", late + late + early + early);
-    EXPECT_EQ(TStatLog(path, "", TwoLanes(8)).EarliestBegin(),
-              TStatLog::FromText(early, "").EarliestBegin());
 }
 
 // Every session reaches Prepare on some lane and Consume in file order, the command line's last.
@@ -270,28 +280,6 @@ TEST(SessionStreamTest, FileThatCannotBeOpenedConsumesNothing) {
     EXPECT_EQ(StreamLogFile("/nonexistent/stats.log", "946684800,946688400,1,2,3", sink),
               TLoadStatus::CannotOpen);
     EXPECT_TRUE(sink.m_sessions.empty());
-}
-
-// The records appended in bulk land in order across chunk borders.
-TEST(StatSessionContTest, AppendKeepsEveryRecordInOrderAcrossChunks) {
-    for (const std::size_t held : {std::size_t{0}, std::size_t{1}, kChunk - 1, kChunk}) {
-        for (const std::size_t appended :
-             {std::size_t{0}, std::size_t{1}, kChunk, 2 * kChunk + 7}) {
-            TStatSessionCont sessions;
-            std::vector<TStatSessionDesc> records(held + appended);
-            for (std::size_t i = 0; i < records.size(); ++i)
-                records[i].ActiveSeconds = static_cast<std::int32_t>(i);
-            for (std::size_t i = 0; i < held; ++i)
-                sessions.push_back(records[i]);
-            sessions.Append(std::span(records).subspan(held));
-            ASSERT_EQ(sessions.size(), records.size());
-            std::size_t wrong = 0;
-            std::int32_t expected = 0;
-            for (const TStatSessionDesc& session : sessions)
-                wrong += session.ActiveSeconds != expected++ ? 1 : 0;
-            EXPECT_EQ(wrong, 0U) << held << " held, " << appended << " appended";
-        }
-    }
 }
 
 } // namespace

@@ -37,7 +37,7 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 constexpr std::size_t kChunkMapping =
     TStatSessionCont::kChunkBytes + TStatSessionCont::kHugePageBytes;
 // One thread reads, so that the budget holds one read buffer.
-const TStreamOptions kOneLane{std::numeric_limits<std::uint64_t>::max()};
+constexpr std::uint64_t kNeverSplit = std::numeric_limits<std::uint64_t>::max();
 
 // Limits the address space to what is in use plus the given room.
 void LimitAddressSpace(std::size_t room) {
@@ -67,7 +67,7 @@ TEST_F(StatLogMemoryTest, FromTextKeepsWhatWasRead) {
     EXPECT_EXIT(
         {
             LimitAddressSpace(kChunkMapping + kMiB); // one chunk
-            ExitWithVerdict(TStatLog::FromText(text, "946684800,946688400,0,0,1", kOneLane),
+            ExitWithVerdict(TStatLog::FromText(text, "946684800,946688400,0,0,1"),
                             TStatSessionCont::kChunkSize);
         },
         testing::ExitedWithCode(0), "");
@@ -79,14 +79,14 @@ TEST_F(StatLogMemoryTest, FileKeepsWhatWasRead) {
     EXPECT_EXIT(
         {
             LimitAddressSpace(kMiB); // not even the read buffer
-            ExitWithVerdict(TStatLog(path, "", kOneLane), 0);
+            ExitWithVerdict(TStatLog(path, "", kNeverSplit), 0);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
             LimitAddressSpace(TLogLineReader::kDefaultChunkSize + kChunkMapping +
                               kMiB); // the read buffer and one chunk
-            ExitWithVerdict(TStatLog(path, "", kOneLane), TStatSessionCont::kChunkSize);
+            ExitWithVerdict(TStatLog(path, "", kNeverSplit), TStatSessionCont::kChunkSize);
         },
         testing::ExitedWithCode(0), "");
     const TStatLog log(path, "");

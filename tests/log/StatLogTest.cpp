@@ -24,6 +24,11 @@ std::string Record(int id) {
     return "946684800,946688400,0,0," + std::to_string(id);
 }
 
+// The same a day later: no session of Record begins when it does.
+std::string NextDay(int id) {
+    return "946771200,946774800,0,0," + std::to_string(id);
+}
+
 std::string Padded(std::size_t width, const std::string& text) {
     return std::string(width - text.size(), ' ') + text;
 }
@@ -46,7 +51,8 @@ struct LogCase {
     const char* Name;
     std::string Text;
     std::string CommandLine;
-    std::vector<int> Ids; // active seconds of the stored sessions, in store order
+    std::vector<int> Ids;     // active seconds of the stored sessions, in store order
+    std::int64_t Skipped = 0; // lines neither sessions, comments nor blank
 };
 
 void PrintTo(const LogCase& c, std::ostream* os) {
@@ -63,6 +69,7 @@ TEST_P(LogTextTest, FromText) {
     EXPECT_EQ(log.Status(), TLoadStatus::Loaded);
     EXPECT_EQ(Ids(log), GetParam().Ids);
     EXPECT_EQ(log.Count(), static_cast<std::int64_t>(GetParam().Ids.size()));
+    EXPECT_EQ(log.SkippedLines(), GetParam().Skipped);
 }
 
 TEST_P(LogTextTest, FromFile) {
@@ -71,6 +78,7 @@ TEST_P(LogTextTest, FromFile) {
     const TStatLog log(path, GetParam().CommandLine);
     EXPECT_EQ(log.Status(), TLoadStatus::Loaded);
     EXPECT_EQ(Ids(log), GetParam().Ids);
+    EXPECT_EQ(log.SkippedLines(), GetParam().Skipped);
 }
 
 const std::string kHashes3000(3000, '#');
@@ -80,13 +88,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LogCase{"Empty", "", "", {}}, LogCase{"EmptyWithCommandLine", "", Record(9), {9}},
         LogCase{"CommentsAndBlanksOnly", "; log\n\n   ;x\n\t\n\r\n;", "", {}},
-        LogCase{"InvalidOnlyWithCommandLine", "0,1,2,3,4\n5,4,0,0,1\nabc\n", Record(9), {9}},
+        LogCase{"InvalidOnlyWithCommandLine", "0,1,2,3,4\n5,4,0,0,1\nabc\n", Record(9), {9}, 3},
+        // The command line is no line of the log, and an invalid one is not counted.
+        LogCase{"SkippedLinesOfTheLogOnly",
+                "abc\n" + Record(1) + "\n;c\n\n 5,4,0,0,1\r\n0",
+                "x",
+                {1},
+                3},
         LogCase{"IndentedCommentedRecord", "   ;" + Record(1) + "\n" + Record(2) + "\n", "", {2}},
         LogCase{"LeadingBlanksBeforeRecord", " \t " + Record(3) + "\n", "", {3}},
         LogCase{"Crlf", Record(1) + "\r\n\r\n;c\r\n" + Record(2) + "\r\n", "", {1, 2}},
         LogCase{"LastLineWithoutLineFeed", Record(1) + "\n" + Record(2), "", {1, 2}},
-        LogCase{
-            "CommandLineLastAndTwice", Record(1) + "\n" + Record(2) + "\n", Record(1), {1, 2, 1}},
+        LogCase{"CommandLineLast", Record(1) + "\n" + Record(2) + "\n", NextDay(3), {1, 2, 3}},
+        // A session is counted once: the log's, when it holds the command line's begin.
+        LogCase{"CommandLineHeldByTheLogIsDropped",
+                NextDay(1) + "\n" + Record(2) + "\n",
+                Record(3),
+                {1, 2}},
         LogCase{"QuotedCommandLineDropped", Record(1) + "\n", "\"" + Record(2) + "\"", {1}},
         LogCase{"CommandLineIsNoComment", Record(1) + "\n", ";" + Record(2), {1}},
         LogCase{"NulEndsTheLine", "946684800,946688400,0,0,7\0,8\n"s + Record(2), "", {7, 2}},
@@ -110,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"LongCommentLine", ";" + kHashes3000 + "\n" + Record(2), "", {2}},
         LogCase{"LongLastLineWithoutLineFeed",
                 Record(1) + "\n" + Padded(3000, Record(3)),
-                Record(9),
+                NextDay(9),
                 {1, 9}},
         LogCase{"NotInTimeOrder",
                 "946684800,946688400,0,0,1\n915148800,915152400,0,0,2\n",
@@ -155,7 +173,7 @@ TEST(StatLogTest, OnlyARegularFileIsALog) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TStatLog store(c.Path.string(), Record(4));
+        const TStatLog store(c.Path.string(), NextDay(4));
         EXPECT_EQ(store.Status(), c.Opens ? TLoadStatus::Loaded : TLoadStatus::CannotOpen);
         EXPECT_EQ(Ids(store), (c.Opens ? std::vector<int>{1, 4} : std::vector<int>{}));
     }
@@ -171,7 +189,7 @@ TEST(StatLogTest, StreamIsReadToItsEnd) {
         text += Record(id) + "\n";
     ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
     ::close(fds[1]);
-    const TStatLog store = TStatLog::FromStream(fds[0], Record(9));
+    const TStatLog store = TStatLog::FromStream(fds[0], NextDay(9));
     ::close(fds[0]);
     EXPECT_EQ(store.Status(), TLoadStatus::Loaded);
     EXPECT_EQ(Ids(store), (std::vector<int>{1, 2, 3, 9}));

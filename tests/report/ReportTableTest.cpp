@@ -2,8 +2,10 @@
 
 #include "ReportTestSupport.h"
 #include "log/StatLog.h"
+#include "tests/log/TempFile.h"
 #include "tools/LogGenerator.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -241,6 +243,35 @@ TEST_F(ReportTableTest, RowsFollowTheStoreWhereSessionsInAndOutAlternate) {
     EXPECT_EQ(row, table.SessionCount());
     EXPECT_GT(row, 1000);
     EXPECT_LT(row, 4000);
+}
+
+// A table carried on through appends, a completed last line and command lines gives the grid
+// a table made anew gives, and knows its session rows before it changes.
+TEST_F(ReportTableTest, CarriedOnEqualsMadeAnew) {
+    const test::TempFolder folder;
+    const std::string path = folder.Write("stats.log", "946684800,946688400,1,1,1\n9466");
+    TStatLog log(path, "946771200,946774800,9,9,9");
+    const TReportPeriod period{At(2000, 1, 1), At(2000, 1, 3)};
+    TReportTable table(log, period);
+    const auto step = [&](const std::string& appended, const std::string& commandLine) {
+        SCOPED_TRACE(appended + " / " + commandLine);
+        std::ofstream(path, std::ios::binary | std::ios::app) << appended;
+        ASSERT_NE(log.Update(path), TUpdateResult::Reloaded);
+        if (!commandLine.empty()) {
+            ASSERT_TRUE(log.SetCommandLine(commandLine));
+        }
+        const std::int64_t expected = table.SessionCountAfterCarryOn();
+        table.CarryOn();
+        EXPECT_EQ(table.SessionCount(), expected);
+        EXPECT_EQ(Grid(table), Grid(TReportTable(log, period)));
+    };
+    step("", "");
+    step("92000,946695600,2,2,2\n", "");                            // the last line completed
+    step("946699200,946702800,3,3,3\n946800000,1,1\n", "");         // and a skipped line
+    step("", "946706400,946710000,4,4,4");                          // another command line
+    step("946706400,946710000,5,5,5\n", "");                        // the log holds its begin
+    step("", "x");                                                  // no command-line session
+    step("946713600,946717200,6,6,6", "946771200,946774800,7,7,7"); // an unfinished last line
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#include "cli/CheckLog.h"
+
+#include "cli/RunReport.h"
+#include "cli/TextEscape.h"
+#include "log/LogTexts.h"
+#include "log/StatLog.h"
+#include "report/StoreCountText.h"
+
+#include <unistd.h>
+
+namespace qel {
+
+int RunCheck(const std::string& logPath, const std::string& sessionLine, TOutput& out,
+             std::FILE* err) {
+    std::int64_t sessionLineSkipped = 0;
+    const TSkippedLineSink list = [&](const TSkippedLine& line) {
+        std::string& buffer = out.Buffer();
+        if (line.Number == 0) {
+            buffer += "--session";
+            ++sessionLineSkipped;
+        } else {
+            buffer += std::to_string(line.Number);
+        }
+        buffer += ": ";
+        buffer += line.Reason;
+        buffer += ": ";
+        AppendEscapedLine(buffer, line.Text, kCheckTextLength);
+        buffer += '\n';
+        out.Flush();
+    };
+    // "-" is standard input, as for the report.
+    const TStatLog log = logPath == "-" ? TStatLog::FromStream(STDIN_FILENO, sessionLine, &list)
+                                        : TStatLog(logPath, sessionLine, list);
+    if (log.Status() == TLoadStatus::CannotOpen) {
+        std::fprintf(err, "%.*s\n", static_cast<int>(kEmptyLogMessage.size()),
+                     kEmptyLogMessage.data());
+        return kExitFailure;
+    }
+    if (log.Status() == TLoadStatus::OutOfMemory) {
+        std::fputs("qelstat-report: out of memory while reading the log\n", err);
+        return kExitFailure;
+    }
+    const std::int64_t skipped = log.SkippedLines() + sessionLineSkipped;
+    out << StoreCountText(log.Count(), skipped, true) << '\n';
+    if (!out.Finish()) {
+        std::fputs("qelstat-report: cannot write the output\n", err);
+        return kExitFailure;
+    }
+    if (log.Count() == 0) {
+        std::fprintf(err, "%.*s\n", static_cast<int>(kEmptyLogMessage.size()),
+                     kEmptyLogMessage.data());
+        return kExitFailure;
+    }
+    return skipped == 0 ? kExitSuccess : kExitSkippedLines;
+}
+
+} // namespace qel
