@@ -200,43 +200,43 @@ void CheckStream(const qel::TStatLog& log, std::string_view text, std::string_vi
     TPoints fromStream;
     streamed.Finish(fromStream, {begin, end}, measure);
     Check(fromStream == fromStore);
+}
 
-    bool SameStore(const qel::TStatLog& a, const qel::TStatLog& b) {
-        if (a.Count() != b.Count() || a.SkippedLines() != b.SkippedLines() ||
-            a.EarliestBegin() != b.EarliestBegin() ||
-            a.CommandLineCounted() != b.CommandLineCounted())
+bool SameStore(const qel::TStatLog& a, const qel::TStatLog& b) {
+    if (a.Count() != b.Count() || a.SkippedLines() != b.SkippedLines() ||
+        a.EarliestBegin() != b.EarliestBegin() || a.CommandLineCounted() != b.CommandLineCounted())
+        return false;
+    for (std::size_t i = 0; i < a.Sessions().size(); ++i) {
+        const qel::TStatSessionDesc& x = a.Sessions()[i];
+        const qel::TStatSessionDesc& y = b.Sessions()[i];
+        if (x.Begin != y.Begin || x.End != y.End || x.ElapsedSeconds != y.ElapsedSeconds ||
+            x.TypedCharacters != y.TypedCharacters || x.ExecutedCommands != y.ExecutedCommands ||
+            x.ActiveSeconds != y.ActiveSeconds)
             return false;
-        for (std::size_t i = 0; i < a.Sessions().size(); ++i) {
-            const qel::TStatSessionDesc& x = a.Sessions()[i];
-            const qel::TStatSessionDesc& y = b.Sessions()[i];
-            if (x.Begin != y.Begin || x.End != y.End || x.ElapsedSeconds != y.ElapsedSeconds ||
-                x.TypedCharacters != y.TypedCharacters ||
-                x.ExecutedCommands != y.ExecutedCommands || x.ActiveSeconds != y.ActiveSeconds)
-                return false;
-        }
-        return true;
     }
+    return true;
+}
 
-    // A file holding the first cut bytes, read, then given the rest and brought up to date,
-    // equals the whole text read at once.
-    void CheckUpdate(std::string_view text, std::size_t cut, std::string_view commandLine,
-                     const qel::TStatLog& whole) {
-        const int fd = ::memfd_create("log", MFD_CLOEXEC);
-        if (fd < 0)
-            return;
-        const std::string path = "/proc/self/fd/" + std::to_string(fd);
-        if (::write(fd, text.data(), cut) == static_cast<ssize_t>(cut)) {
-            qel::TStatLog log(path, commandLine);
-            const std::size_t rest = text.size() - cut;
-            if (::write(fd, text.data() + cut, rest) == static_cast<ssize_t>(rest)) {
-                const qel::TUpdateResult result = log.Update(path);
-                Check(result ==
-                      (rest == 0 ? qel::TUpdateResult::Unchanged : qel::TUpdateResult::Appended));
-                Check(SameStore(log, whole));
-            }
+// A file holding the first cut bytes, read, then given the rest and brought up to date,
+// equals the whole text read at once.
+void CheckUpdate(std::string_view text, std::size_t cut, std::string_view commandLine,
+                 const qel::TStatLog& whole) {
+    const int fd = ::memfd_create("log", MFD_CLOEXEC);
+    if (fd < 0)
+        return;
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    if (::write(fd, text.data(), cut) == static_cast<ssize_t>(cut)) {
+        qel::TStatLog log(path, commandLine);
+        const std::size_t rest = text.size() - cut;
+        if (::write(fd, text.data() + cut, rest) == static_cast<ssize_t>(rest)) {
+            const qel::TUpdateResult result = log.Update(path);
+            Check(result ==
+                  (rest == 0 ? qel::TUpdateResult::Unchanged : qel::TUpdateResult::Appended));
+            Check(SameStore(log, whole));
         }
-        ::close(fd);
     }
+    ::close(fd);
+}
 
 } // namespace
 

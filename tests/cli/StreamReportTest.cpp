@@ -169,6 +169,8 @@ TEST_P(StreamReportTest, TablesAndSummariesEqualTheStoredOnes) {
                 ExpectSameReport(path, args);
                 ExpectSameReport(path, With(args, {"--summary"}));
                 ExpectSameReport(path, With(args, {"--session", "915062400,915066000,1,2,3"}));
+                // A session line whose begin the log holds is not counted again.
+                ExpectSameReport(path, With(args, {"--session", "915148800,915152400,1,1,1"}));
             }
         }
     }
