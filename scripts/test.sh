@@ -26,7 +26,7 @@ count_ctest() { # logfile
     nfail=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
     total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$line")
     skipped=$(grep -E 'Test +#[0-9]+: .*(\*\*\*Skipped|Not Run)' "$1" |
-              sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/' | sort -u)
+              sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/' | sort -u || true)
     local nskip=0
     if [ -n "$skipped" ]; then
         nskip=$(wc -l <<<"$skipped")
