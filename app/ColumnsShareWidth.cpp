@@ -23,10 +23,10 @@ std::vector<int> ShareWidth(const std::vector<int>& needed, int available) {
 
 TColumnsShareWidth::TColumnsShareWidth(QAbstractItemView& view, QHeaderView& header,
                                        int neededWidth)
-    : QObject(&view), m_view(view), m_header(header) {
+    : QObject(&view), m_viewport(view.viewport()), m_header(header) {
     const int columns = header.count();
     m_needed.assign(static_cast<std::size_t>(columns), neededWidth);
-    view.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(&header, &QHeaderView::sectionResized, this, &TColumnsShareWidth::OnSectionResized);
     connect(&header, &QHeaderView::sectionCountChanged, this, [this](int, int count) {
         m_needed.resize(static_cast<std::size_t>(std::max(0, count)),
@@ -37,9 +37,9 @@ TColumnsShareWidth::TColumnsShareWidth(QAbstractItemView& view, QHeaderView& hea
 
 void TColumnsShareWidth::Apply() {
     QHeaderView& header = m_header;
-    if (static_cast<std::size_t>(header.count()) != m_needed.size())
+    if (m_viewport == nullptr || static_cast<std::size_t>(header.count()) != m_needed.size())
         return;
-    m_shown = ShareWidth(m_needed, m_view.viewport()->width());
+    m_shown = ShareWidth(m_needed, m_viewport->width());
     m_applying = true;
     for (std::size_t column = 0; column < m_shown.size(); ++column)
         header.resizeSection(static_cast<int>(column), m_shown[column]);
@@ -48,7 +48,9 @@ void TColumnsShareWidth::Apply() {
 
 bool TColumnsShareWidth::eventFilter(QObject* watched, QEvent* event) {
     // Only a new width: a scroll bar that comes or goes below the columns changes the height.
-    if (watched == m_view.viewport() && event->type() == QEvent::Resize) {
+    // The viewport kept from the start is compared, not asked of the view: the view may be
+    // half destroyed when its viewport's last events arrive.
+    if (watched == m_viewport && event->type() == QEvent::Resize) {
         const auto* resize = static_cast<QResizeEvent*>(event);
         if (resize->size().width() != resize->oldSize().width())
             Apply();

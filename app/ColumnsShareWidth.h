@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <vector>
 
 class QAbstractItemView;
@@ -31,7 +33,7 @@ protected:
 private:
     void OnSectionResized(int column, int oldWidth, int newWidth);
 
-    QAbstractItemView& m_view;
+    QPointer<QWidget> m_viewport;
     QHeaderView& m_header;
     std::vector<int> m_needed;
     std::vector<int> m_shown; // the widths last set, to tell a hand resize from ours
