@@ -21,7 +21,8 @@ void FillFromBuckets(TMakeBucketsFn make, const TStatLog& log, TChartSeries& ser
                      DateTime end, TMeasure measure, const TLocaleFormat& locale) {
     try {
         const std::unique_ptr<TChartBuckets> buckets = make(begin, end);
-        buckets->Add(log.Sessions(), 0, log.Sessions().size());
+        const TIndexRange may = log.MayBeginIn(begin, end);
+        buckets->Add(log.Sessions(), may.First, may.Last);
         buckets->Fill(series, measure, locale);
     } catch (const std::bad_alloc&) {
         series.Clear();

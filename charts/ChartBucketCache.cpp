@@ -40,13 +40,17 @@ void TChartBucketCache::Fill(const TStatLog& log, TGrouping grouping, DateTime b
             m_begin = begin;
             m_end = end;
         }
-        m_stable->Add(sessions, m_stableCount, stable);
+        // Only the sessions that may begin in the period are looked at.
+        const TIndexRange may = log.MayBeginIn(begin, end);
+        const TIndexRange added = may.Within(m_stableCount, stable);
+        m_stable->Add(sessions, added.First, added.Last);
         m_stableCount = stable;
         // What follows the stable sessions may change: it goes into a copy.
         std::unique_ptr<TChartBuckets> all;
         if (stable < sessions.size()) {
             all = m_stable->Copy();
-            all->Add(sessions, stable, sessions.size());
+            const TIndexRange rest = may.Within(stable, sessions.size());
+            all->Add(sessions, rest.First, rest.Last);
         }
         for (const TSeriesFill& s : series)
             (all ? *all : *m_stable).Fill(*s.Series, s.Measure, locale);

@@ -13,6 +13,7 @@
 #include "report/ReportTable.h"
 #include "tests/support/FixedLocaleFormat.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -217,6 +218,17 @@ bool SameStore(const qel::TStatLog& a, const qel::TStatLog& b) {
     return true;
 }
 
+// The indexes a period's pass looks at hold each session, for the shortest period that it
+// begins in.
+void CheckPeriodRanges(const qel::TStatLog& log) {
+    for (std::size_t i = 0; i < log.Sessions().size(); ++i) {
+        const qel::DateTime begin = log.Sessions()[i].Begin;
+        const qel::TIndexRange range =
+            log.MayBeginIn(begin, std::nextafter(begin, std::numeric_limits<double>::infinity()));
+        Check(range.First <= i && i < range.Last);
+    }
+}
+
 // A file holding the first cut bytes, read, then given the rest and brought up to date,
 // equals the whole text read at once.
 void CheckUpdate(std::string_view text, std::size_t cut, std::string_view commandLine,
@@ -233,6 +245,7 @@ void CheckUpdate(std::string_view text, std::size_t cut, std::string_view comman
             Check(result ==
                   (rest == 0 ? qel::TUpdateResult::Unchanged : qel::TUpdateResult::Appended));
             Check(SameStore(log, whole));
+            CheckPeriodRanges(log);
         }
     }
     ::close(fd);
@@ -256,6 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const qel::TStatLog log = qel::TStatLog::FromText(text, commandLine);
     Check(log.Status() == qel::TLoadStatus::Loaded);
+    CheckPeriodRanges(log);
 
     std::int64_t skipped = 0;
     std::vector<qel::TStatSessionDesc> expected = PlainReading(text, skipped);

@@ -164,6 +164,8 @@ private:
             return TLineOutcome::Skipped;
         }
         m_part.Sessions.push_back(session);
+        m_part.InBeginOrder = m_part.InBeginOrder && !(session.Begin < m_lastBegin);
+        m_lastBegin = session.Begin;
         m_part.EarliestBeforeLast = m_part.Earliest;
         m_part.Earliest = std::min(m_part.Earliest, session.Begin);
         m_part.HoldsLookedFor |= session.Begin == m_lookFor;
@@ -174,8 +176,22 @@ private:
     const DateTime m_lookFor; // NaN: nothing
     const TSkippedLineSink* m_onSkipped;
     std::uint64_t m_number = 0;
+    DateTime m_lastBegin = -std::numeric_limits<DateTime>::infinity();
     TLocalTimeConverter m_converter;
 };
+
+namespace {
+
+// Whether the sessions of back, appended to the first count of front, keep the order of their
+// begins.
+bool StaysInBeginOrder(const TLogPart& front, std::size_t count, const TLogPart& back) {
+    if (!front.InBeginOrder || !back.InBeginOrder)
+        return false;
+    return count == 0 || back.Sessions.empty() ||
+           !(back.Sessions[0].Begin < front.Sessions[count - 1].Begin);
+}
+
+} // namespace
 
 namespace {
 
@@ -216,6 +232,7 @@ bool LoadHalves(int fd, std::uint64_t split, DateTime lookFor, TLogPart& part) {
         part.Status = TLoadStatus::OutOfMemory;
     if (!second.Sessions.empty())
         part.EarliestBeforeLast = std::min(part.Earliest, second.EarliestBeforeLast);
+    part.InBeginOrder = StaysInBeginOrder(part, part.Sessions.size(), second);
     part.Sessions.Append(std::move(second.Sessions));
     part.Earliest = std::min(part.Earliest, second.Earliest);
     part.Skipped += second.Skipped;
@@ -451,6 +468,7 @@ TUpdateResult TStatLog::AppendPart(TLogPart&& part, DateTime lookedFor) {
     held = held || HoldsCommandLine(part, lookedFor);
     const bool counted = m_command.IsValid() && !held;
     const std::size_t added = part.Sessions.size();
+    const bool inBeginOrder = StaysInBeginOrder(m_log, keep, part);
     try {
         if (counted)
             part.Sessions.push_back(m_command);
@@ -464,6 +482,7 @@ TUpdateResult TStatLog::AppendPart(TLogPart&& part, DateTime lookedFor) {
     m_log.Earliest = std::min(kept, part.Earliest);
     m_log.Skipped += part.Skipped - (m_log.Read.Tail == TLineOutcome::Skipped ? 1 : 0);
     m_log.Read = std::move(part.Read);
+    m_log.InBeginOrder = inBeginOrder;
     m_commandHeld = held;
     m_commandCounted = counted;
     return TUpdateResult::Appended;
@@ -491,6 +510,31 @@ std::int64_t TStatLog::CountInPeriod(DateTime a, DateTime b) const {
             count += (a <= first[i].Begin && first[i].Begin < b) ? 1 : 0;
     });
     return count;
+}
+
+TIndexRange TStatLog::MayBeginIn(DateTime a, DateTime b) const {
+    const std::size_t count = m_log.Sessions.size();
+    if (!m_log.InBeginOrder)
+        return {0, count};
+    // The first of the log's sessions [0, last) that begins at or after t.
+    const auto firstFrom = [this](DateTime t, std::size_t last) {
+        std::size_t low = 0;
+        while (low < last) {
+            const std::size_t middle = low + (last - low) / 2;
+            if (m_log.Sessions[middle].Begin < t)
+                low = middle + 1;
+            else
+                last = middle;
+        }
+        return low;
+    };
+    const std::size_t logCount = LogCount();
+    TIndexRange range{firstFrom(a, logCount), firstFrom(b, logCount)};
+    range.Last = std::max(range.First, range.Last);
+    // The command-line session, last, is in no order with the log's.
+    if (m_commandCounted && m_command.Begin >= a && m_command.Begin < b)
+        range.Last = count;
+    return range;
 }
 
 DateTime TStatLog::FirstBegin() const {

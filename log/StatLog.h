@@ -7,6 +7,7 @@
 #include "log/LoadStatus.h"
 #include "log/StatSessionCont.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -54,6 +55,18 @@ struct TLogReadState {
 // The "earliest begin" of no session: after every other.
 inline constexpr DateTime kNoSessionBegin = std::numeric_limits<DateTime>::infinity();
 
+// Indexes [First, Last) of a store's sessions.
+struct TIndexRange {
+    std::size_t First = 0;
+    std::size_t Last = 0;
+
+    // The part of [from, to) that lies within.
+    TIndexRange Within(std::size_t from, std::size_t to) const {
+        const std::size_t first = std::max(from, First);
+        return {first, std::max(first, std::min(to, Last))};
+    }
+};
+
 // The sessions of a log file, or of the lines added to it, and what the reading found.
 struct TLogPart {
     TStatSessionCont Sessions;
@@ -61,6 +74,7 @@ struct TLogPart {
     DateTime EarliestBeforeLast = kNoSessionBegin; // of all sessions but the last
     std::int64_t Skipped = 0;
     bool HoldsLookedFor = false; // a session begins at the begin the reading looked for
+    bool InBeginOrder = true;    // no session begins before the one ahead of it
     TLogReadState Read;
     TLoadStatus Status = TLoadStatus::Loaded;
 };
@@ -112,6 +126,10 @@ public:
     std::int64_t Count() const { return static_cast<std::int64_t>(m_log.Sessions.size()); }
     // Sessions whose Begin lies in [a, b).
     std::int64_t CountInPeriod(DateTime a, DateTime b) const;
+    // The indexes that hold every session whose Begin lies in [a, b), and maybe others: found
+    // by halving when the log's sessions are in the order of their begins, as the editor
+    // writes them, else all. A period's pass over a large store looks at these alone.
+    TIndexRange MayBeginIn(DateTime a, DateTime b) const;
     // Begin of the first session in store order; 1999-11-01 00:00 for an empty store.
     DateTime FirstBegin() const;
     // The earliest Begin of all sessions, whatever their order; 1999-11-01 for an empty store.

@@ -120,6 +120,11 @@ void TReportTable::ReadFromStable() {
 }
 
 void TReportTable::AddRows(std::size_t from, std::size_t to) {
+    // Only the sessions that may begin in the period are looked at: those before them are
+    // not shown, so a run never goes on across them.
+    const TIndexRange may = m_log->MayBeginIn(m_period.Begin, m_period.End).Within(from, to);
+    from = may.First;
+    to = may.Last;
     // The store index the last run would show next.
     std::size_t next =
         m_runs.empty() ? 0 : m_runs.back().FirstIndex + (m_sessionCount - m_runs.back().FirstRow);
