@@ -294,8 +294,13 @@ void TQelStatMainForm::ConnectHandlers() {
 }
 
 TStoreCheck TQelStatMainForm::OnCreate(const std::string& logPath, std::string_view commandLine) {
+    return OnCreateWithStore(logPath, std::make_unique<TStatLog>(logPath, commandLine));
+}
+
+TStoreCheck TQelStatMainForm::OnCreateWithStore(const std::string& logPath,
+                                                std::unique_ptr<TStatLog> store) {
     m_logPath = logPath;
-    const TStoreCheck check = OnCreate(std::make_unique<TStatLog>(logPath, commandLine));
+    const TStoreCheck check = OnCreate(std::move(store));
     m_follower = new TLogFollower(*m_store, logPath, this);
     connect(m_follower, &TLogFollower::StoreChanged, this, &TQelStatMainForm::OnStoreChanged);
     connect(m_follower, &TLogFollower::FailureChanged, this, &TQelStatMainForm::UpdateStoreStatus);

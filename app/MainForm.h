@@ -56,6 +56,8 @@ public:
     // Creates the session store from the log file and the command-line text, and follows the
     // file from then on.
     TStoreCheck OnCreate(const std::string& logPath, std::string_view commandLine);
+    // The same with the store already read from the log file (on another thread, say).
+    TStoreCheck OnCreateWithStore(const std::string& logPath, std::unique_ptr<TStatLog> store);
     // Takes a store created elsewhere (tests, tools).
     TStoreCheck OnCreate(std::unique_ptr<TStatLog> store);
 

@@ -3,12 +3,15 @@
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
 #include "log/DateTime.h"
+#include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <exception>
+#include <future>
+#include <system_error>
 
 namespace qel {
 
@@ -34,18 +37,36 @@ std::unique_ptr<QMessageBox> CreateLoadFailureBox(TStoreCheck check) {
 
 namespace {
 
+// The store of the log, read on a thread of its own; read here when no thread can be had.
+std::future<std::unique_ptr<TStatLog>> ReadStoreAside(const std::string& logPath,
+                                                      const std::string& commandLine) {
+    const auto read = [logPath, commandLine] {
+        return std::make_unique<TStatLog>(logPath, commandLine);
+    };
+    try {
+        return std::async(std::launch::async, read);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, read);
+    }
+}
+
 int RunApplication(QApplication& app, const std::string& commandLine) {
     TSingleInstance instance(QString::fromLatin1(kWindowClassName));
     if (instance.Claim(QByteArray::fromStdString(commandLine)) ==
         TSingleInstance::TClaim::AnotherRunning)
         return 0;
 
+    const std::string logPath =
+        QFile::encodeName(
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+            QLatin1String(kLogFileName.data(), static_cast<qsizetype>(kLogFileName.size())))
+            .toStdString();
+    // A large log takes a while to read: it is read while the window is being built.
+    std::future<std::unique_ptr<TStatLog>> store = ReadStoreAside(logPath, commandLine);
+
     const TQtLocaleFormat locale;
     TQelStatMainForm form(locale, &Date);
-    const QString logPath =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-        QLatin1String(kLogFileName.data(), static_cast<qsizetype>(kLogFileName.size()));
-    const TStoreCheck check = form.OnCreate(QFile::encodeName(logPath).toStdString(), commandLine);
+    const TStoreCheck check = form.OnCreateWithStore(logPath, store.get());
     const bool terminate = check != TStoreCheck::Ready;
     if (terminate)
         CreateLoadFailureBox(check)->exec();

@@ -134,7 +134,25 @@ public:
 
     void ReadLines(TLogLineReader& reader) {
         TLineOutcome outcome = TLineOutcome::Ignored;
-        while (const std::optional<std::string_view> line = reader.Next()) {
+        for (;;) {
+            // The usual lines straight from the reader's buffer, without looking for their ends
+            // first; any other line, and an unfinished last one, line by line.
+            const std::string_view lines = reader.BufferedLines();
+            std::size_t used = 0;
+            while (used < lines.size()) {
+                const std::optional<TUsualLine> usual = ReadUsualLine(lines.substr(used));
+                if (!usual)
+                    break;
+                ++m_number;
+                Add(usual->Values, lines.substr(used, usual->Length - 1));
+                used += usual->Length;
+            }
+            reader.Skip(used);
+            if (used != 0 && used == lines.size())
+                continue;
+            const std::optional<std::string_view> line = reader.Next();
+            if (!line)
+                break;
             ++m_number;
             std::size_t first = 0;
             while (first < line->size() && IsCLocaleSpace((*line)[first]))
@@ -144,7 +162,7 @@ public:
                 outcome = TLineOutcome::Ignored;
                 continue;
             }
-            outcome = Add(line->substr(first), *line);
+            outcome = Add(ReadSessionLine(line->substr(first)), *line);
         }
         TLogReadState& read = m_part.Read;
         read.End = reader.Position();
@@ -153,8 +171,7 @@ public:
     }
 
 private:
-    TLineOutcome Add(std::string_view text, std::string_view wholeLine) {
-        const TSessionLineValues values = ReadSessionLine(text);
+    TLineOutcome Add(const TSessionLineValues& values, std::string_view wholeLine) {
         const TStatSessionDesc session =
             MakeSession(values, [this](CalendarSeconds t) { return m_converter.Convert(t); });
         if (!session.IsValid()) {
