@@ -28,22 +28,6 @@ constexpr std::size_t kSequentialBlockSessions = 16384;
 // What a lane's buffer of sessions holds before it grows: a block of typical lines.
 constexpr std::size_t kLineBytesExpected = 24;
 
-// Closes the descriptor it holds.
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd) : m_fd(fd) {}
-    ~TFileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // Hands on the sessions of a block: the one-thread reading's end of a block.
 void HandOn(TSessionSink& sink, std::vector<TStatSessionDesc>& sessions) {
     if (sessions.empty())

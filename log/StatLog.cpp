@@ -24,22 +24,6 @@ namespace {
 
 constexpr DateTime kLookForNothing = std::numeric_limits<DateTime>::quiet_NaN();
 
-// Closes the descriptor it holds.
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd) : m_fd(fd) {}
-    ~TFileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // Where the second half of a file begins: just after the first line feed from its middle on.
 // No value when the file is too small, not a regular file, or has no line feed there.
 std::optional<std::uint64_t> SplitPoint(int fd, std::uint64_t splitFromBytes) {
