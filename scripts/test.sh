@@ -13,15 +13,17 @@ bash scripts/install-deps.sh test
 
 passed=0
 failed=0
+failures=()
 record() { # name status
-    if [ "$2" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
+    if [ "$2" -eq 0 ]; then passed=$((passed + 1)); else
+        failed=$((failed + 1)); failures+=("$1"); echo "FAILED: $1"; fi
 }
 # Adds the counts of a ctest run (its summary line) to the totals. The services a test needs
 # are started here, so a test that skipped (for want of X, CUPS or a tool) failed.
-count_ctest() { # logfile
+count_ctest() { # logfile stage
     local line
     line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -1)
-    [ -n "$line" ] || { failed=$((failed + 1)); return; }
+    [ -n "$line" ] || { failed=$((failed + 1)); failures+=("$2: ctest ended without its summary"); return; }
     local nfail total skipped
     nfail=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
     total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$line")
@@ -34,6 +36,14 @@ count_ctest() { # logfile
     fi
     passed=$((passed + total - nfail - nskip))
     failed=$((failed + nfail + nskip))
+    # ctest's own list of what failed, kept for the last lines of the run
+    local name
+    while read -r name; do
+        [ -n "$name" ] && failures+=("$2: $name")
+    done < <(sed -n '/The following tests FAILED/,$p' "$1" | sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+) .*/\1/p')
+    if [ -n "$skipped" ]; then
+        while read -r name; do failures+=("$2: $name (skipped)"); done <<<"$skipped"
+    fi
 }
 
 # Every build folder of its own, every option set: the run command's build/ is left alone.
@@ -51,7 +61,7 @@ echo "== Tests"
 set +e
 ctest --test-dir build-test --output-on-failure -j "$jobs" 2>&1 | tee build-test/ctest.log
 set -e
-count_ctest build-test/ctest.log
+count_ctest build-test/ctest.log tests
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELSTAT_GUI=ON -DQELSTAT_TESTS=ON \
@@ -63,7 +73,7 @@ UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e 2>&1 | tee build-asan/ctest.log
 set -e
-count_ctest build-asan/ctest.log
+count_ctest build-asan/ctest.log sanitizers
 
 echo "== Fuzzing (${fuzz_seconds} s per target)"
 CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -86,5 +96,15 @@ for target in build-fuzz/fuzz/fuzz_*; do
 done
 
 echo
+# The last lines are what a short log keeps: name every failure there, with the end of its output.
+for name in "${failures[@]}"; do
+    echo "FAILED: $name"
+done
+if [ "$failed" -gt 0 ]; then
+    for log in build-test/ctest.log build-asan/ctest.log; do
+        [ -f "$log" ] || continue
+        grep -E '^[0-9]+/[0-9]+ Test +#[0-9]+: .*(\*\*\*|Failed|Not Run)' "$log" | cut -c1-200 || true
+    done
+fi
 echo "qelstat: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
