@@ -198,6 +198,7 @@ private slots:
         QCOMPARE(file.indexOf(&reload) + 1, file.indexOf(&Find<QAction>("CmPrint")));
 
         m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get())); // shortcuts reach the active window
         QTest::keyClick(m_form.get(), Qt::Key_F5);
         QVERIFY(m_form->Follower()->Busy());
         QTRY_VERIFY_WITH_TIMEOUT(!m_form->Follower()->Busy(), kFollowTimeoutMs);

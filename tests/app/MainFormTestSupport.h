@@ -55,9 +55,13 @@ public:
     }
 
     // The first show runs the view's initialisation.
+    // Shown and active: a window manager activates a new window a while after it is mapped,
+    // and the menu's shortcuts reach only the active window.
     void Show() {
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
 
     TQelStatMainForm& Form() { return *m_form; }

@@ -303,9 +303,13 @@ private slots:
             QVERIFY(peer.waitForBytesWritten(1000) || bytes.isEmpty());
             peer.disconnectFromServer();
         }
-        // A well-formed message is heard at once; wait as long for one that is not.
-        QTest::qWait(300);
-        QCOMPARE(activations.count(), heard ? 1 : 0);
+        if (heard) {
+            QTRY_COMPARE_WITH_TIMEOUT(activations.count(), 1, 5000);
+        } else {
+            // Time enough for a well-formed message to be heard on an idle machine.
+            QTest::qWait(300);
+            QCOMPARE(activations.count(), 0);
+        }
     }
 
     // A peer that opens a message and never finishes it is cut off, unheard.

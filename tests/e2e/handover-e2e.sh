@@ -44,13 +44,24 @@ main_window() { # pid seconds
     return 1
 }
 
-# Ctrl+C in the window, then the clipboard's SVG into a file.
+# Ctrl+C in the window, then the clipboard's SVG into a file. A marker goes first, so that a
+# copy is told from what the clipboard held before, whenever the window gets to it.
 copy_chart() { # file
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1
-    xdotool key --clearmodifiers ctrl+c
-    sleep 0.3
-    xclip -selection clipboard -t image/svg+xml -o >"$1" 2>/dev/null
-    [ -s "$1" ] || fail "no SVG on the clipboard after Ctrl+C"
+    printf 'marker' | xclip -selection clipboard
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool windowactivate --sync "$window" >/dev/null 2>&1
+        xdotool key --clearmodifiers ctrl+c
+        for _ in $(seq 50); do
+            # grep -c reads to the end: xclip cut off by an early exit would fail the pipe.
+            if xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -cx 'image/svg+xml' >/dev/null; then
+                xclip -selection clipboard -t image/svg+xml -o >"$1" 2>/dev/null
+                [ -s "$1" ] && return 0
+            fi
+            sleep 0.1
+        done
+    done
+    fail "no SVG on the clipboard after Ctrl+C"
 }
 
 # Copies the chart until it differs from the given copy; fails after the timeout.

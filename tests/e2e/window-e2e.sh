@@ -156,11 +156,17 @@ file "$saved" | grep -q 'PNG image data' || fail "$saved is not a PNG image: $(f
 [ "$(ls -A "$work/saved")" = "chart.png" ] || fail "more than the chart in the folder: $(ls -A "$work/saved")"
 
 echo "== File > Exit ends the program with exit code 0"
-xdotool windowactivate --sync "$window"
-xdotool key --clearmodifiers alt+f
-sleep 0.5
-xdotool key --clearmodifiers x
-await_exit "$third" 20
+# The menu opens when the window gets to it: a key sent before that goes elsewhere, so a try
+# that did not end the program is closed and made again.
+for _ in 1 2 3; do
+    xdotool windowactivate --sync "$window"
+    xdotool key --clearmodifiers alt+f
+    sleep 1
+    xdotool key --clearmodifiers x
+    await_exit "$third" 10
+    [ "$code" = timeout ] || break
+    xdotool key --clearmodifiers Escape Escape
+done
 [ "$code" = 0 ] || fail "File > Exit ended with $code"
 
 # The message box of a start whose log yields no session; OK ends the program with code 0.
