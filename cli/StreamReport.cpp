@@ -52,38 +52,59 @@ std::optional<TReportPeriod> KnownPeriod(const TReportOptions& options, DateTime
 }
 
 // What every report learns of the log as its sessions are consumed: how many there are, the
-// earliest begin, and the summary of the period's sessions.
+// earliest begin, and the summary of the period's sessions. Each block is tallied on the lane
+// that read it, beside the other lane's work; consuming it adds its tally, in file order.
 class TReportSink : public TSessionSink {
 public:
     explicit TReportSink(const TMembership& membership) : m_membership(membership) {}
 
-    std::int64_t Count() const { return m_count; }
+    std::int64_t Count() const { return m_total.Count; }
     // As the store gives it: 1999-11-01 when there is no session.
-    DateTime EarliestBegin() const { return m_count == 0 ? kEmptyStoreBegin : m_earliestBegin; }
-    const TReportSummary& Summary() const { return m_summary; }
-
-    void Consume(std::size_t, std::span<const TStatSessionDesc> sessions) override {
-        Count(sessions);
+    DateTime EarliestBegin() const {
+        return m_total.Count == 0 ? kEmptyStoreBegin : m_total.EarliestBegin;
     }
+    const TReportSummary& Summary() const { return m_total.Summary; }
+
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+        Tally(lane, sessions);
+    }
+    void Consume(std::size_t lane, std::span<const TStatSessionDesc>) override { AddTally(lane); }
 
 protected:
     const TMembership& Membership() const { return m_membership; }
 
-    void Count(std::span<const TStatSessionDesc> sessions) {
+    void Tally(std::size_t lane, std::span<const TStatSessionDesc> sessions) {
+        TTally& tally = m_lanes[lane];
+        tally = {};
         for (const TStatSessionDesc& session : sessions) {
-            if (m_count == 0 || session.Begin < m_earliestBegin)
-                m_earliestBegin = session.Begin;
-            ++m_count;
+            if (tally.Count == 0 || session.Begin < tally.EarliestBegin)
+                tally.EarliestBegin = session.Begin;
+            ++tally.Count;
             if (m_membership.Contains(session.Begin))
-                AddToSummary(m_summary, session);
+                AddToSummary(tally.Summary, session);
         }
     }
 
+    void AddTally(std::size_t lane) {
+        const TTally& tally = m_lanes[lane];
+        if (tally.Count == 0)
+            return;
+        if (m_total.Count == 0 || tally.EarliestBegin < m_total.EarliestBegin)
+            m_total.EarliestBegin = tally.EarliestBegin;
+        m_total.Count += tally.Count;
+        MergeSummaries(m_total.Summary, tally.Summary);
+    }
+
 private:
+    struct TTally {
+        std::int64_t Count = 0;
+        DateTime EarliestBegin = 0.0;
+        TReportSummary Summary;
+    };
+
     TMembership m_membership;
-    std::int64_t m_count = 0;
-    DateTime m_earliestBegin = 0.0;
-    TReportSummary m_summary;
+    std::array<TTally, kLanes> m_lanes{};
+    TTally m_total;
 };
 
 // A chart's buckets, fed in file order; made for the period's bounds as far as they are known,
@@ -94,8 +115,8 @@ public:
         : TReportSink(membership),
           m_buckets(grouping.MakeBuckets(membership.Begin, membership.End)) {}
 
-    void Consume(std::size_t, std::span<const TStatSessionDesc> sessions) override {
-        Count(sessions);
+    void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+        AddTally(lane);
         m_buckets->AddRun(sessions);
     }
 
@@ -116,6 +137,7 @@ public:
           m_out(out), m_lanes{TLane(locale), TLane(locale)} {}
 
     void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+        Tally(lane, sessions);
         TLane& state = m_lanes[lane];
         state.Text.clear();
         for (const TStatSessionDesc& session : sessions) {
@@ -136,8 +158,8 @@ public:
         }
     }
 
-    void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
-        Count(sessions);
+    void Consume(std::size_t lane, std::span<const TStatSessionDesc>) override {
+        AddTally(lane);
         std::string_view text = m_lanes[lane].Text;
         if (text.empty())
             return;
@@ -171,6 +193,7 @@ public:
         : TReportSink(membership), m_lanes{TLane(locale), TLane(locale)} {}
 
     void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+        Tally(lane, sessions);
         TLane& state = m_lanes[lane];
         for (const TStatSessionDesc& session : sessions) {
             if (!Membership().Contains(session.Begin))

@@ -205,6 +205,51 @@ const char* ReadCounts(const char* p, const char* end, TSessionLineValues& value
     return p;
 }
 
+// One flag (the byte's top bit) for each byte of a word that is no decimal digit; exact for
+// every byte, whatever the bytes before it (no carry crosses a byte).
+std::uint64_t NonDigitFlags(std::uint64_t word) {
+    const std::uint64_t x = word ^ 0x3030303030303030ULL; // digits become 0 to 9
+    const std::uint64_t bad =
+        (x & 0xF0F0F0F0F0F0F0F0ULL) |
+        (((x & 0x0F0F0F0F0F0F0F0FULL) + 0x0606060606060606ULL) & 0x1010101010101010ULL);
+    return (((bad & 0x7F7F7F7F7F7F7F7FULL) + 0x7F7F7F7F7F7F7F7FULL) | bad) & 0x8080808080808080ULL;
+}
+
+// The flags of a word as one bit per byte, byte i as bit i.
+unsigned FlagBits(std::uint64_t flags) {
+    return static_cast<unsigned>(((flags >> 7) * 0x0102040810204080ULL) >> 56);
+}
+
+// ReadCounts for counts that end within 16 bytes, where at least 24 bytes can be read from p
+// on: the places of the first three non-digits found at once, then each count from one word.
+// Null when the counts are not plain or reach further, so that ReadCounts decides.
+const char* ReadShortCounts(const char* p, TSessionLineValues& values) {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    std::memcpy(&low, p, 8);
+    std::memcpy(&high, p + 8, 8);
+    // Bit 16 stands for "no further non-digit in the window".
+    unsigned marks = FlagBits(NonDigitFlags(low)) | FlagBits(NonDigitFlags(high)) << 8 | 1U << 16;
+    const auto first = static_cast<unsigned>(std::countr_zero(marks));
+    marks &= marks - 1;
+    const auto second = static_cast<unsigned>(std::countr_zero(marks));
+    marks &= marks - 1;
+    const auto third = static_cast<unsigned>(std::countr_zero(marks));
+    // Each count of 1 to 7 digits; the first two followed by their commas.
+    if (third >= 16 || first - 1 >= 7 || second - first - 2 >= 7 || third - second - 2 >= 7 ||
+        p[first] != ',' || p[second] != ',')
+        return nullptr;
+    const auto count = [p](unsigned from, unsigned to) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + from, 8);
+        return static_cast<std::int32_t>(DigitsValue(word, static_cast<int>(to - from)));
+    };
+    values.TypedCharacters = count(0, first);
+    values.ExecutedCommands = count(first + 1, second);
+    values.ActiveSeconds = count(second + 1, third);
+    return p + third;
+}
+
 } // namespace
 
 std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text) {
@@ -244,7 +289,9 @@ std::optional<TUsualLine> ReadUsualLine(std::string_view text) {
     TUsualLine line;
     if (!ReadTenDigitStamps(first, line.Values))
         return std::nullopt;
-    const char* const last = ReadCounts(first + 22, end, line.Values);
+    const char* last = end - first >= 22 + 24 ? ReadShortCounts(first + 22, line.Values) : nullptr;
+    if (last == nullptr)
+        last = ReadCounts(first + 22, end, line.Values);
     if (last == nullptr || last == end)
         return std::nullopt;
     if (*last == '\n')

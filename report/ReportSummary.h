@@ -5,6 +5,8 @@
 #include "log/StatSession.h"
 #include "report/ReportTable.h"
 
+#include <algorithm>
+
 namespace qel {
 
 inline void AddToSummary(TReportSummary& summary, const TStatSessionDesc& session) {
@@ -23,6 +25,20 @@ inline void AddToSummary(TReportSummary& summary, const TStatSessionDesc& sessio
     if (session.ExecutedCommands > summary.MaxCommands)
         summary.MaxCommands = session.ExecutedCommands;
     ++summary.Count;
+}
+
+// The summary of two runs of sessions from the summaries of each: what AddToSummary gives for
+// the sessions of both, in any order (sums and maxima of whole numbers).
+inline void MergeSummaries(TReportSummary& summary, const TReportSummary& part) {
+    summary.Count += part.Count;
+    summary.TotalSessionSeconds += part.TotalSessionSeconds;
+    summary.TotalActiveSeconds += part.TotalActiveSeconds;
+    summary.TotalCharacters += part.TotalCharacters;
+    summary.TotalCommands += part.TotalCommands;
+    summary.MaxSessionSeconds = std::max(summary.MaxSessionSeconds, part.MaxSessionSeconds);
+    summary.MaxActiveSeconds = std::max(summary.MaxActiveSeconds, part.MaxActiveSeconds);
+    summary.MaxCharacters = std::max(summary.MaxCharacters, part.MaxCharacters);
+    summary.MaxCommands = std::max(summary.MaxCommands, part.MaxCommands);
 }
 
 } // namespace qel

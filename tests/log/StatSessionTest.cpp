@@ -182,6 +182,63 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"HighBytes", "100,200,5,6\xff,7", false}),
     test::CaseName());
 
+struct UsualCase {
+    const char* Name;
+    std::string Line; // without its line feed
+    bool Usual;
+};
+
+void PrintTo(const UsualCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class UsualLineTest : public testing::TestWithParam<UsualCase> {};
+
+// A usual line is read alike whether its text ends with it or runs on (the counts are then read
+// from one window of bytes), and as the token rules read the line; its length covers the line
+// feed or CR LF.
+TEST_P(UsualLineTest, ReadAlikeAtTheEndAndWithMoreText) {
+    const UsualCase& c = GetParam();
+    const std::string alone = c.Line + "\n";
+    const std::string runsOn = alone + "1420071711,1420071991,41,21,141\n1420071711,1420071991";
+    const std::optional<TUsualLine> atEnd = ReadUsualLine(alone);
+    const std::optional<TUsualLine> withMore = ReadUsualLine(runsOn);
+    ASSERT_EQ(atEnd.has_value(), c.Usual);
+    ASSERT_EQ(withMore.has_value(), c.Usual);
+    if (!c.Usual)
+        return;
+    EXPECT_EQ(atEnd->Length, alone.size());
+    EXPECT_EQ(withMore->Length, alone.size());
+    const std::string_view line = std::string_view(c.Line).substr(0, c.Line.find('\r'));
+    ExpectSameValues(atEnd->Values, ReadSessionLineTokens(line));
+    ExpectSameValues(withMore->Values, ReadSessionLineTokens(line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, UsualLineTest,
+    testing::Values(
+        UsualCase{"Generated", "1420071711,1420071991,41,21,141", true},
+        UsualCase{"CrLf", "1420071711,1420071991,41,21,141\r", true},
+        UsualCase{"ShortestCounts", "1420071711,1420071991,4,2,1", true},
+        // Where the third count ends decides whether the counts lie in one window of 16 bytes.
+        UsualCase{"LastCountEndsInTheWindow", "1420071711,1420071991,12345,1,1234567", true},
+        UsualCase{"LastCountEndsAtTheWindowsEnd", "1420071711,1420071991,123456,1,1234567", true},
+        UsualCase{"LongestCounts", "1420071711,1420071991,1234567,1234567,1234567", true},
+        UsualCase{"EightDigitFirstCount", "1420071711,1420071991,12345678,1,1", false},
+        UsualCase{"EightDigitMiddleCount", "1420071711,1420071991,1,12345678,1", false},
+        UsualCase{"EightDigitLastCount", "1420071711,1420071991,1,1,12345678", false},
+        UsualCase{"EightDigitLastCountPastTheWindow", "1420071711,1420071991,123456,1,12345678",
+                  false},
+        UsualCase{"EmptyCount", "1420071711,1420071991,41,,141", false},
+        UsualCase{"ColonForAComma", "1420071711,1420071991,41:21,141", false},
+        UsualCase{"SlashForAComma", "1420071711,1420071991,41/21,141", false},
+        UsualCase{"HighByteInACount", "1420071711,1420071991,4\xb1,21,141", false},
+        UsualCase{"NulInACount", "1420071711,1420071991,4\0,21,141"s, false},
+        UsualCase{"FourCounts", "1420071711,1420071991,41,21,141,1", false},
+        UsualCase{"BlankAfterTheLast", "1420071711,1420071991,41,21,141 ", false},
+        UsualCase{"TwoCounts", "1420071711,1420071991,41,21", false}),
+    test::CaseName());
+
 TEST(StatSessionTest, NullTextGivesAnInvalidZeroRecord) {
     const TStatSessionDesc session(static_cast<const char*>(nullptr));
     EXPECT_EQ(session.Begin, 0.0);
