@@ -1,64 +1,49 @@
 #include "cli/ChartImage.h"
 
-#include "chartview/ChartFile.h"
-#include "chartview/ChartModel.h"
-#include "chartview/ChartRefresh.h"
-
-#include <QFile>
-#include <QGuiApplication>
+#include <dlfcn.h>
+#include <filesystem>
+#include <system_error>
 
 namespace qel {
 namespace {
 
-std::string WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size() || !file.flush())
-        return "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
-    file.close();
-    return {};
-}
-
-std::string DrawInto(const TChartImageRequest& request, const TStatLog& log,
-                     const TLocaleFormat& locale) {
-    const QString path = QString::fromStdString(request.OutputPath);
-    const auto type = ChartFileTypeOf(path);
-    if (!type)
-        return "cannot tell the image type of " + request.OutputPath +
-               ": its name must end in .svg, .png or .pdf";
-    const QSize size(request.Width, request.Height);
-    if (size.isEmpty())
-        return "the chart size must be at least 1x1";
-
-    TChartModel chart;
-    RefreshChart(chart, PlanChart(request.Choices), log, request.Period, locale);
-
-    const QByteArray bytes = EncodeChartFile(chart, *type, size);
-    if (bytes.isEmpty()) {
-        if (*type == TChartFileType::Png)
-            return "cannot draw a chart of " + std::to_string(size.width()) + "x" +
-                   std::to_string(size.height()) + " pixels";
-        return "cannot draw the chart as " + ChartFileSuffix(*type).toStdString();
+// The module's entry, from the folder of the running program (never from a search path, so
+// nothing in the environment can choose the code that is run); null with a message when it
+// cannot be had.
+TChartImageEntry LoadEntry(std::string& error) {
+    std::error_code failure;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
+    if (failure) {
+        error = "cannot find the folder of this program: " + failure.message();
+        return nullptr;
     }
-    return WriteBytes(path, bytes);
+    const std::filesystem::path module = program.parent_path() / kChartImageModule;
+    // Never closed: Qt keeps state of its own in the libraries it loads until the process ends.
+    void* const handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* const reason = ::dlerror();
+        error = "cannot load the chart drawing (" + module.string() +
+                "): " + (reason != nullptr ? reason : "unknown error");
+        return nullptr;
+    }
+    void* const entry = ::dlsym(handle, kChartImageEntry);
+    if (entry == nullptr) {
+        error = "cannot load the chart drawing: " + module.string() + " has no " + kChartImageEntry;
+        return nullptr;
+    }
+    return reinterpret_cast<TChartImageEntry>(entry);
 }
 
 } // namespace
 
 std::string WriteChartImage(const TChartImageRequest& request, const TStatLog& log,
                             const TLocaleFormat& locale) {
-    if (QCoreApplication::instance() != nullptr) {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-            return "chart images need a GUI application";
-        return DrawInto(request, log, locale);
-    }
-    // The headless tool draws without a display, whatever the environment says.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "qelstat-report";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
-    return DrawInto(request, log, locale);
+    std::string error;
+    const TChartImageEntry entry = LoadEntry(error);
+    if (entry == nullptr)
+        return error;
+    entry(&request, &log, &locale, &error);
+    return error;
 }
 
 } // namespace qel

@@ -1,5 +1,11 @@
 # Warnings, sanitizers and strict Qt defines shared by every target of the project.
 
+# The static libraries go into qelstat-report's chart module too, so all code is position
+# independent; calls within the project still bind directly (no interposition of its own
+# functions), as in a program.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+add_compile_options(-fno-semantic-interposition)
+
 function(qel_set_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                              -Wno-sign-conversion)

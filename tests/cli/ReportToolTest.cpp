@@ -417,6 +417,29 @@ TEST_F(ReportToolTest, ChartImageTakesTheDrawingOptions) {
     EXPECT_NE(failed.Err.find("qelstat-report: "), std::string::npos) << failed.Err;
 }
 
+// The drawing is a module beside the program, loaded only for an image: without it every
+// other output still works, and an image is a failure that names the module.
+TEST_F(ReportToolTest, ImagesNeedTheModuleBesideTheProgram) {
+    const fs::path alone = m_dir.Path() / "alone";
+    fs::create_directory(alone);
+    const fs::path program = alone / "qelstat-report";
+    fs::copy_file(kProgram, program);
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--log", m_log.string(), "--today", "2000-01-05"});
+        return RunProgram(program.string(), args);
+    };
+    const TRunResult summary = run({"--summary", "--format", "csv"});
+    EXPECT_EQ(summary.Status, 0) << summary.Err;
+    EXPECT_EQ(summary.Out, Run({"--summary", "--format", "csv"}).Out);
+
+    const TRunResult image = run({"--chart", "day", "--output", (alone / "chart.svg").string()});
+    EXPECT_EQ(image.Status, 1);
+    EXPECT_NE(image.Err.find("qelstat-report: cannot load the chart drawing"), std::string::npos)
+        << image.Err;
+    EXPECT_NE(image.Err.find("qelstat-report-images.so"), std::string::npos) << image.Err;
+    EXPECT_FALSE(fs::exists(alone / "chart.svg"));
+}
+
 struct TErrorCase {
     std::string Name;
     std::vector<std::string> Args;
