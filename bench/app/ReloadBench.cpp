@@ -23,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 namespace qel {
 namespace {
@@ -153,6 +154,9 @@ void BM_WholeReload(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::copy_file(log.Path(), copy,
                                    std::filesystem::copy_options::overwrite_existing);
+        // The copy's pages written out first: the kernel writing them back while the log is
+        // read would be timed as the reading's.
+        ::sync();
         std::filesystem::rename(copy, log.Path());
         state.ResumeTiming();
         log.Reload();
