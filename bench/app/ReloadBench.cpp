@@ -1,6 +1,7 @@
 // The window keeping up with a log of 10,000,000 sessions: one line appended and read (F5),
 // with the store, the table and the chart brought up to date, with and without painting; a
-// whole reading of a replaced log beside the start-up load of the same file.
+// whole reading of a replaced log beside the window's start on the same file and the start-up
+// load alone.
 #include "app/LogFollower.h"
 #include "app/MainForm.h"
 #include "app/ReportTableModel.h"
@@ -105,6 +106,14 @@ std::string AppendedLine(std::int64_t n) {
     return std::to_string(begin) + "," + std::to_string(begin + 1800) + ",120,7,900\n";
 }
 
+// A copy of the log, written out: the kernel writing its pages back while it is read would be
+// timed as the reading's. A file just written costs the kernel more to read the first time
+// than one read before, so a reload and a start are weighed on fresh copies alike.
+void WriteFreshCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    ::sync();
+}
+
 void Append(const std::string& path, const std::string& line) {
     std::ofstream(path, std::ios::binary | std::ios::app) << line;
 }
@@ -152,11 +161,7 @@ void BM_WholeReload(benchmark::State& state) {
     const std::filesystem::path copy = log.Folder() / "stats.log.new";
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::copy_file(log.Path(), copy,
-                                   std::filesystem::copy_options::overwrite_existing);
-        // The copy's pages written out first: the kernel writing them back while the log is
-        // read would be timed as the reading's.
-        ::sync();
+        WriteFreshCopy(log.Path(), copy);
         std::filesystem::rename(copy, log.Path());
         state.ResumeTiming();
         log.Reload();
@@ -187,7 +192,30 @@ BENCHMARK(BM_FullRefresh)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// What the program does with the same file at start-up: the store loaded.
+// The window's whole start on a fresh copy of the same file: built, the store loaded, shown
+// with its first refresh, and closed again; what a whole reload is weighed against.
+void BM_WindowStartUp(benchmark::State& state) {
+    FollowedLog& log = FollowedLog::Instance();
+    const std::string copy = (log.Folder() / "start-up.log").string();
+    const TQtLocaleFormat locale;
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteFreshCopy(log.Path(), copy);
+        state.ResumeTiming();
+        TQelStatMainForm form(locale, [] { return EncodeDate(2039, 1, 1); });
+        form.OnCreate(copy, "2000000000,2000003600,1,2,3");
+        form.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(form.Store()->Count());
+    }
+}
+BENCHMARK(BM_WindowStartUp)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// What the program does at start-up with the same file, read before: the store loaded.
 void BM_StartUpLoad(benchmark::State& state) {
     FollowedLog& log = FollowedLog::Instance();
     for (auto _ : state) {
