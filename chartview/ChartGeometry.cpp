@@ -48,12 +48,12 @@ double TCategoryAxis::Spacing() const {
     return Count > 1 ? Width / (Count - 1) : Width;
 }
 
-double TCategoryAxis::X(double i) const {
+double TCategoryAxis::X(double i, double spacing) const {
     if (Slots)
-        return Left + (i + 0.5) * Spacing();
+        return Left + (i + 0.5) * spacing;
     if (Count <= 1)
         return Left + Width / 2.0;
-    return Left + i * Spacing();
+    return Left + i * spacing;
 }
 
 int LabelStep(double spacing, double labelExtent, double gap) {
@@ -76,9 +76,9 @@ namespace {
 
 // Marks the first point of each run of equal heights whose neighbours are lower; a neighbour
 // that is not a number counts as lower.
-std::vector<bool> Peaks(const std::vector<double>& heights) {
+std::vector<unsigned char> Peaks(const std::vector<double>& heights) {
     const std::size_t count = heights.size();
-    std::vector<bool> peak(count, false);
+    std::vector<unsigned char> peak(count, 0);
     for (std::size_t first = 0; first < count;) {
         std::size_t last = first;
         while (last + 1 < count && heights[last + 1] == heights[first])
@@ -89,6 +89,26 @@ std::vector<bool> Peaks(const std::vector<double>& heights) {
         first = last + 1;
     }
     return peak;
+}
+
+// The end of the pixel column of point first: the first point after it whose position has
+// another floor, or count. Positions grow with the index, so a column's points follow each
+// other; the end is estimated from the spacing and then checked against the positions
+// themselves, which costs a few positions per column instead of one per point.
+std::size_t ColumnEnd(const TCategoryAxis& axis, double spacing, std::size_t first,
+                      std::size_t count) {
+    const double column = std::floor(axis.X(static_cast<double>(first), spacing));
+    const double estimate = std::ceil((column + 1.0 - axis.X(0.0, spacing)) / spacing);
+    std::size_t end = first + 1;
+    if (estimate >= static_cast<double>(count))
+        end = count;
+    else if (estimate > static_cast<double>(end))
+        end = static_cast<std::size_t>(estimate);
+    while (end > first + 1 && std::floor(axis.X(static_cast<double>(end - 1), spacing)) != column)
+        --end;
+    while (end < count && std::floor(axis.X(static_cast<double>(end), spacing)) == column)
+        ++end;
+    return end;
 }
 
 } // namespace
@@ -102,22 +122,21 @@ std::vector<TMarkCandidate> MarkPriority(const std::vector<std::vector<double>>&
     };
     std::vector<TRanked> peaks;
     std::vector<TRanked> others;
-    const bool thin = axis.Spacing() < 1.0;
+    const double spacing = axis.Spacing();
+    const bool thin = spacing < 1.0;
     for (std::size_t s = 0; s < heights.size(); ++s) {
-        const std::vector<bool> peak = Peaks(heights[s]);
+        const std::vector<unsigned char> peak = Peaks(heights[s]);
         const auto count = static_cast<std::uint32_t>(heights[s].size());
         for (std::uint32_t i = 0; i < count;) {
             // The first of the best of a pixel column's points: peaks before the others, the
             // highest of these.
             std::uint32_t best = i;
-            std::uint32_t next = i + 1;
-            if (thin) {
-                const double column = std::floor(axis.X(i));
-                for (; next < count && std::floor(axis.X(next)) == column; ++next)
-                    if (peak[next] > peak[best] ||
-                        (peak[next] == peak[best] && heights[s][next] > heights[s][best]))
-                        best = next;
-            }
+            const auto next =
+                thin ? static_cast<std::uint32_t>(ColumnEnd(axis, spacing, i, count)) : i + 1;
+            for (std::uint32_t j = i + 1; j < next; ++j)
+                if (peak[j] > peak[best] ||
+                    (peak[j] == peak[best] && heights[s][j] > heights[s][best]))
+                    best = j;
             // Heights that are not numbers go last: there is nothing worth a label there.
             const double height = std::isnan(heights[s][best])
                                       ? -std::numeric_limits<double>::infinity()
@@ -148,19 +167,17 @@ std::vector<TMergedPoint> MergePointsPerPixel(const std::vector<double>& values,
     std::vector<TMergedPoint> merged;
     const int count = static_cast<int>(values.size());
     merged.reserve(static_cast<std::size_t>(std::min<double>(count, axis.Width + 2.0)));
-    double currentPixel = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double value = values[static_cast<std::size_t>(i)];
-        const double pixel = std::floor(axis.X(i));
-        if (!merged.empty() && pixel == currentPixel) {
-            TMergedPoint& last = merged.back();
-            last.Last = i;
-            last.Min = std::min(last.Min, value);
-            last.Max = std::max(last.Max, value);
-            continue;
+    const double spacing = axis.Spacing();
+    for (std::size_t first = 0; first < values.size();) {
+        const std::size_t end = ColumnEnd(axis, spacing, first, values.size());
+        TMergedPoint point{static_cast<int>(first), static_cast<int>(end - 1), values[first],
+                           values[first]};
+        for (std::size_t i = first + 1; i < end; ++i) {
+            point.Min = std::min(point.Min, values[i]);
+            point.Max = std::max(point.Max, values[i]);
         }
-        merged.push_back({i, i, value, value});
-        currentPixel = pixel;
+        merged.push_back(point);
+        first = end;
     }
     return merged;
 }

@@ -53,7 +53,9 @@ struct TCategoryAxis {
     // The horizontal distance between neighbouring points.
     double Spacing() const;
     // The position of point i (0-based).
-    double X(double i) const;
+    double X(double i) const { return X(i, Spacing()); }
+    // The same with Spacing() already known, for loops over many points: it divides.
+    double X(double i, double spacing) const;
 };
 
 // Every how many labels one is drawn so that labels of the given extent, with gap pixels

@@ -210,7 +210,7 @@ std::vector<TVertex> SeriesVertices(const TChartLayout& layout, const TDrawnSeri
         vertices.reserve(series.Top.size());
         const double width = column ? std::max(1.0, spacing * kColumnWidthShare) : 0.0;
         for (std::size_t i = 0; i < series.Top.size(); ++i)
-            vertices.push_back({axis.X(static_cast<double>(i)) - width / 2.0, width,
+            vertices.push_back({axis.X(static_cast<double>(i), spacing) - width / 2.0, width,
                                 values.Y(series.Base[i]), values.Y(series.Top[i]),
                                 static_cast<int>(i)});
         return vertices;

@@ -158,6 +158,42 @@ private slots:
         QCOMPARE(next, 11000);
     }
 
+    // The columns are found from the spacing, then checked against the positions: each group
+    // is exactly a run of points whose positions share a floor, whatever the axis.
+    void mergedGroupsAreThePositionsColumns_data() {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("inSlots");
+        QTest::newRow("days on 700 px, columns") << 50.0 << 700.0 << 11000 << true;
+        QTest::newRow("days on 700 px, area") << 50.0 << 700.0 << 11000 << false;
+        QTest::newRow("fractional edge and width") << 37.3 << 613.7 << 9999 << true;
+        QTest::newRow("a third of a pixel each") << 0.25 << 100.0 / 3.0 << 100 << false;
+        QTest::newRow("widest span by day") << 61.0 << 1203.0 << 2932897 << true;
+        QTest::newRow("no width") << 10.0 << 0.0 << 50 << true;
+        QTest::newRow("one point") << 10.0 << 0.5 << 1 << false;
+        QTest::newRow("wider than a pixel") << 0.0 << 700.0 << 7 << true;
+    }
+    void mergedGroupsAreThePositionsColumns() {
+        QFETCH(double, left);
+        QFETCH(double, width);
+        QFETCH(int, count);
+        QFETCH(bool, inSlots);
+        const TCategoryAxis axis{left, width, count, inSlots};
+        const std::vector<double> values(static_cast<std::size_t>(count), 1.0);
+        const auto column = [&axis](int i) { return std::floor(axis.X(i)); };
+        int next = 0;
+        for (const TMergedPoint& m : MergePointsPerPixel(values, axis)) {
+            QCOMPARE(m.First, next);
+            if (m.First > 0)
+                QVERIFY(column(m.First - 1) != column(m.First));
+            for (int i = m.First + 1; i <= m.Last; ++i)
+                QCOMPARE(column(i), column(m.First));
+            next = m.Last + 1;
+        }
+        QCOMPARE(next, count);
+    }
+
     // Which value labels come first when they cannot all be shown: the peaks from the highest
     // down, then the rest from the highest down.
     void markPriority_data() {
