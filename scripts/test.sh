@@ -36,11 +36,12 @@ count_ctest() { # logfile stage
     fi
     passed=$((passed + total - nfail - nskip))
     failed=$((failed + nfail + nskip))
-    # ctest's own list of what failed, kept for the last lines of the run
+    # ctest's own list of what failed and how ("name (Failed)", "name (Timeout)"), kept for the
+    # last lines of the run
     local name
     while read -r name; do
         [ -n "$name" ] && failures+=("$2: $name")
-    done < <(sed -n '/The following tests FAILED/,$p' "$1" | sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+) .*/\1/p')
+    done < <(sed -n '/The following tests FAILED/,$p' "$1" | sed -nE 's/^[[:space:]]*[0-9]+ - (.+)$/\1/p')
     if [ -n "$skipped" ]; then
         while read -r name; do failures+=("$2: $name (skipped)"); done <<<"$skipped"
     fi
@@ -96,15 +97,9 @@ for target in build-fuzz/fuzz/fuzz_*; do
 done
 
 echo
-# The last lines are what a short log keeps: name every failure there, with the end of its output.
+# The last lines are what a short log keeps: name every failure there.
 for name in "${failures[@]}"; do
     echo "FAILED: $name"
 done
-if [ "$failed" -gt 0 ]; then
-    for log in build-test/ctest.log build-asan/ctest.log; do
-        [ -f "$log" ] || continue
-        grep -E '^[0-9]+/[0-9]+ Test +#[0-9]+: .*(\*\*\*|Failed|Not Run)' "$log" | cut -c1-200 || true
-    done
-fi
 echo "qelstat: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
