@@ -8,8 +8,8 @@
 #include "app/ViewState.h"
 #include "charts/ChartBucketCache.h"
 #include "charts/ChartPlan.h"
-#include "log/DateTime.h"
-#include "log/LocaleFormat.h"
+#include "time/DateTime.h"
+#include "time/LocaleFormat.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
 

@@ -1,7 +1,7 @@
 // Whole-day values of the date pickers and their conversion to and from DateTime.
 #pragma once
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 #include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
 

@@ -4,7 +4,7 @@
 
 #include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 #include "log/StatLog.h"
 #include "log/StatSession.h"
 

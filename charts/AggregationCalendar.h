@@ -3,7 +3,7 @@
 // within the calendar), without a call or a full split per session.
 #pragma once
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <chrono>
 #include <cmath>

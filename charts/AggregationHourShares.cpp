@@ -1,6 +1,6 @@
 #include "charts/AggregationHourShares.h"
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 namespace qel {
 

@@ -7,8 +7,8 @@
 
 #include "charts/ChartCodes.h"
 #include "charts/ChartSeries.h"
-#include "log/DateTime.h"
-#include "log/LocaleFormat.h"
+#include "time/DateTime.h"
+#include "time/LocaleFormat.h"
 #include "log/StatSessionCont.h"
 
 #include <cstddef>

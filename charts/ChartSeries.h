@@ -2,7 +2,7 @@
 // The chart component implements it; so do the headless tool and the tests.
 #pragma once
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 // The text of a value label and of the value axis: "#,##0.###" with the locale's signs.
 #pragma once
 
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
 #include "charts/ChartSeries.h"
-#include "log/DateTime.h"
-#include "log/LocaleFormat.h"
+#include "time/DateTime.h"
+#include "time/LocaleFormat.h"
 
 #include <array>
 #include <string_view>

@@ -6,7 +6,7 @@
 
 #include "charts/ChartPlan.h"
 #include "charts/ChartSeries.h"
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 
 #include <QColor>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "charts/ChartBucketCache.h"
 #include "charts/ChartPlan.h"
 #include "chartview/ChartModel.h"
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "charts/ChartPlan.h"
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
 

@@ -7,7 +7,7 @@
 #include "cli/Output.h"
 #include "cli/ReportOptions.h"
 #include "cli/Terminal.h"
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 
 #include <string>
 #include <vector>

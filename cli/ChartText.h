@@ -4,7 +4,7 @@
 
 #include "cli/Output.h"
 #include "cli/Terminal.h"
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cli/ReportOptions.h"
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 #include "report/ReportPeriod.h"
 
 namespace qel {

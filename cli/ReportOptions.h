@@ -2,7 +2,7 @@
 #pragma once
 
 #include "charts/ChartCodes.h"
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 #include "report/ReportPeriod.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 
 #include "cli/Output.h"
 #include "cli/ReportOptions.h"
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 #include "report/ReportTable.h"
 
 namespace qel {

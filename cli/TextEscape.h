@@ -1,7 +1,7 @@
 // The small renderings that the json and text outputs share (CSV fields: report/CsvText.h).
 #pragma once
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <cstddef>
 #include <string>

@@ -1,5 +1,5 @@
 // libFuzzer target: a session record from arbitrary bytes, read as a session line.
-#include "log/LocalTimeConverter.h"
+#include "time/LocalTimeConverter.h"
 #include "log/SessionLine.h"
 #include "log/StatSession.h"
 

@@ -1,6 +1,6 @@
 #include "log/StatLog.h"
 
-#include "log/LocalTimeConverter.h"
+#include "time/LocalTimeConverter.h"
 #include "log/LogFile.h"
 #include "log/LogLineReader.h"
 #include "log/LogTexts.h"

@@ -3,7 +3,7 @@
 // a new command-line session when a later start hands one over.
 #pragma once
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 #include "log/LoadStatus.h"
 #include "log/StatSessionCont.h"
 

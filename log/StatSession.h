@@ -1,7 +1,7 @@
 // One editing session as a line of the session log gives it.
 #pragma once
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <cstdint>
 #include <string_view>

@@ -2,7 +2,7 @@
 // so that rendering a value costs a few appends instead of a locale call.
 #pragma once
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <QLocale>
 #include <QStringView>

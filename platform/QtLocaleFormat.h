@@ -3,7 +3,7 @@
 // call.
 #pragma once
 
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 #include "platform/DateTimePattern.h"
 
 #include <QLocale>

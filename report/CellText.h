@@ -2,7 +2,7 @@
 // sessions renders two durations and two counts per row.
 #pragma once
 
-#include "log/DateTime.h" // AppendHms, for the durations
+#include "time/DateTime.h" // AppendHms, for the durations
 
 #include <cstdint>
 #include <string>

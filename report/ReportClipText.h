@@ -2,7 +2,7 @@
 // text and an HTML table, the header row first.
 #pragma once
 
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 #include "report/ReportTable.h"
 
 #include <cstdint>

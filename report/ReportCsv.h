@@ -3,7 +3,7 @@
 // --format csv write it through this one function, so their files are the same bytes.
 #pragma once
 
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 #include "report/ReportTable.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The report period: the sessions whose Begin lies in [Begin, End).
 #pragma once
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <array>
 #include <string_view>

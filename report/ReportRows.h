@@ -3,7 +3,7 @@
 // sessions streamed while the log is read.
 #pragma once
 
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 #include "log/StatSession.h"
 #include "report/ReportTable.h"
 

@@ -4,7 +4,7 @@
 // that a table of millions of rows costs no memory per row.
 #pragma once
 
-#include "log/LocaleFormat.h"
+#include "time/LocaleFormat.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
 

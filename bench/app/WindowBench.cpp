@@ -2,7 +2,7 @@
 // refreshed) and one screenful of the session table rendered at any scroll position.
 #include "app/MainForm.h"
 #include "app/ReportTableModel.h"
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 #include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
 #include "tools/LogGenerator.h"

@@ -5,7 +5,7 @@
 #include "chartview/ChartModel.h"
 #include "chartview/ChartPainter.h"
 #include "chartview/ChartRefresh.h"
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 #include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
 #include "report/ReportPeriod.h"

@@ -1,6 +1,6 @@
 // Loading generated logs into the store, and converting time stamps, with the resident memory
 // each stored session costs.
-#include "log/LocalTimeConverter.h"
+#include "time/LocalTimeConverter.h"
 #include "log/SessionLine.h"
 #include "log/StatLog.h"
 #include "tests/support/ProcessMemory.h"

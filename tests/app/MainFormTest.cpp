@@ -3,7 +3,7 @@
 // range and the pickers; the splitter's limits.
 #include "MainFormTestSupport.h"
 #include "app/ReportTableModel.h"
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "app/MainForm.h"
 #include "app/SessionGrid.h"
 #include "chartview/Chart.h"
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 #include "log/StatLog.h"
 #include "tests/support/FixedLocaleFormat.h"
 

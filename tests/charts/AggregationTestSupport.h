@@ -3,7 +3,7 @@
 #pragma once
 
 #include "charts/ChartSeries.h"
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 #include "log/StatLog.h"
 #include "tests/support/TimeZoneScope.h"
 

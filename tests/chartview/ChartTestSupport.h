@@ -2,8 +2,8 @@
 #pragma once
 
 #include "chartview/ChartModel.h"
-#include "log/DateTime.h"
-#include "log/LocaleFormat.h"
+#include "time/DateTime.h"
+#include "time/LocaleFormat.h"
 #include "log/StatLog.h"
 #include "tests/support/FixedLocaleFormat.h"
 

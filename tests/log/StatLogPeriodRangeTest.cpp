@@ -2,7 +2,7 @@
 // the log, the command line, the reading in halves and the updates; they are few when the log
 // is in the order of its begins.
 #include "log/StatLog.h"
-#include "tests/log/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/log/TempFile.h"
 #include "tests/support/TimeZoneScope.h"
 

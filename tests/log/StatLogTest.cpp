@@ -1,6 +1,6 @@
 #include "log/StatLog.h"
 
-#include "tests/log/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/log/TempFile.h"
 #include "tests/support/TimeZoneScope.h"
 #include "tools/LogGenerator.h"

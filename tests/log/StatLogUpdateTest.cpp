@@ -2,7 +2,7 @@
 // bytes, whatever happened to the file in between; only what was added is read when the file
 // only grew.
 #include "log/StatLog.h"
-#include "tests/log/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/log/StoreCompare.h"
 #include "tests/log/TempFile.h"
 #include "tests/support/TimeZoneScope.h"

@@ -1,7 +1,7 @@
 #include "log/StatSession.h"
 
 #include "log/SessionLine.h"
-#include "tests/log/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TimeZoneScope.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "report/CellText.h"
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

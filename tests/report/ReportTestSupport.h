@@ -2,8 +2,8 @@
 // lines from local wall-clock readings.
 #pragma once
 
-#include "log/DateTime.h"
-#include "log/LocaleFormat.h"
+#include "time/DateTime.h"
+#include "time/LocaleFormat.h"
 #include "tests/support/TimeZoneScope.h"
 
 #include <cstdio>

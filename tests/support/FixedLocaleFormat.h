@@ -2,8 +2,8 @@
 // as YYYY-MM-DD and times as HH:MM:SS. For tests of code that renders dates, times and names.
 #pragma once
 
-#include "log/DateTime.h"
-#include "log/LocaleFormat.h"
+#include "time/DateTime.h"
+#include "time/LocaleFormat.h"
 
 #include <array>
 #include <cstdio>

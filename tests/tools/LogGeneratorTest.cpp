@@ -1,7 +1,7 @@
 #include "tools/LogGenerator.h"
 
 #include "log/StatLog.h"
-#include "tests/log/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TimeZoneScope.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // implementation: the programs plug in one built on the system locale, tests a fixed one.
 #pragma once
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <string>
 

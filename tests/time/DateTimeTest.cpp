@@ -1,6 +1,6 @@
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
-#include "tests/log/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TimeZoneScope.h"
 
 #include <bit>

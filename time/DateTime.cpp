@@ -1,4 +1,4 @@
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <charconv>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "log/LocalTimeConverter.h"
+#include "time/LocalTimeConverter.h"
 
 #include "tests/support/TimeZoneScope.h"
 

@@ -6,7 +6,7 @@
 // one day (in the time-zone database such changes lie at least twelve days apart).
 #pragma once
 
-#include "log/DateTime.h"
+#include "time/DateTime.h"
 
 #include <array>
 #include <cstdint>
