@@ -8,20 +8,22 @@ namespace qel {
 
 // The small "m" of month of Year is how the title has always read.
 const std::array<TGroupingDesc, 7> kGroupings = {{
-    {GroupingDayOfWeek, "By day of week", " by Day of Week", "day-of-week", &FillByDayOfWeek, false,
-     false, &MakeDayOfWeekBuckets},
-    {GroupingHourOfDay, "By hour of day", " by Hour of Day", "hour-of-day", &FillByHourOfDay, false,
-     false, &MakeHourOfDayBuckets},
+    {GroupingDayOfWeek, "By day of week", " by Day of Week", "day-of-week", "CmStatDayOfWeek",
+     "&Day of Week", &FillByDayOfWeek, false, false, &MakeDayOfWeekBuckets},
+    {GroupingHourOfDay, "By hour of day", " by Hour of Day", "hour-of-day", "CmStatHourOfDay",
+     "&Hour of Day", &FillByHourOfDay, false, false, &MakeHourOfDayBuckets},
     {GroupingMonthOfYear, "By month of year", " by month of Year", "month-of-year",
-     &FillByMonthOfYear, false, false, &MakeMonthOfYearBuckets},
-    {GroupingDayIncrement, "By day increment", " by Day Increment", "day", &FillByDayIncrement,
-     true, false, &MakeDayIncrementBuckets},
-    {GroupingWeekIncrement, "By week increment", " by Week Increment", "week", &FillByWeekIncrement,
-     true, false, &MakeWeekIncrementBuckets},
-    {GroupingMonthIncrement, "By month increment", " by Month Increment", "month",
-     &FillByMonthIncrement, true, false, &MakeMonthIncrementBuckets},
+     "CmStatMonthOfYear", "&Month of Year", &FillByMonthOfYear, false, false,
+     &MakeMonthOfYearBuckets},
+    {GroupingDayIncrement, "By day increment", " by Day Increment", "day", "CmStatDayInc",
+     "Day &Increment", &FillByDayIncrement, true, false, &MakeDayIncrementBuckets},
+    {GroupingWeekIncrement, "By week increment", " by Week Increment", "week", "CmStatWeekInc",
+     "&Week Increment", &FillByWeekIncrement, true, false, &MakeWeekIncrementBuckets},
+    {GroupingMonthIncrement, "By month increment", " by Month Increment", "month", "CmStatMonthInc",
+     "Mo&nth Increment", &FillByMonthIncrement, true, false, &MakeMonthIncrementBuckets},
     {GroupingDayOfWeekAndHour, "By day of week and hour", " by Day of Week and Hour",
-     "weekday-hour", &FillByDayOfWeekAndHour, false, true, &MakeDayOfWeekAndHourBuckets},
+     "weekday-hour", "CmStatDayOfWeekAndHour", "Day of Week and Hou&r", &FillByDayOfWeekAndHour,
+     false, true, &MakeDayOfWeekAndHourBuckets},
 }};
 
 const TGroupingDesc* FindGrouping(TGrouping code) {

@@ -26,6 +26,9 @@ struct TGroupingDesc {
     std::string_view ListText;    // the window's grouping list
     std::string_view TitleSuffix; // follows the measure's name in the chart's title
     std::string_view CliName;     // qelstat-report --chart
+    // The window's Statistics menu item: its object name and text.
+    std::string_view MenuObjectName;
+    std::string_view MenuText;
     TFillFn Fill;
     bool DatedBuckets; // each bucket starts on a calendar day, passed as the label date
     bool Grid;         // the buckets form a grid of labelled rows and columns (a heat map)

@@ -16,15 +16,21 @@ struct TMeasureDesc {
     std::string_view ListText;  // the window's measure list; empty when not listed
     std::string_view TitleName; // the chart title's first words
     std::string_view CliName;   // qelstat-report --measure
+    // The window's Statistics menu item: its object name and text; empty when not listed.
+    std::string_view MenuObjectName;
+    std::string_view MenuText;
 };
 
 inline constexpr std::array<TMeasureDesc, 6> kMeasures = {{
-    {MeasureTime, "Time", "Time", "time"},
-    {MeasureActiveTime, "Active time", "Active Time", "active-time"},
-    {MeasureSessions, "Sessions", "Sessions", "sessions"},
-    {MeasureCharacters, "Typed characters", "Typed Characters", "characters"},
-    {MeasureCommands, "Executed commands", "Executed Commands", "commands"},
-    {MeasureInactiveTime, "", "Inactive Time", "inactive-time"},
+    {MeasureTime, "Time", "Time", "time", "CmStatTime", "&Time"},
+    {MeasureActiveTime, "Active time", "Active Time", "active-time", "CmStatActiveTime",
+     "&Active Time"},
+    {MeasureSessions, "Sessions", "Sessions", "sessions", "CmStatSessions", "&Sessions"},
+    {MeasureCharacters, "Typed characters", "Typed Characters", "characters", "CmStatCharacters",
+     "&Characters"},
+    {MeasureCommands, "Executed commands", "Executed Commands", "commands", "CmStatCommands",
+     "&Executed Commands"},
+    {MeasureInactiveTime, "", "Inactive Time", "inactive-time", "", ""},
 }};
 
 // The measures of the window's list and menu, in list order; the list index is the code.
