@@ -1,0 +1,164 @@
+// How a period compares with the one before: its figures beside the previous period's, its
+// active days and longest streak, and the store's current streak. Computed in one pass over
+// the sessions in any order, in memory that grows with the days spanned, not the sessions:
+// the report tool streams the log through TInsightsSink, the window runs ComputeInsights over
+// its store; both go through TInsightsAccumulator.
+#pragma once
+
+#include "log/SessionStream.h"
+#include "log/StatLog.h"
+#include "log/StatSession.h"
+#include "report/DaySet.h"
+#include "report/PeriodDays.h"
+#include "report/ReportPeriod.h"
+#include "report/Streaks.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace qel {
+
+enum class TInsightFigure {
+    Sessions,
+    SessionSeconds,
+    ActiveSeconds,
+    TypedCharacters,
+    ExecutedCommands,
+    ActiveDays,
+};
+
+struct TInsightFigureDesc {
+    TInsightFigure Figure;
+    std::string_view Label; // as the window's panel names it
+    std::string_view Key;   // as the report tool's json and csv name it
+};
+
+// In the order the panel lists them.
+inline constexpr std::array<TInsightFigureDesc, 6> kInsightFigures = {{
+    {TInsightFigure::Sessions, "Sessions", "sessions"},
+    {TInsightFigure::SessionSeconds, "Time", "sessionSeconds"},
+    {TInsightFigure::ActiveSeconds, "Active time", "activeSeconds"},
+    {TInsightFigure::TypedCharacters, "Characters", "typedCharacters"},
+    {TInsightFigure::ExecutedCommands, "Commands", "executedCommands"},
+    {TInsightFigure::ActiveDays, "Active days", "activeDays"},
+}};
+
+// A period's figures: sums over its sessions, and its days with a session beginning on them.
+struct TInsightFigures {
+    std::int64_t Sessions = 0;
+    std::int64_t SessionSeconds = 0;
+    std::int64_t ActiveSeconds = 0;
+    std::int64_t TypedCharacters = 0;
+    std::int64_t ExecutedCommands = 0;
+    std::int64_t ActiveDays = 0;
+
+    std::int64_t Value(TInsightFigure figure) const;
+    bool operator==(const TInsightFigures&) const = default;
+};
+
+struct TInsights {
+    TDayRange Days;                        // the period's
+    std::optional<TDayRange> PreviousDays; // none for "All"
+    TInsightFigures Current;
+    std::optional<TInsightFigures> Previous; // exactly when there are PreviousDays
+    TStreak LongestStreak;                   // of the period's active days
+    TStreak CurrentStreak;                   // of the store's days, up to today
+
+    // (current - previous) / |previous| * 100; none without a previous period or when its
+    // figure is 0.
+    std::optional<double> Change(TInsightFigure figure) const;
+};
+
+class TInsightsAccumulator {
+public:
+    // Counts the sessions that begin in current and in previous (none without it), and the
+    // days up to today on which any session begins. current's Begin may be -infinity while the
+    // earliest session is not yet known.
+    TInsightsAccumulator(const TReportPeriod& current, const std::optional<TReportPeriod>& previous,
+                         DateTime today);
+
+    void Add(const TStatSessionDesc& session) {
+        if (m_sessionCount == 0 || session.Begin < m_earliestBegin)
+            m_earliestBegin = session.Begin;
+        ++m_sessionCount;
+        const std::int64_t day = SessionDay(session.Begin);
+        if (day <= m_today)
+            m_storeDays.Insert(day);
+        if (m_current.Contains(session.Begin)) {
+            AddFigures(m_currentFigures, session);
+            m_currentDays.Insert(day);
+        }
+        if (m_previous.Contains(session.Begin)) {
+            AddFigures(m_previousFigures, session);
+            m_previousDays.Insert(day);
+        }
+    }
+    void Add(std::span<const TStatSessionDesc> sessions) {
+        for (const TStatSessionDesc& session : sessions)
+            Add(session);
+    }
+    // Takes in what another accumulator of the same periods counted.
+    void Merge(const TInsightsAccumulator& other);
+
+    // Every session added, in or out of the periods, and the earliest begin among them.
+    std::int64_t SessionCount() const { return m_sessionCount; }
+    DateTime EarliestBegin() const {
+        return m_sessionCount == 0 ? kNoSessionBegin : m_earliestBegin;
+    }
+
+    // The insights, for the periods counted with their bounds now known (the begin of "All" is
+    // the earliest session's): previous gives the previous figures, 0 where it was not
+    // counted, which is right for a period that begins on the earliest session's day.
+    TInsights Result(const TReportPeriod& period,
+                     const std::optional<TReportPeriod>& previous) const;
+
+private:
+    static void AddFigures(TInsightFigures& figures, const TStatSessionDesc& session) {
+        ++figures.Sessions;
+        figures.SessionSeconds += SessionSeconds(session);
+        figures.ActiveSeconds += session.ActiveSeconds;
+        figures.TypedCharacters += session.TypedCharacters;
+        figures.ExecutedCommands += session.ExecutedCommands;
+    }
+
+    TReportPeriod m_current;
+    TReportPeriod m_previous; // {0, 0} holds no session
+    std::int64_t m_today;
+    std::int64_t m_sessionCount = 0;
+    DateTime m_earliestBegin = kNoSessionBegin;
+    TInsightFigures m_currentFigures;
+    TInsightFigures m_previousFigures;
+    TDaySet m_currentDays;
+    TDaySet m_previousDays;
+    TDaySet m_storeDays;
+};
+
+// The accumulator fed by a session stream: each reading lane counts its own blocks beside the
+// other, in Prepare; Merged() joins them once the stream has ended.
+class TInsightsSink final : public TSessionSink {
+public:
+    TInsightsSink(const TReportPeriod& current, const std::optional<TReportPeriod>& previous,
+                  DateTime today)
+        : m_lanes{TInsightsAccumulator(current, previous, today),
+                  TInsightsAccumulator(current, previous, today)} {}
+
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+        m_lanes[lane].Add(sessions);
+    }
+    void Consume(std::size_t, std::span<const TStatSessionDesc>) override {}
+
+    TInsightsAccumulator Merged() const;
+
+private:
+    std::array<TInsightsAccumulator, kLanes> m_lanes;
+};
+
+// The insights of a period of the store for a report range: the previous period is the
+// range's (PreviousPeriod), today the date taken as today (00:00).
+TInsights ComputeInsights(const TStatLog& log, TReportRange range, const TReportPeriod& period,
+                          DateTime today);
+
+} // namespace qel
