@@ -9,9 +9,10 @@ namespace qel {
 std::optional<double> PercentChange(std::int64_t current, std::optional<std::int64_t> previous) {
     if (!previous || *previous == 0)
         return std::nullopt;
-    // In doubles: the difference of two 64-bit counts may not fit in one.
+    // In doubles: the difference of two 64-bit counts may not fit in one. Scaled before the
+    // division, which then rounds once: 7 more than 25 is 28 %, not 28.000000000000004 %.
     const double before = static_cast<double>(*previous);
-    return (static_cast<double>(current) - before) / std::fabs(before) * 100.0;
+    return (static_cast<double>(current) - before) * 100.0 / std::fabs(before);
 }
 
 std::string PercentChangeText(std::optional<double> change, const TNumberSymbols& symbols) {

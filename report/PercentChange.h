@@ -9,8 +9,8 @@
 
 namespace qel {
 
-// (current - previous) / |previous| * 100, unrounded; none without a previous figure or when
-// it is 0.
+// (current - previous) / |previous| * 100, unrounded (the exact quotient rounded once to a
+// double); none without a previous figure or when it is 0.
 std::optional<double> PercentChange(std::int64_t current, std::optional<std::int64_t> previous);
 
 // The change as a whole percent, rounded half away from zero, with its sign: "+28 %",

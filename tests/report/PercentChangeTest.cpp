@@ -25,7 +25,7 @@ TEST_P(PercentChangeCases, GiveTheUnroundedChangeAndItsWholePercent) {
     const std::optional<double> change = PercentChange(c.Current, c.Previous);
     ASSERT_EQ(change.has_value(), c.Change.has_value());
     if (change) {
-        EXPECT_DOUBLE_EQ(*change, *c.Change);
+        EXPECT_EQ(*change, *c.Change);
     }
     EXPECT_EQ(PercentChangeText(change, TNumberSymbols{}), c.Text);
 }

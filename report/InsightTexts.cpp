@@ -1,0 +1,111 @@
+#include "report/InsightTexts.h"
+
+#include <charconv>
+
+namespace qel {
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+void AppendDigits(std::string& out, std::string_view digits, char32_t zero) {
+    for (const char digit : digits)
+        AppendUtf8(out, zero + static_cast<char32_t>(digit - '0'));
+}
+
+// The digits of a number without grouping: a day of the month, a year.
+std::string PlainNumber(unsigned value, const TNumberSymbols& symbols) {
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    std::string out;
+    AppendDigits(out, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)),
+                 symbols.Zero);
+    return out;
+}
+
+CalendarDate DateOfDay(std::int64_t day) {
+    return DecodeDate(static_cast<DateTime>(day));
+}
+
+} // namespace
+
+std::string GroupedCount(std::int64_t value, const TNumberSymbols& symbols) {
+    // The magnitude as unsigned, so that even the most negative count has one.
+    const std::uint64_t magnitude = value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                              : static_cast<std::uint64_t>(value);
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+    const std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    std::string out;
+    if (value < 0)
+        out += symbols.Minus;
+    const std::size_t head = (digits.size() - 1) % 3 + 1; // digits before the first group
+    AppendDigits(out, digits.substr(0, head), symbols.Zero);
+    for (std::size_t from = head; from < digits.size(); from += 3) {
+        out += symbols.Group;
+        AppendDigits(out, digits.substr(from, 3), symbols.Zero);
+    }
+    return out;
+}
+
+std::string DaysText(std::int64_t days, const TNumberSymbols& symbols) {
+    return GroupedCount(days, symbols) + (days == 1 ? " day" : " days");
+}
+
+std::string DayRangeText(std::int64_t firstDay, std::int64_t lastDay, const TLocaleFormat& locale) {
+    const TNumberSymbols symbols = locale.NumberSymbols();
+    const CalendarDate first = DateOfDay(firstDay);
+    const CalendarDate last = DateOfDay(lastDay);
+    const auto dayText = [&](const CalendarDate& date) { return PlainNumber(date.Day, symbols); };
+    const auto monthText = [&](const CalendarDate& date) {
+        return locale.ShortMonthName(date.Month);
+    };
+    const auto yearText = [&](const CalendarDate& date) { return PlainNumber(date.Year, symbols); };
+    const std::string lastText = dayText(last) + ' ' + monthText(last) + ' ' + yearText(last);
+    if (firstDay == lastDay)
+        return lastText;
+    std::string firstText = dayText(first);
+    if (first.Month != last.Month || first.Year != last.Year)
+        firstText += ' ' + monthText(first);
+    if (first.Year != last.Year)
+        firstText += ' ' + yearText(first);
+    return firstText + " \u2013 " + lastText;
+}
+
+std::string PeriodDaysText(const TDayRange& days, const TLocaleFormat& locale) {
+    if (days.Count == 0)
+        return "no days";
+    return DayRangeText(days.First, days.Last(), locale) + " (" +
+           DaysText(days.Count, locale.NumberSymbols()) + ')';
+}
+
+std::string FigureText(TInsightFigure figure, std::int64_t value, const TLocaleFormat& locale) {
+    if (figure == TInsightFigure::SessionSeconds || figure == TInsightFigure::ActiveSeconds)
+        return FormatHms(value);
+    return GroupedCount(value, locale.NumberSymbols());
+}
+
+std::string StreakText(const TStreak& streak, const TLocaleFormat& locale, bool withDays) {
+    std::string text = DaysText(streak.Days, locale.NumberSymbols());
+    if (withDays && streak.Days > 0)
+        text += " (" + DayRangeText(streak.FirstDay, streak.LastDay, locale) + ')';
+    return text;
+}
+
+} // namespace qel
