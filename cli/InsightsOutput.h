@@ -1,0 +1,32 @@
+// qelstat-report --insights: the period against the one before, as the window's insight panel
+// shows it, for a terminal (text), a spreadsheet (csv) or a program (json).
+//
+// text: the period's days and the previous period's, a table of the six figures (this period,
+//   the previous one, the change as a whole percent), then the longest and the current streak.
+// csv: the header "figure,this,previous,change,first,last", then the rows
+//   period            this = its days; first, last = its first and last day
+//   previousPeriod    the same for the previous period; all empty when there is none
+//   sessions, sessionSeconds, activeSeconds, typedCharacters, executedCommands, activeDays
+//                     this, previous (empty when there is no previous period), change
+//                     (unrounded, empty when there is none); first, last empty
+//   longestStreak, currentStreak
+//                     this = its days; first, last = its days (empty for 0 days)
+//   Dates are YYYY-MM-DD, numbers as json writes them.
+// json: {"period": {"begin", "end", "days"}, "previous": {...} or null, "figures": {"sessions"
+//   ... "activeDays": {"this", "previous", "change"}}, "longestStreak": {"days", "first",
+//   "last"}, "currentStreak": {...}}; begin and end are the first and the last day.
+#pragma once
+
+#include "cli/Output.h"
+#include "cli/ReportOptions.h"
+#include "report/PeriodInsights.h"
+#include "time/LocaleFormat.h"
+
+namespace qel {
+
+// Writes the insights in the format; returns the exit status (always success: a failed write
+// shows in the output's Finish()).
+int PrintInsights(const TInsights& insights, TOutputFormat format, TOutput& out,
+                  const TLocaleFormat& locale);
+
+} // namespace qel
