@@ -44,20 +44,23 @@ const char* const kKindButtons[] = {"TBGraphColumn", "TBGraphArea", "TBGraphLine
 void VerifyControlsFollowState(TestWindow& window) {
     const TViewState& state = window.State();
     for (int kind = 0; kind < 3; ++kind) {
-        QCOMPARE(window.Action(kKindItems[kind]).isChecked(), state.GraphKind == kind);
-        QCOMPARE(window.Find<QToolButton>(kKindButtons[kind]).isChecked(), state.GraphKind == kind);
+        QCOMPARE(window.Action(kKindItems[kind]).isChecked(), state.Chart.GraphKind == kind);
+        QCOMPARE(window.Find<QToolButton>(kKindButtons[kind]).isChecked(),
+                 state.Chart.GraphKind == kind);
     }
-    QCOMPARE(window.Find<QToolButton>("TBShow3D").isChecked(), state.View3D);
-    QCOMPARE(window.Action("CmGraphView3D").isChecked(), state.View3D);
-    QCOMPARE(window.Find<QToolButton>("TBShowLabels").isChecked(), state.ShowLabels);
-    QCOMPARE(window.Action("CmGraphShowLabels").isChecked(), state.ShowLabels);
+    QCOMPARE(window.Find<QToolButton>("TBShow3D").isChecked(), state.Chart.View3D);
+    QCOMPARE(window.Action("CmGraphView3D").isChecked(), state.Chart.View3D);
+    QCOMPARE(window.Find<QToolButton>("TBShowLabels").isChecked(), state.Chart.ShowLabels);
+    QCOMPARE(window.Action("CmGraphShowLabels").isChecked(), state.Chart.ShowLabels);
     for (int measure = 0; measure < 5; ++measure)
-        QCOMPARE(window.Action(kMeasureItems[measure]).isChecked(), state.Measure == measure);
+        QCOMPARE(window.Action(kMeasureItems[measure]).isChecked(), state.Chart.Measure == measure);
     for (int grouping = 0; grouping < kGroupingCount; ++grouping)
         QCOMPARE(window.Action(kGroupingItems[grouping]).isChecked(),
-                 static_cast<int>(state.Grouping) == grouping);
-    QCOMPARE(window.List("ComboBox_GraphData").currentIndex(), static_cast<int>(state.Measure));
-    QCOMPARE(window.List("ComboBox_GraphRange").currentIndex(), static_cast<int>(state.Grouping));
+                 static_cast<int>(state.Chart.Grouping) == grouping);
+    QCOMPARE(window.List("ComboBox_GraphData").currentIndex(),
+             static_cast<int>(state.Chart.Measure));
+    QCOMPARE(window.List("ComboBox_GraphRange").currentIndex(),
+             static_cast<int>(state.Chart.Grouping));
     QCOMPARE(window.List("ComboBox_ReportRange").currentIndex(),
              static_cast<int>(state.ReportRange));
 }
@@ -112,11 +115,11 @@ private slots:
 
         const TViewState& state = window.State();
         QVERIFY(!state.Updating);
-        QCOMPARE(state.GraphKind, 0);
-        QVERIFY(state.View3D);
-        QVERIFY(state.ShowLabels);
-        QCOMPARE(state.Measure, 0);
-        QCOMPARE(state.Grouping, 0);
+        QCOMPARE(state.Chart.GraphKind, 0);
+        QVERIFY(state.Chart.View3D);
+        QVERIFY(state.Chart.ShowLabels);
+        QCOMPARE(state.Chart.Measure, 0);
+        QCOMPARE(state.Chart.Grouping, 0);
         QCOMPARE(state.ReportRange, 0);
         QCOMPARE(ActivityOf(window.Chart()), (SeriesActivity{true, false, false, false}));
         VerifyControlsFollowState(window);
@@ -262,11 +265,11 @@ private slots:
 
         const TViewState& state = window.State();
         QVERIFY(!state.Updating);
-        QCOMPARE(state.GraphKind, kind);
-        QCOMPARE(state.Measure, measure);
-        QCOMPARE(state.Grouping, grouping);
-        QCOMPARE(state.View3D, view3D);
-        QCOMPARE(state.ShowLabels, labels);
+        QCOMPARE(state.Chart.GraphKind, kind);
+        QCOMPARE(state.Chart.Measure, measure);
+        QCOMPARE(state.Chart.Grouping, grouping);
+        QCOMPARE(state.Chart.View3D, view3D);
+        QCOMPARE(state.Chart.ShowLabels, labels);
         QCOMPARE(ActivityOf(window.Chart()), series);
         VerifyControlsFollowState(window);
 
