@@ -15,7 +15,6 @@
 #include "chartview/ChartRefresh.h"
 #include "ui_MainForm.h"
 
-#include <QActionGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -45,10 +44,6 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
 
     m_reportModel = new TReportTableModel(m_locale, this);
     m_lists = LayOutMainForm(*ui, m_locale, *m_reportModel);
-    auto* kinds = new QActionGroup(this);
-    kinds->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (QAction* kind : {ui->CmGraphColumn, ui->CmGraphArea, ui->CmGraphLine})
-        kinds->addAction(kind);
     m_choices =
         new TStatisticsChoices(*this, *ui->Menu_Statistics, *m_lists.Measures, *m_lists.Groupings);
 

@@ -117,6 +117,10 @@ TToolbarLists LayOutMainForm(Ui::TQelStatMainForm& ui, const TLocaleFormat& loca
     ui.Menu_File->menuAction()->setStatusTip(ui.Menu_File->statusTip());
     NameSeparators(ui.Menu_File->actions(), {"N1"});
     NameSeparators(ui.Menu_Graph->actions(), {"N3"});
+    auto* kinds = new QActionGroup(ui.Menu_Graph); // one graph kind checked at a time
+    kinds->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction* kind : {ui.CmGraphColumn, ui.CmGraphArea, ui.CmGraphLine})
+        kinds->addAction(kind);
     const TToolbarLists lists = BuildToolbar(ui);
     SetUpDatePickers(ui, locale);
     SetUpSessionGrid(*ui.StringGrid_StatLog, model);

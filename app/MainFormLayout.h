@@ -1,6 +1,6 @@
 // The main window's controls, set up beyond what the form file says: the toolbar's lists and
 // the names of its buttons and separators, the date pickers in the regional long date, the
-// session table's sizes, the splitter and the tab order.
+// session table's sizes, the splitter and the tab order; one graph kind checked at a time.
 #pragma once
 
 class QComboBox;
