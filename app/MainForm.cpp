@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/ClipboardCommands.h"
 #include "app/MenuShortcutsFirst.h"
+#include "app/OuterSize.h"
 #include "app/PickerDate.h"
 #include "app/ReportTableModel.h"
 #include "app/SaveCommands.h"
@@ -20,19 +21,10 @@
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QStatusBar>
-#include <QTimer>
 #include <array>
 #include <utility>
 
 namespace qel {
-
-namespace {
-
-// How long the window waits for its frame after the first show: 10 x 20 ms.
-constexpr int kFrameWaitAttempts = 10;
-constexpr int kFrameWaitMs = 20;
-
-} // namespace
 
 TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TQelStatMainForm>()), m_locale(locale),
@@ -128,24 +120,8 @@ void TQelStatMainForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous() && !m_shown) {
         m_shown = true;
         InitView();
-        FitOuterSize(kFrameWaitAttempts);
+        FitOuterSize(*this, kStartGeometry);
     }
-}
-
-// The starting size is the outer size, frame included; the frame is known only once the
-// window manager has framed the window, a moment after the first show.
-void TQelStatMainForm::FitOuterSize(int attemptsLeft) {
-    if (windowState() != Qt::WindowNoState || size() != kStartGeometry.size())
-        return; // the user or the window manager has sized it already
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.isEmpty()) {
-        if (attemptsLeft > 0)
-            QTimer::singleShot(kFrameWaitMs, this,
-                               [this, attemptsLeft] { FitOuterSize(attemptsLeft - 1); });
-        return;
-    }
-    resize(kStartGeometry.size() - frame);
-    move(kStartGeometry.topLeft());
 }
 
 void TQelStatMainForm::CmExitClick() {

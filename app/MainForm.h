@@ -127,7 +127,6 @@ private:
     void ConnectHandlers();
     void SetGraphKind(TGraphKind kind);
     void ShowError(const QString& message);
-    void FitOuterSize(int attemptsLeft);
 
     std::unique_ptr<Ui::TQelStatMainForm> ui;
     TToolbarLists m_lists;

@@ -6,7 +6,9 @@
 #include "app/SaveDialog.h"
 
 #include <QString>
+#include <optional>
 #include <string>
+#include <utility>
 
 class QWidget;
 
