@@ -10,8 +10,6 @@
 #include "app/SaveDialog.h"
 #include "app/ViewState.h"
 #include "charts/ChartBucketCache.h"
-#include "charts/Groupings.h"
-#include "charts/Measures.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
 #include "time/DateTime.h"
@@ -33,6 +31,8 @@ class TQelStatMainForm;
 namespace qel {
 
 class TClipboardCommands;
+struct TGroupingDesc;
+struct TMeasureDesc;
 class TReportTableModel;
 class TSaveCommands;
 class TStatisticsChoices;
