@@ -1,29 +1,27 @@
 // The statistics window: options panel, toolbar, menu, chart over the session table. It owns
 // the session store and the view state; every command changes the state, brings toolbar, menu
-// marks and lists back in step with it, and refreshes the table, the chart or both.
+// marks and lists back in step with it, and refreshes the table, the chart or both. Saving,
+// copying, following the log and the Statistics menu's items are classes of their own.
 #pragma once
 
 #include "app/AboutDlg.h"
+#include "app/FollowedStore.h"
+#include "app/MainFormLayout.h"
 #include "app/SaveDialog.h"
 #include "app/ViewState.h"
 #include "charts/ChartBucketCache.h"
-#include "charts/ChartPlan.h"
-#include "time/DateTime.h"
-#include "time/LocaleFormat.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
+#include "time/DateTime.h"
+#include "time/LocaleFormat.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
-class QComboBox;
-class QLabel;
-class QLocale;
 class QShowEvent;
 
 namespace Ui {
@@ -32,8 +30,13 @@ class TQelStatMainForm;
 
 namespace qel {
 
-class TLogFollower;
+class TClipboardCommands;
+struct TGroupingDesc;
+struct TMeasureDesc;
 class TReportTableModel;
+class TSaveCommands;
+class TStatisticsChoices;
+class TStoreStatus;
 
 // Today's local date at 00:00; the program reads the clock, tests pass a fixed day.
 using TTodayFn = std::function<DateTime()>;
@@ -62,7 +65,7 @@ public:
     TStoreCheck OnCreate(std::unique_ptr<TStatLog> store);
 
     const TViewState& ViewState() const { return m_state; }
-    const TStatLog* Store() const { return m_store.get(); }
+    const TStatLog* Store() const { return m_log.Store(); }
     const TReportTableModel& ReportModel() const { return *m_reportModel; }
     // The report period of the current choice; recomputed on every call.
     TReportPeriod GetReportPeriod() const;
@@ -75,10 +78,10 @@ public:
     // command line (an empty text leaves it), and the log is read again.
     void TakeCommandLine(const std::string& text);
     // What keeps the store up to date with the log; null for a store made elsewhere.
-    const TLogFollower* Follower() const { return m_follower; }
+    const TLogFollower* Follower() const { return m_log.Follower(); }
 
     // Replaces the file dialog of Save Chart As and Export Table (tests choose the file).
-    void SetSaveDialog(TSaveDialogFn dialog) { m_saveDialog = std::move(dialog); }
+    void SetSaveDialog(TSaveDialogFn dialog);
 
     // The window's starting place and outer size.
     static constexpr QRect kStartGeometry{206, 106, 587, 467};
@@ -104,70 +107,42 @@ public:
     void OnClick_GraphLine();
     void OnClick_Show3D();
     void OnClick_ShowLabels();
-    void OnClick_CmStatTime();
-    void OnClick_CmStatActiveTime();
-    void OnClick_CmStatSessions();
-    void OnClick_CmStatCharacters();
-    void OnClick_CmStatCommands();
-    void OnClick_CmStatDayOfWeek();
-    void OnClick_CmStatHourOfDay();
-    void OnClick_CmStatMonthOfYear();
-    void OnClick_CmStatDayInc();
-    void OnClick_CmStatWeekInc();
-    void OnClick_CmStatMontInc();
-    void OnClick_CmStatDayOfWeekAndHour();
+    // A Statistics menu item, with the table row it was built from.
+    void OnClick_CmStatMeasure(const TMeasureDesc& row);
+    void OnClick_CmStatGrouping(const TGroupingDesc& row);
     void OnClick_CmHelpAbout();
     void CmExitClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void OnShow();
-    void OnClose();
+    TStoreCheck CheckNewStore();
     void InitView();
-    void SyncToolbar();
-    void SyncMenu();
-    void SyncMeasureList();
-    void SyncGroupingList();
+    void SyncControls();
     void RefreshReport();
     void RefreshChart();
     void OnStoreChanged(bool carriedOn);
     void UpdateStoreStatus();
-
-    void BuildToolbar();
-    void BuildActionGroups();
     void ConnectHandlers();
     void SetGraphKind(TGraphKind kind);
-    void SetMeasure(TMeasure measure);
-    void SetGrouping(TGrouping grouping);
-    TChartChoices ChartChoices() const;
     void ShowError(const QString& message);
-    std::optional<TSaveChoice> AskSavePath(TSaveRequest request, QString& selectedFilter);
-    bool RefuseLogTarget(const QString& path);
-    void FitOuterSize(int attemptsLeft);
-    void WidenOptionsForLongDates(const QLocale& locale, const QString& format);
 
     std::unique_ptr<Ui::TQelStatMainForm> ui;
-    QComboBox* ComboBox_GraphData = nullptr;
-    QComboBox* ComboBox_GraphRange = nullptr;
+    TToolbarLists m_lists;
 
     TViewState m_state;
-    std::unique_ptr<TStatLog> m_store;
+    TFollowedStore m_log;
     const TLocaleFormat& m_locale;
     TTodayFn m_today;
     TReportTableModel* m_reportModel = nullptr; // owned by the window (Qt parent)
     TChartBucketCache m_chartBuckets;
-    TLogFollower* m_follower = nullptr; // owned by the window (Qt parent)
-    QLabel* m_storeStatus = nullptr;    // owned by the status bar
+    TStatisticsChoices* m_choices = nullptr; // owned by the window (Qt parent)
+    TStoreStatus* m_storeStatus = nullptr;   // owned by the status bar
+    std::unique_ptr<TSaveCommands> m_save;
+    std::unique_ptr<TClipboardCommands> m_clipboard;
     QPointer<TAboutBox> m_aboutBox;
     bool m_shown = false;
-    std::string m_logPath; // the log the store was read from; empty for a store made elsewhere
-    TSaveDialogFn m_saveDialog;
-    // The save commands' folder and filters, kept for the running session only.
-    QString m_saveFolder;
-    QString m_chartFilter;
 };
 
 } // namespace qel

@@ -94,8 +94,7 @@ class LogFollowTest : public QObject {
         QCOMPARE(m_form->ReportModel().Table()->Summary().TotalCharacters,
                  table.Summary().TotalCharacters);
         const TViewState& state = m_form->ViewState();
-        const TChartPlan plan = PlanChart(
-            {state.GraphKind, state.Measure, state.Grouping, state.View3D, state.ShowLabels});
+        const TChartPlan plan = PlanChart(state.Chart);
         TChartModel expected;
         RefreshChart(expected, plan, fresh, period, m_locale);
         for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
@@ -148,11 +147,11 @@ private slots:
         VerifyShowsTheLog(Line(50));
         QCOMPARE(Status(), QStringLiteral("47 sessions"));
         const TViewState& after = m_form->ViewState();
-        QCOMPARE(after.GraphKind, before.GraphKind);
-        QCOMPARE(after.Measure, before.Measure);
-        QCOMPARE(after.Grouping, before.Grouping);
-        QCOMPARE(after.View3D, before.View3D);
-        QCOMPARE(after.ShowLabels, before.ShowLabels);
+        QCOMPARE(after.Chart.GraphKind, before.Chart.GraphKind);
+        QCOMPARE(after.Chart.Measure, before.Chart.Measure);
+        QCOMPARE(after.Chart.Grouping, before.Chart.Grouping);
+        QCOMPARE(after.Chart.View3D, before.Chart.View3D);
+        QCOMPARE(after.Chart.ShowLabels, before.Chart.ShowLabels);
         QCOMPARE(after.ReportRange, before.ReportRange);
         QCOMPARE(grid.rowAt(0), top);
         QCOMPARE(grid.currentIndex(), m_form->ReportModel().index(22, 3));

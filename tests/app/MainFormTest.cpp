@@ -3,9 +3,12 @@
 // range and the pickers; the splitter's limits.
 #include "MainFormTestSupport.h"
 #include "app/ReportTableModel.h"
+#include "charts/Groupings.h"
+#include "charts/Measures.h"
 #include "time/DateTime.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace qel;
@@ -31,8 +35,6 @@ SeriesActivity ActivityOf(const TChartModel& chart) {
             chart.ChartSeries_Line().Active(), chart.ChartSeries_Area2().Active()};
 }
 
-const char* const kMeasureItems[] = {"CmStatTime", "CmStatActiveTime", "CmStatSessions",
-                                     "CmStatCharacters", "CmStatCommands"};
 const char* const kGroupingItems[] = {
     "CmStatDayOfWeek", "CmStatHourOfDay", "CmStatMonthOfYear",     "CmStatDayInc",
     "CmStatWeekInc",   "CmStatMonthInc",  "CmStatDayOfWeekAndHour"};
@@ -40,24 +42,34 @@ constexpr int kGroupingCount = 7;
 const char* const kKindItems[] = {"CmGraphColumn", "CmGraphArea", "CmGraphLine"};
 const char* const kKindButtons[] = {"TBGraphColumn", "TBGraphArea", "TBGraphLine"};
 
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Toolbar, menu marks and lists all show the view state.
 void VerifyControlsFollowState(TestWindow& window) {
     const TViewState& state = window.State();
     for (int kind = 0; kind < 3; ++kind) {
-        QCOMPARE(window.Action(kKindItems[kind]).isChecked(), state.GraphKind == kind);
-        QCOMPARE(window.Find<QToolButton>(kKindButtons[kind]).isChecked(), state.GraphKind == kind);
+        QCOMPARE(window.Action(kKindItems[kind]).isChecked(), state.Chart.GraphKind == kind);
+        QCOMPARE(window.Find<QToolButton>(kKindButtons[kind]).isChecked(),
+                 state.Chart.GraphKind == kind);
     }
-    QCOMPARE(window.Find<QToolButton>("TBShow3D").isChecked(), state.View3D);
-    QCOMPARE(window.Action("CmGraphView3D").isChecked(), state.View3D);
-    QCOMPARE(window.Find<QToolButton>("TBShowLabels").isChecked(), state.ShowLabels);
-    QCOMPARE(window.Action("CmGraphShowLabels").isChecked(), state.ShowLabels);
-    for (int measure = 0; measure < 5; ++measure)
-        QCOMPARE(window.Action(kMeasureItems[measure]).isChecked(), state.Measure == measure);
-    for (int grouping = 0; grouping < kGroupingCount; ++grouping)
-        QCOMPARE(window.Action(kGroupingItems[grouping]).isChecked(),
-                 static_cast<int>(state.Grouping) == grouping);
-    QCOMPARE(window.List("ComboBox_GraphData").currentIndex(), static_cast<int>(state.Measure));
-    QCOMPARE(window.List("ComboBox_GraphRange").currentIndex(), static_cast<int>(state.Grouping));
+    QCOMPARE(window.Find<QToolButton>("TBShow3D").isChecked(), state.Chart.View3D);
+    QCOMPARE(window.Action("CmGraphView3D").isChecked(), state.Chart.View3D);
+    QCOMPARE(window.Find<QToolButton>("TBShowLabels").isChecked(), state.Chart.ShowLabels);
+    QCOMPARE(window.Action("CmGraphShowLabels").isChecked(), state.Chart.ShowLabels);
+    // Every row of the tables, the ones added after these tests were written too.
+    for (const TMeasureDesc& row : kListedMeasures)
+        QCOMPARE(window.Action(row.MenuObjectName.data()).isChecked(),
+                 state.Chart.Measure == row.Code);
+    for (const TGroupingDesc& row : kGroupings)
+        QCOMPARE(window.Action(row.MenuObjectName.data()).isChecked(),
+                 state.Chart.Grouping == row.Code);
+    const TMeasureDesc* measure = FindMeasure(state.Chart.Measure);
+    const TGroupingDesc* grouping = FindGrouping(state.Chart.Grouping);
+    QVERIFY(measure != nullptr && grouping != nullptr);
+    QCOMPARE(window.List("ComboBox_GraphData").currentText(), Latin1(measure->ListText));
+    QCOMPARE(window.List("ComboBox_GraphRange").currentText(), Latin1(grouping->ListText));
     QCOMPARE(window.List("ComboBox_ReportRange").currentIndex(),
              static_cast<int>(state.ReportRange));
 }
@@ -112,11 +124,11 @@ private slots:
 
         const TViewState& state = window.State();
         QVERIFY(!state.Updating);
-        QCOMPARE(state.GraphKind, 0);
-        QVERIFY(state.View3D);
-        QVERIFY(state.ShowLabels);
-        QCOMPARE(state.Measure, 0);
-        QCOMPARE(state.Grouping, 0);
+        QCOMPARE(state.Chart.GraphKind, 0);
+        QVERIFY(state.Chart.View3D);
+        QVERIFY(state.Chart.ShowLabels);
+        QCOMPARE(state.Chart.Measure, 0);
+        QCOMPARE(state.Chart.Grouping, 0);
         QCOMPARE(state.ReportRange, 0);
         QCOMPARE(ActivityOf(window.Chart()), (SeriesActivity{true, false, false, false}));
         VerifyControlsFollowState(window);
@@ -126,7 +138,8 @@ private slots:
         QCOMPARE(
             Items(window.List("ComboBox_GraphData")),
             Texts({"Time", "Active time", "Sessions", "Typed characters", "Executed commands"}));
-        QCOMPARE(Items(window.List("ComboBox_GraphRange")),
+        // The groupings' list starts with these; rows added to the table follow them.
+        QCOMPARE(Items(window.List("ComboBox_GraphRange")).mid(0, kGroupingCount),
                  Texts({"By day of week", "By hour of day", "By month of year", "By day increment",
                         "By week increment", "By month increment", "By day of week and hour"}));
         QCOMPARE(Items(window.List("ComboBox_ReportRange")),
@@ -166,6 +179,63 @@ private slots:
         QCOMPARE(Cell(model, 12, 0), QStringLiteral("Sessions:"));
         QCOMPARE(Cell(model, 12, 1), QStringLiteral("7"));
         QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
+    }
+
+    // The Statistics menu and the toolbar's lists are the tables' rows in table order: each
+    // item with its row's object name and text, measures and groupings parted by a separator.
+    // Each item chosen shows its row in the state, the marks and the list.
+    void statisticsChoicesFollowTheTables() {
+        TestWindow window;
+        window.Show();
+        QStringList names;
+        QStringList texts;
+        QStringList measureEntries;
+        QStringList groupingEntries;
+        for (const TMeasureDesc& row : kListedMeasures) {
+            names << Latin1(row.MenuObjectName);
+            texts << Latin1(row.MenuText);
+            measureEntries << Latin1(row.ListText);
+        }
+        names << QStringLiteral("N2");
+        texts << QString();
+        for (const TGroupingDesc& row : kGroupings) {
+            names << Latin1(row.MenuObjectName);
+            texts << Latin1(row.MenuText);
+            groupingEntries << Latin1(row.ListText);
+        }
+        QStringList shownNames;
+        QStringList shownTexts;
+        for (const QAction* item : window.Find<QMenu>("Menu_Statistics").actions()) {
+            shownNames << item->objectName();
+            shownTexts << item->text();
+            QCOMPARE(item->isCheckable(), !item->isSeparator());
+        }
+        QCOMPARE(shownNames, names);
+        QCOMPARE(shownTexts, texts);
+        // The items the form has always had, as it had them.
+        QCOMPARE(shownTexts.mid(0, 13),
+                 Texts({"&Time", "&Active Time", "&Sessions", "&Characters", "&Executed Commands",
+                        "", "&Day of Week", "&Hour of Day", "&Month of Year", "Day &Increment",
+                        "&Week Increment", "Mo&nth Increment", "Day of Week and Hou&r"}));
+        QCOMPARE(Items(window.List("ComboBox_GraphData")), measureEntries);
+        QCOMPARE(Items(window.List("ComboBox_GraphRange")), groupingEntries);
+
+        for (const TGroupingDesc& row : kGroupings) {
+            window.Trigger(row.MenuObjectName.data());
+            QCOMPARE(window.State().Chart.Grouping, row.Code);
+            VerifyControlsFollowState(window);
+        }
+        for (const TMeasureDesc& row : kListedMeasures) {
+            window.Trigger(row.MenuObjectName.data());
+            QCOMPARE(window.State().Chart.Measure, row.Code);
+            VerifyControlsFollowState(window);
+        }
+        for (int entry = 0; entry < std::ssize(groupingEntries); ++entry) {
+            window.Choose("ComboBox_GraphRange", entry);
+            QCOMPARE(window.State().Chart.Grouping,
+                     kGroupings[static_cast<std::size_t>(entry)].Code);
+            VerifyControlsFollowState(window);
+        }
     }
 
     void commands_data() {
@@ -262,11 +332,11 @@ private slots:
 
         const TViewState& state = window.State();
         QVERIFY(!state.Updating);
-        QCOMPARE(state.GraphKind, kind);
-        QCOMPARE(state.Measure, measure);
-        QCOMPARE(state.Grouping, grouping);
-        QCOMPARE(state.View3D, view3D);
-        QCOMPARE(state.ShowLabels, labels);
+        QCOMPARE(state.Chart.GraphKind, kind);
+        QCOMPARE(state.Chart.Measure, measure);
+        QCOMPARE(state.Chart.Grouping, grouping);
+        QCOMPARE(state.Chart.View3D, view3D);
+        QCOMPARE(state.Chart.ShowLabels, labels);
         QCOMPARE(ActivityOf(window.Chart()), series);
         VerifyControlsFollowState(window);
 
