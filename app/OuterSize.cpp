@@ -7,8 +7,9 @@ namespace qel {
 
 namespace {
 
-// How long the window waits for its frame after the first show: 10 x 20 ms.
-constexpr int kFrameWaitAttempts = 10;
+// How long the window waits for its frame after the first show: up to 50 x 20 ms, since a
+// busy window manager may frame it late.
+constexpr int kFrameWaitAttempts = 50;
 constexpr int kFrameWaitMs = 20;
 
 void FitOuterSize(QWidget& window, const QRect& outer, int attemptsLeft) {
