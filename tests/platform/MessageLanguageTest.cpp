@@ -3,6 +3,7 @@
 
 #include "platform/Translations.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -75,6 +76,45 @@ TEST(TranslationsTest, CatalogsAreEmbedded) {
         EXPECT_EQ(translations.Translate("StoreCount", "%n session(s)", nullptr, 3),
                   QStringLiteral("3 session(s)"));
     }
+}
+
+// The catalogs translate, with each language's plural rule: French counts 0 as singular.
+TEST(TranslationsTest, TranslatesWithPluralForms) {
+    const TTranslations german{"de", TQtCatalog::Skip};
+    EXPECT_EQ(german.TranslateUtf8("ReportTable", "Date"), "Datum");
+    EXPECT_EQ(german.TranslateUtf8("ReportTable", "Not a text of the programs"),
+              "Not a text of the programs");
+    EXPECT_EQ(german.Translate("StoreCount", "%n session(s)", nullptr, 0),
+              QStringLiteral("0 Sitzungen"));
+    EXPECT_EQ(german.Translate("StoreCount", "%n session(s)", nullptr, 1),
+              QStringLiteral("1 Sitzung"));
+
+    const TTranslations french{"fr", TQtCatalog::Skip};
+    EXPECT_EQ(french.Translate("StoreCount", "%n line(s) skipped", nullptr, 0),
+              QStringLiteral("0 ligne ignorée"));
+    EXPECT_EQ(french.Translate("StoreCount", "%n line(s) skipped", nullptr, 2),
+              QStringLiteral("2 lignes ignorées"));
+}
+
+// Installed, the catalogs serve QCoreApplication::translate: the programs' texts, the core's
+// and Qt's own; they leave with the object.
+TEST(TranslationsTest, InstallServesTheApplication) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    {
+        const TTranslations french{"fr"};
+        french.Install();
+        EXPECT_EQ(TranslateCore("ReportRanges", std::string_view("Last 7 days")),
+                  QStringLiteral("7 derniers jours"));
+        EXPECT_EQ(QCoreApplication::translate("TQelStatMainForm", "&File"),
+                  QStringLiteral("&Fichier"));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QStringLiteral("Annuler"));
+    }
+    EXPECT_EQ(TranslateCore("ReportRanges", std::string_view("Last 7 days")),
+              QStringLiteral("Last 7 days"));
 }
 
 } // namespace
