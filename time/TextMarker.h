@@ -10,9 +10,10 @@
 //   "ChartPlan"     charts/ChartPlan.cpp: the stacked view's legend
 //   "ReportRanges"  report/ReportPeriod.h: the report range list
 //   "ReportTable"   report/ReportTable.*: column headers and summary captions
-//   "StoreCount"    report/StoreCountText.cpp: the counts of sessions and skipped lines
 //   "LogTexts"      log/LogTexts.h: the messages about the log
 //   "SkipReason"    log/SkipReason.cpp: why a line gives no session (qelstat-report --check)
+// The counts of sessions and skipped lines need plural forms, which a marked English text cannot
+// give: platform/CoreTexts.cpp holds them ("StoreCount").
 #pragma once
 
 // Expands to the text itself, so it stays usable in constexpr tables.
