@@ -7,8 +7,8 @@ what=${1:-test}
 
 build_pkgs=(g++ cmake ninja-build pkg-config
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-            libgl-dev fonts-liberation)
-run_pkgs=(xvfb openbox xdotool x11-utils)
+            libgl-dev fonts-liberation qt6-l10n-tools)
+run_pkgs=(xvfb openbox xdotool x11-utils qt6-translations-l10n)
 test_pkgs=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
            xvfb openbox xdotool x11-utils xclip xauth
            cups printer-driver-cups-pdf poppler-utils

@@ -1,0 +1,809 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>ChartOutput</name>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>dem Drucker</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>The clipboard is not available.</source>
+        <translation>Die Zwischenablage ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The chart could not be put on the clipboard.</source>
+        <translation>Das Diagramm konnte nicht in die Zwischenablage gelegt werden.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Set one up and print again.</source>
+        <translation>Es ist kein Standarddrucker eingerichtet. Richten Sie einen ein und drucken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; cannot be used.</source>
+        <translation>Der Standarddrucker „%1“ kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed: %1 did not accept the job.</source>
+        <translation>Das Diagramm konnte nicht gedruckt werden: Der Auftrag wurde von %1 nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed on %1.</source>
+        <translation>Das Diagramm konnte auf %1 nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn as a vector drawing.</source>
+        <translation>Das Diagramm konnte nicht als Vektorgrafik gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn as a bitmap.</source>
+        <translation>Das Diagramm konnte nicht als Bitmap gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPlan</name>
+    <message>
+        <source>Inactive time</source>
+        <translation>Inaktive Zeit</translation>
+    </message>
+    <message>
+        <source>Active time</source>
+        <translation>Aktive Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>ChartToolTip</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: inactive %2, active %3</source>
+        <translation>%1: inaktiv %2, aktiv %3</translation>
+    </message>
+</context>
+<context>
+    <name>Groupings</name>
+    <message>
+        <source>By day of week</source>
+        <translation>Nach Wochentag</translation>
+    </message>
+    <message>
+        <source>By hour of day</source>
+        <translation>Nach Tagesstunde</translation>
+    </message>
+    <message>
+        <source>By month of year</source>
+        <translation>Nach Monat des Jahres</translation>
+    </message>
+    <message>
+        <source>By day increment</source>
+        <translation>Pro Tag</translation>
+    </message>
+    <message>
+        <source>By week increment</source>
+        <translation>Pro Woche</translation>
+    </message>
+    <message>
+        <source>By month increment</source>
+        <translation>Pro Monat</translation>
+    </message>
+    <message>
+        <source>By day of week and hour</source>
+        <translation>Nach Wochentag und Stunde</translation>
+    </message>
+    <message>
+        <source> by Day of Week</source>
+        <translation> nach Wochentag</translation>
+    </message>
+    <message>
+        <source> by Hour of Day</source>
+        <translation> nach Tagesstunde</translation>
+    </message>
+    <message>
+        <source> by month of Year</source>
+        <translation> nach Monat des Jahres</translation>
+    </message>
+    <message>
+        <source> by Day Increment</source>
+        <translation> pro Tag</translation>
+    </message>
+    <message>
+        <source> by Week Increment</source>
+        <translation> pro Woche</translation>
+    </message>
+    <message>
+        <source> by Month Increment</source>
+        <translation> pro Monat</translation>
+    </message>
+    <message>
+        <source> by Day of Week and Hour</source>
+        <translation> nach Wochentag und Stunde</translation>
+    </message>
+    <message>
+        <source>&amp;Day of Week</source>
+        <translation>&amp;Wochentag</translation>
+    </message>
+    <message>
+        <source>&amp;Hour of Day</source>
+        <translation>Tagesst&amp;unde</translation>
+    </message>
+    <message>
+        <source>&amp;Month of Year</source>
+        <translation>&amp;Monat des Jahres</translation>
+    </message>
+    <message>
+        <source>Day &amp;Increment</source>
+        <translation>Pro Ta&amp;g</translation>
+    </message>
+    <message>
+        <source>&amp;Week Increment</source>
+        <translation>Pro W&amp;oche</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nth Increment</source>
+        <translation>Pro Mo&amp;nat</translation>
+    </message>
+    <message>
+        <source>Day of Week and Hou&amp;r</source>
+        <translation>Wochentag und Stun&amp;de</translation>
+    </message>
+</context>
+<context>
+    <name>LogTexts</name>
+    <message>
+        <source>Cannot open the &quot;stats.log&quot; file or &quot;stats.log&quot; file is empty</source>
+        <translation>Die Datei „stats.log“ kann nicht geöffnet werden oder ist leer</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the &quot;stats.log&quot; file</source>
+        <translation>Nicht genug Speicher, um die Datei „stats.log“ zu lesen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QEL Text Editor - Statistics</source>
+        <translation>QEL Text Editor - Statistik</translation>
+    </message>
+    <message>
+        <source>QEL Text Editor Statistics Plug-in</source>
+        <translation>Statistik-Plug-in des QEL Text Editor</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>not enough memory to read %1</source>
+        <translation>nicht genug Speicher, um %1 zu lesen</translation>
+    </message>
+    <message>
+        <source>The window shows the log as last read; it reads it again when it changes.</source>
+        <translation>Das Fenster zeigt das Protokoll, wie es zuletzt gelesen wurde; es liest es erneut, sobald es sich ändert.</translation>
+    </message>
+    <message>
+        <source>qelstat-report --check lists the lines skipped.</source>
+        <translation>qelstat-report --check listet die übersprungenen Zeilen auf.</translation>
+    </message>
+    <message>
+        <source>%1 is the session log, which this program only reads. Choose another file.</source>
+        <translation>%1 ist das Sitzungsprotokoll, das dieses Programm nur liest. Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Diagramm speichern unter</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn as %1.</source>
+        <translation>Das Diagramm konnte nicht als %1 gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1: %2</source>
+        <translation>Das Diagramm konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>The table could not be exported to %1: %2</source>
+        <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>The clipboard is not available.</source>
+        <translation>Die Zwischenablage ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The rows are too many for the clipboard. Select fewer rows.</source>
+        <translation>Zu viele Zeilen für die Zwischenablage. Wählen Sie weniger Zeilen aus.</translation>
+    </message>
+</context>
+<context>
+    <name>Measures</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Active time</source>
+        <translation>Aktive Zeit</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Typed characters</source>
+        <translation>Eingegebene Zeichen</translation>
+    </message>
+    <message>
+        <source>Executed commands</source>
+        <translation>Ausgeführte Befehle</translation>
+    </message>
+    <message>
+        <source>Active Time</source>
+        <translation>Aktive Zeit</translation>
+    </message>
+    <message>
+        <source>Typed Characters</source>
+        <translation>Eingegebene Zeichen</translation>
+    </message>
+    <message>
+        <source>Executed Commands</source>
+        <translation>Ausgeführte Befehle</translation>
+    </message>
+    <message>
+        <source>Inactive Time</source>
+        <translation>Inaktive Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Active Time</source>
+        <translation>&amp;Aktive Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Sessions</source>
+        <translation>&amp;Sitzungen</translation>
+    </message>
+    <message>
+        <source>&amp;Characters</source>
+        <translation>Zei&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Executed Commands</source>
+        <translation>Ausgeführte &amp;Befehle</translation>
+    </message>
+</context>
+<context>
+    <name>ReportRanges</name>
+    <message>
+        <source>Specified date</source>
+        <translation>Festgelegter Zeitraum</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last 14 days</source>
+        <translation>Letzte 14 Tage</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTable</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Session Time</source>
+        <translation>Sitzungsdauer</translation>
+    </message>
+    <message>
+        <source>Active Time</source>
+        <translation>Aktive Zeit</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>Durchschnitt:</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Max.:</translation>
+    </message>
+    <message>
+        <source>Sessions:</source>
+        <translation>Sitzungen:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTool</name>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Höchstwert: %1</translation>
+    </message>
+    <message>
+        <source>Largest: %1 (%2)</source>
+        <translation>Höchstwert: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>out of memory while reading the log</source>
+        <translation>nicht genug Speicher beim Lesen des Protokolls</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>die Ausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot find the folder of this program: %1</source>
+        <translation>der Ordner dieses Programms ist nicht zu finden: %1</translation>
+    </message>
+    <message>
+        <source>cannot load the chart drawing (%1): %2</source>
+        <translation>die Diagrammzeichnung kann nicht geladen werden (%1): %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>cannot load the chart drawing: %1 has no %2</source>
+        <translation>die Diagrammzeichnung kann nicht geladen werden: %1 enthält kein %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot tell the image type of %1: its name must end in .svg, .png or .pdf</source>
+        <translation>der Bildtyp von %1 ist nicht erkennbar: Der Name muss auf .svg, .png oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>the chart size must be at least 1x1</source>
+        <translation>die Diagrammgröße muss mindestens 1x1 betragen</translation>
+    </message>
+    <message>
+        <source>cannot draw a chart of %1x%2 pixels</source>
+        <translation>ein Diagramm von %1x%2 Pixeln kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart as %1</source>
+        <translation>das Diagramm kann nicht als %1 gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>not enough memory to draw the chart</source>
+        <translation>nicht genug Speicher, um das Diagramm zu zeichnen</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: %1</source>
+        <translation>das Diagramm kann nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unknown %1 &apos;%2&apos;</source>
+        <translation>unbekannter Wert „%2“ für --%1</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>%1: „%2“ ist kein Datum der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--size: &apos;%1&apos; is not a size of the form WIDTHxHEIGHT in pixels</source>
+        <translation>--size: „%1“ ist keine Größe der Form BREITExHÖHE in Pixeln</translation>
+    </message>
+    <message>
+        <source>--check and %1 cannot be combined</source>
+        <translation>--check und %1 können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>%1 needs --range specified</source>
+        <translation>%1 braucht --range specified</translation>
+    </message>
+    <message>
+        <source>--measure needs --chart</source>
+        <translation>--measure braucht --chart</translation>
+    </message>
+    <message>
+        <source>--output needs --chart</source>
+        <translation>--output braucht --chart</translation>
+    </message>
+    <message>
+        <source>%1 needs --output</source>
+        <translation>%1 braucht --output</translation>
+    </message>
+    <message>
+        <source>--summary and --chart cannot be combined</source>
+        <translation>--summary und --chart können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>--measure inactive-time cannot be shown by --chart %1</source>
+        <translation>--measure inactive-time kann nicht mit --chart %1 gezeigt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>the data could not be written</source>
+        <translation>die Daten konnten nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>SkipReason</name>
+    <message>
+        <source>a number too large for its field</source>
+        <translation>eine Zahl zu groß für ihr Feld</translation>
+    </message>
+    <message>
+        <source>no begin time above 0</source>
+        <translation>keine Beginnzeit über 0</translation>
+    </message>
+    <message>
+        <source>no end time above 0</source>
+        <translation>keine Endzeit über 0</translation>
+    </message>
+    <message>
+        <source>begin time out of range</source>
+        <translation>Beginnzeit außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>end time out of range</source>
+        <translation>Endzeit außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>ends before it begins</source>
+        <translation>endet, bevor sie beginnt</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCount</name>
+    <message numerus="yes">
+        <source>%n session(s)</source>
+        <translation>
+            <numerusform>%n Sitzung</numerusform>
+            <numerusform>%n Sitzungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped</source>
+        <translation>
+            <numerusform>%n Zeile übersprungen</numerusform>
+            <numerusform>%n Zeilen übersprungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>QEL Text Editor Log Analyzer</source>
+        <translation>Protokollauswertung des QEL Text Editor</translation>
+    </message>
+    <message>
+        <source>Version: 2.0</source>
+        <translation>Version: 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright © 1999-2026 QEL team</source>
+        <translation>Copyright © 1999-2026 QEL-Team</translation>
+    </message>
+</context>
+<context>
+    <name>TQelStatMainForm</name>
+    <message>
+        <source>QEL Text Editor - Statistics</source>
+        <translation>QEL Text Editor - Statistik</translation>
+    </message>
+    <message>
+        <source>Report range:</source>
+        <translation>Berichtszeitraum:</translation>
+    </message>
+    <message>
+        <source>Begin date:</source>
+        <translation>Anfangsdatum:</translation>
+    </message>
+    <message>
+        <source>End date:</source>
+        <translation>Enddatum:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>File managment commands</source>
+        <translation>Befehle zur Dateiverwaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation>Dia&amp;gramm</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart As...</source>
+        <translation>Diagramm &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>Saves the chart as an SVG, PNG or PDF file</source>
+        <translation>Speichert das Diagramm als SVG-, PNG- oder PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table...</source>
+        <translation>Tabelle &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Saves the session table as a CSV file</source>
+        <translation>Speichert die Sitzungstabelle als CSV-Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Reads the session log again</source>
+        <translation>Liest das Sitzungsprotokoll erneut</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Prints the chart</source>
+        <translation>Druckt das Diagramm</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quits the application</source>
+        <translation>Beendet die Anwendung</translation>
+    </message>
+    <message>
+        <source>&amp;Copy As WMF</source>
+        <translation>Als &amp;WMF kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the whole Chart area to clipboard in WMF format</source>
+        <translation>Kopiert den ganzen Diagrammbereich im WMF-Format in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy As &amp;BMP</source>
+        <translation>Als &amp;BMP kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the whole Chart area to clipboard in bitmap format</source>
+        <translation>Kopiert den ganzen Diagrammbereich im Bitmap-Format in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Table</source>
+        <translation>&amp;Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, or the whole table, to the clipboard</source>
+        <translation>Kopiert die ausgewählten Zeilen oder die ganze Tabelle in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Column</source>
+        <translation>&amp;Säulen</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Säulen</translation>
+    </message>
+    <message>
+        <source>&amp;Area</source>
+        <translation>&amp;Fläche</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Linie</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Show &amp;3D</source>
+        <translation>&amp;3D anzeigen</translation>
+    </message>
+    <message>
+        <source>Graph type</source>
+        <translation>Diagrammtyp</translation>
+    </message>
+    <message>
+        <source>&amp;Show Labels</source>
+        <translation>&amp;Beschriftungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Show/Hide labels</source>
+        <translation>Beschriftungen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Active Time</source>
+        <translation>&amp;Aktive Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Sessions</source>
+        <translation>&amp;Sitzungen</translation>
+    </message>
+    <message>
+        <source>&amp;Characters</source>
+        <translation>Zei&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Executed Commands</source>
+        <translation>Ausgeführte &amp;Befehle</translation>
+    </message>
+    <message>
+        <source>&amp;Day of Week</source>
+        <translation>&amp;Wochentag</translation>
+    </message>
+    <message>
+        <source>&amp;Hour of Day</source>
+        <translation>Tagesst&amp;unde</translation>
+    </message>
+    <message>
+        <source>&amp;Month of Year</source>
+        <translation>&amp;Monat des Jahres</translation>
+    </message>
+    <message>
+        <source>Day &amp;Increment</source>
+        <translation>Pro Ta&amp;g</translation>
+    </message>
+    <message>
+        <source>&amp;Week Increment</source>
+        <translation>Pro W&amp;oche</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nth Increment</source>
+        <translation>Pro Mo&amp;nat</translation>
+    </message>
+    <message>
+        <source>Day of Week and Hou&amp;r</source>
+        <translation>Wochentag und Stun&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,809 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>ChartOutput</name>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>The clipboard is not available.</source>
+        <translation>Le presse-papiers n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>The chart could not be put on the clipboard.</source>
+        <translation>Le graphique n&apos;a pas pu être copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Set one up and print again.</source>
+        <translation>Aucune imprimante par défaut n&apos;est définie. Configurez-en une et relancez l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; cannot be used.</source>
+        <translation>L&apos;imprimante par défaut « %1 » ne peut pas être utilisée.</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed: %1 did not accept the job.</source>
+        <translation>Le graphique n&apos;a pas pu être imprimé : le travail n&apos;a pas été accepté par %1.</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed on %1.</source>
+        <translation>Le graphique n&apos;a pas pu être imprimé sur %1.</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn as a vector drawing.</source>
+        <translation>Le graphique n&apos;a pas pu être dessiné en image vectorielle.</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn as a bitmap.</source>
+        <translation>Le graphique n&apos;a pas pu être dessiné en image matricielle.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPlan</name>
+    <message>
+        <source>Inactive time</source>
+        <translation>Temps inactif</translation>
+    </message>
+    <message>
+        <source>Active time</source>
+        <translation>Temps actif</translation>
+    </message>
+</context>
+<context>
+    <name>ChartToolTip</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: inactive %2, active %3</source>
+        <translation>%1 : inactif %2, actif %3</translation>
+    </message>
+</context>
+<context>
+    <name>Groupings</name>
+    <message>
+        <source>By day of week</source>
+        <translation>Par jour de la semaine</translation>
+    </message>
+    <message>
+        <source>By hour of day</source>
+        <translation>Par heure du jour</translation>
+    </message>
+    <message>
+        <source>By month of year</source>
+        <translation>Par mois de l&apos;année</translation>
+    </message>
+    <message>
+        <source>By day increment</source>
+        <translation>Par jour</translation>
+    </message>
+    <message>
+        <source>By week increment</source>
+        <translation>Par semaine</translation>
+    </message>
+    <message>
+        <source>By month increment</source>
+        <translation>Par mois</translation>
+    </message>
+    <message>
+        <source>By day of week and hour</source>
+        <translation>Par jour de la semaine et heure</translation>
+    </message>
+    <message>
+        <source> by Day of Week</source>
+        <translation> par jour de la semaine</translation>
+    </message>
+    <message>
+        <source> by Hour of Day</source>
+        <translation> par heure du jour</translation>
+    </message>
+    <message>
+        <source> by month of Year</source>
+        <translation> par mois de l&apos;année</translation>
+    </message>
+    <message>
+        <source> by Day Increment</source>
+        <translation> par jour</translation>
+    </message>
+    <message>
+        <source> by Week Increment</source>
+        <translation> par semaine</translation>
+    </message>
+    <message>
+        <source> by Month Increment</source>
+        <translation> par mois</translation>
+    </message>
+    <message>
+        <source> by Day of Week and Hour</source>
+        <translation> par jour de la semaine et heure</translation>
+    </message>
+    <message>
+        <source>&amp;Day of Week</source>
+        <translation>&amp;Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>&amp;Hour of Day</source>
+        <translation>&amp;Heure du jour</translation>
+    </message>
+    <message>
+        <source>&amp;Month of Year</source>
+        <translation>&amp;Mois de l&apos;année</translation>
+    </message>
+    <message>
+        <source>Day &amp;Increment</source>
+        <translation>Par jo&amp;ur</translation>
+    </message>
+    <message>
+        <source>&amp;Week Increment</source>
+        <translation>Par sema&amp;ine</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nth Increment</source>
+        <translation>Par m&amp;ois</translation>
+    </message>
+    <message>
+        <source>Day of Week and Hou&amp;r</source>
+        <translation>Jour de la semaine et heu&amp;re</translation>
+    </message>
+</context>
+<context>
+    <name>LogTexts</name>
+    <message>
+        <source>Cannot open the &quot;stats.log&quot; file or &quot;stats.log&quot; file is empty</source>
+        <translation>Impossible d&apos;ouvrir le fichier « stats.log », ou le fichier « stats.log » est vide</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the &quot;stats.log&quot; file</source>
+        <translation>Mémoire insuffisante pour lire le fichier « stats.log »</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QEL Text Editor - Statistics</source>
+        <translation>QEL Text Editor - Statistiques</translation>
+    </message>
+    <message>
+        <source>QEL Text Editor Statistics Plug-in</source>
+        <translation>Module de statistiques de QEL Text Editor</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>not enough memory to read %1</source>
+        <translation>mémoire insuffisante pour lire %1</translation>
+    </message>
+    <message>
+        <source>The window shows the log as last read; it reads it again when it changes.</source>
+        <translation>La fenêtre affiche le journal tel qu&apos;il a été lu la dernière fois ; elle le relit dès qu&apos;il change.</translation>
+    </message>
+    <message>
+        <source>qelstat-report --check lists the lines skipped.</source>
+        <translation>qelstat-report --check liste les lignes ignorées.</translation>
+    </message>
+    <message>
+        <source>%1 is the session log, which this program only reads. Choose another file.</source>
+        <translation>%1 est le journal des sessions, que ce programme ne fait que lire. Choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Enregistrer le graphique sous</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn as %1.</source>
+        <translation>Le graphique n&apos;a pas pu être dessiné au format %1.</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1: %2</source>
+        <translation>Le graphique n&apos;a pas pu être enregistré dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Exporter le tableau</translation>
+    </message>
+    <message>
+        <source>The table could not be exported to %1: %2</source>
+        <translation>Le tableau n&apos;a pas pu être exporté vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>The clipboard is not available.</source>
+        <translation>Le presse-papiers n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>The rows are too many for the clipboard. Select fewer rows.</source>
+        <translation>Trop de lignes pour le presse-papiers. Sélectionnez moins de lignes.</translation>
+    </message>
+</context>
+<context>
+    <name>Measures</name>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Active time</source>
+        <translation>Temps actif</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <source>Typed characters</source>
+        <translation>Caractères saisis</translation>
+    </message>
+    <message>
+        <source>Executed commands</source>
+        <translation>Commandes exécutées</translation>
+    </message>
+    <message>
+        <source>Active Time</source>
+        <translation>Temps actif</translation>
+    </message>
+    <message>
+        <source>Typed Characters</source>
+        <translation>Caractères saisis</translation>
+    </message>
+    <message>
+        <source>Executed Commands</source>
+        <translation>Commandes exécutées</translation>
+    </message>
+    <message>
+        <source>Inactive Time</source>
+        <translation>Temps inactif</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Temps</translation>
+    </message>
+    <message>
+        <source>&amp;Active Time</source>
+        <translation>Temps &amp;actif</translation>
+    </message>
+    <message>
+        <source>&amp;Sessions</source>
+        <translation>&amp;Sessions</translation>
+    </message>
+    <message>
+        <source>&amp;Characters</source>
+        <translation>&amp;Caractères</translation>
+    </message>
+    <message>
+        <source>&amp;Executed Commands</source>
+        <translation>Commandes &amp;exécutées</translation>
+    </message>
+</context>
+<context>
+    <name>ReportRanges</name>
+    <message>
+        <source>Specified date</source>
+        <translation>Période choisie</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Cette année</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 14 days</source>
+        <translation>14 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTable</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Session Time</source>
+        <translation>Durée de session</translation>
+    </message>
+    <message>
+        <source>Active Time</source>
+        <translation>Temps actif</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Caractères</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>Moyenne :</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Max :</translation>
+    </message>
+    <message>
+        <source>Sessions:</source>
+        <translation>Sessions :</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTool</name>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Valeur maximale : %1</translation>
+    </message>
+    <message>
+        <source>Largest: %1 (%2)</source>
+        <translation>Valeur maximale : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>out of memory while reading the log</source>
+        <translation>mémoire insuffisante pendant la lecture du journal</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>impossible d&apos;écrire la sortie</translation>
+    </message>
+    <message>
+        <source>cannot find the folder of this program: %1</source>
+        <translation>impossible de trouver le dossier de ce programme : %1</translation>
+    </message>
+    <message>
+        <source>cannot load the chart drawing (%1): %2</source>
+        <translation>impossible de charger le dessin des graphiques (%1) : %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>cannot load the chart drawing: %1 has no %2</source>
+        <translation>impossible de charger le dessin des graphiques : %1 ne contient pas %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot tell the image type of %1: its name must end in .svg, .png or .pdf</source>
+        <translation>impossible de déterminer le type d&apos;image de %1 : son nom doit se terminer par .svg, .png ou .pdf</translation>
+    </message>
+    <message>
+        <source>the chart size must be at least 1x1</source>
+        <translation>la taille du graphique doit être d&apos;au moins 1x1</translation>
+    </message>
+    <message>
+        <source>cannot draw a chart of %1x%2 pixels</source>
+        <translation>impossible de dessiner un graphique de %1x%2 pixels</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart as %1</source>
+        <translation>impossible de dessiner le graphique au format %1</translation>
+    </message>
+    <message>
+        <source>not enough memory to draw the chart</source>
+        <translation>mémoire insuffisante pour dessiner le graphique</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: %1</source>
+        <translation>impossible de dessiner le graphique : %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 n&apos;accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown %1 &apos;%2&apos;</source>
+        <translation>valeur inconnue « %2 » pour --%1</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>%1 : « %2 » n&apos;est pas une date de la forme AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--size: &apos;%1&apos; is not a size of the form WIDTHxHEIGHT in pixels</source>
+        <translation>--size : « %1 » n&apos;est pas une taille de la forme LARGEURxHAUTEUR en pixels</translation>
+    </message>
+    <message>
+        <source>--check and %1 cannot be combined</source>
+        <translation>--check et %1 ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>%1 needs --range specified</source>
+        <translation>%1 demande --range specified</translation>
+    </message>
+    <message>
+        <source>--measure needs --chart</source>
+        <translation>--measure demande --chart</translation>
+    </message>
+    <message>
+        <source>--output needs --chart</source>
+        <translation>--output demande --chart</translation>
+    </message>
+    <message>
+        <source>%1 needs --output</source>
+        <translation>%1 demande --output</translation>
+    </message>
+    <message>
+        <source>--summary and --chart cannot be combined</source>
+        <translation>--summary et --chart ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>--measure inactive-time cannot be shown by --chart %1</source>
+        <translation>--measure inactive-time ne peut pas être affiché par --chart %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialogs</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>the data could not be written</source>
+        <translation>les données n&apos;ont pas pu être écrites</translation>
+    </message>
+</context>
+<context>
+    <name>SkipReason</name>
+    <message>
+        <source>a number too large for its field</source>
+        <translation>un nombre trop grand pour son champ</translation>
+    </message>
+    <message>
+        <source>no begin time above 0</source>
+        <translation>pas d&apos;heure de début supérieure à 0</translation>
+    </message>
+    <message>
+        <source>no end time above 0</source>
+        <translation>pas d&apos;heure de fin supérieure à 0</translation>
+    </message>
+    <message>
+        <source>begin time out of range</source>
+        <translation>heure de début hors limites</translation>
+    </message>
+    <message>
+        <source>end time out of range</source>
+        <translation>heure de fin hors limites</translation>
+    </message>
+    <message>
+        <source>ends before it begins</source>
+        <translation>se termine avant de commencer</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCount</name>
+    <message numerus="yes">
+        <source>%n session(s)</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped</source>
+        <translation>
+            <numerusform>%n ligne ignorée</numerusform>
+            <numerusform>%n lignes ignorées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>QEL Text Editor Log Analyzer</source>
+        <translation>Analyseur de journal de QEL Text Editor</translation>
+    </message>
+    <message>
+        <source>Version: 2.0</source>
+        <translation>Version : 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright © 1999-2026 QEL team</source>
+        <translation>Copyright © 1999-2026 équipe QEL</translation>
+    </message>
+</context>
+<context>
+    <name>TQelStatMainForm</name>
+    <message>
+        <source>QEL Text Editor - Statistics</source>
+        <translation>QEL Text Editor - Statistiques</translation>
+    </message>
+    <message>
+        <source>Report range:</source>
+        <translation>Période du rapport :</translation>
+    </message>
+    <message>
+        <source>Begin date:</source>
+        <translation>Date de début :</translation>
+    </message>
+    <message>
+        <source>End date:</source>
+        <translation>Date de fin :</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>File managment commands</source>
+        <translation>Commandes de gestion des fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation>&amp;Graphique</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart As...</source>
+        <translation>&amp;Enregistrer le graphique sous...</translation>
+    </message>
+    <message>
+        <source>Saves the chart as an SVG, PNG or PDF file</source>
+        <translation>Enregistre le graphique dans un fichier SVG, PNG ou PDF</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table...</source>
+        <translation>E&amp;xporter le tableau...</translation>
+    </message>
+    <message>
+        <source>Saves the session table as a CSV file</source>
+        <translation>Enregistre le tableau des sessions dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Reads the session log again</source>
+        <translation>Relit le journal des sessions</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Prints the chart</source>
+        <translation>Imprime le graphique</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Quits the application</source>
+        <translation>Quitte l&apos;application</translation>
+    </message>
+    <message>
+        <source>&amp;Copy As WMF</source>
+        <translation>&amp;Copier en WMF</translation>
+    </message>
+    <message>
+        <source>Copies the whole Chart area to clipboard in WMF format</source>
+        <translation>Copie toute la zone du graphique dans le presse-papiers au format WMF</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy As &amp;BMP</source>
+        <translation>Copier en &amp;BMP</translation>
+    </message>
+    <message>
+        <source>Copies the whole Chart area to clipboard in bitmap format</source>
+        <translation>Copie toute la zone du graphique dans le presse-papiers au format bitmap</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Table</source>
+        <translation>Copier le &amp;tableau</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, or the whole table, to the clipboard</source>
+        <translation>Copie les lignes sélectionnées, ou tout le tableau, dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Column</source>
+        <translation>&amp;Colonnes</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>&amp;Area</source>
+        <translation>&amp;Aires</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Aires</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Lignes</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Show &amp;3D</source>
+        <translation>Afficher en &amp;3D</translation>
+    </message>
+    <message>
+        <source>Graph type</source>
+        <translation>Type de graphique</translation>
+    </message>
+    <message>
+        <source>&amp;Show Labels</source>
+        <translation>Afficher les é&amp;tiquettes</translation>
+    </message>
+    <message>
+        <source>Show/Hide labels</source>
+        <translation>Afficher/masquer les étiquettes</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Temps</translation>
+    </message>
+    <message>
+        <source>&amp;Active Time</source>
+        <translation>Temps &amp;actif</translation>
+    </message>
+    <message>
+        <source>&amp;Sessions</source>
+        <translation>&amp;Sessions</translation>
+    </message>
+    <message>
+        <source>&amp;Characters</source>
+        <translation>&amp;Caractères</translation>
+    </message>
+    <message>
+        <source>&amp;Executed Commands</source>
+        <translation>Commandes &amp;exécutées</translation>
+    </message>
+    <message>
+        <source>&amp;Day of Week</source>
+        <translation>&amp;Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>&amp;Hour of Day</source>
+        <translation>&amp;Heure du jour</translation>
+    </message>
+    <message>
+        <source>&amp;Month of Year</source>
+        <translation>&amp;Mois de l&apos;année</translation>
+    </message>
+    <message>
+        <source>Day &amp;Increment</source>
+        <translation>Par jo&amp;ur</translation>
+    </message>
+    <message>
+        <source>&amp;Week Increment</source>
+        <translation>Par sema&amp;ine</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nth Increment</source>
+        <translation>Par m&amp;ois</translation>
+    </message>
+    <message>
+        <source>Day of Week and Hou&amp;r</source>
+        <translation>Jour de la semaine et heu&amp;re</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+</context>
+</TS>
