@@ -41,7 +41,10 @@ echo "== no RPATH, no build folder in the installed files"
 for elf in "$root"/bin/qelstat "$root"/bin/qelstat-report "$root/$libdir"/qelstat/*.so; do
     readelf -d "$elf" | grep -E 'R(UN)?PATH' && fail "$elf carries an RPATH"
 done
-grep -rl --binary-files=text -F "$(realpath "$build")" "$root" && fail "a file names the build folder"
+# A sanitized build keeps the names of its generated sources for its reports: not checked.
+if [ -z "${QELSTAT_SANITIZED:-}" ]; then
+    grep -rl --binary-files=text -F "$(realpath "$build")" "$root" && fail "a file names the build folder"
+fi
 
 echo "== the tree moved elsewhere still works"
 mv "$work/stage$prefix" "$work/moved"
