@@ -13,7 +13,8 @@ test_pkgs=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
            xvfb openbox xdotool x11-utils xclip xauth
            cups printer-driver-cups-pdf poppler-utils
            datamash gawk mawk python3 imagemagick hyperfine time libx11-6 libxdamage1
-           qt6-wayland weston groff man-db bash-completion desktop-file-utils appstream lintian dpkg-dev file)
+           qt6-wayland weston groff man-db bash-completion zsh fish desktop-file-utils appstream lintian
+           dpkg-dev file)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in
