@@ -2,9 +2,10 @@
 
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
-#include "time/DateTime.h"
+#include "log/LogLocation.h"
 #include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
+#include "time/DateTime.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +15,26 @@
 #include <system_error>
 
 namespace qel {
+
+namespace {
+
+// The window's options; anything else on the command line is the editor's session line.
+constexpr std::string_view kVersionText = "qelstat " QELSTAT_VERSION "\n";
+constexpr std::string_view kUsageText =
+    R"(Usage: qelstat [SESSION LINE]
+       qelstat --version | --help
+
+Shows the QEL Text Editor's session statistics in a window. The log is stats.log beside
+this program when that file exists, otherwise $XDG_DATA_HOME/qel-text-editor/stats.log
+(~/.local/share/qel-text-editor/stats.log). The arguments, joined with spaces, are one
+more session line, counted last. A second start hands its session line to the running
+window and ends.
+
+  --version  print the version and exit
+  --help     show this text and exit
+)";
+
+} // namespace
 
 std::string MakeCommandLine(int argc, const char* const* argv) {
     std::string text;
@@ -27,12 +48,31 @@ std::string MakeCommandLine(int argc, const char* const* argv) {
     return text;
 }
 
-std::unique_ptr<QMessageBox> CreateLoadFailureBox(TStoreCheck check) {
-    const std::string_view text =
+std::unique_ptr<QMessageBox> CreateLoadFailureBox(TStoreCheck check, std::string_view logPath) {
+    const std::string_view message =
         check == TStoreCheck::OutOfMemory ? kOutOfMemoryMessage : kEmptyLogMessage;
-    return std::make_unique<QMessageBox>(QMessageBox::Critical,
-                                         QString::fromLatin1(kLoadFailureCaption),
-                                         QString::fromLatin1(text), QMessageBox::Ok);
+    QString text = QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size()));
+    if (!logPath.empty())
+        text +=
+            QLatin1Char('\n') +
+            QFile::decodeName(QByteArray(logPath.data(), static_cast<qsizetype>(logPath.size())));
+    return std::make_unique<QMessageBox>(
+        QMessageBox::Critical, QString::fromLatin1(kLoadFailureCaption), text, QMessageBox::Ok);
+}
+
+std::optional<int> RunInfoOption(int argc, const char* const* argv, std::FILE* out) {
+    if (argc != 2)
+        return std::nullopt;
+    const std::string_view option = argv[1];
+    std::string_view text;
+    if (option == "--version")
+        text = kVersionText;
+    else if (option == "--help")
+        text = kUsageText;
+    else
+        return std::nullopt;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fflush(out) == 0 && written ? 0 : 1;
 }
 
 namespace {
@@ -57,10 +97,7 @@ int RunApplication(QApplication& app, const std::string& commandLine) {
         return 0;
 
     const std::string logPath =
-        QFile::encodeName(
-            QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-            QLatin1String(kLogFileName.data(), static_cast<qsizetype>(kLogFileName.size())))
-            .toStdString();
+        FindLogPath(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     // A large log takes a while to read: it is read while the window is being built.
     std::future<std::unique_ptr<TStatLog>> store = ReadStoreAside(logPath, commandLine);
 
@@ -69,7 +106,7 @@ int RunApplication(QApplication& app, const std::string& commandLine) {
     const TStoreCheck check = form.OnCreateWithStore(logPath, store.get());
     const bool terminate = check != TStoreCheck::Ready;
     if (terminate)
-        CreateLoadFailureBox(check)->exec();
+        CreateLoadFailureBox(check, logPath)->exec();
 
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &form,
                      [&form](const QByteArray& handedOver) {
@@ -87,6 +124,8 @@ int RunApplication(QApplication& app, const std::string& commandLine) {
 } // namespace
 
 int RunQelStat(int argc, char** argv) {
+    if (const std::optional<int> code = RunInfoOption(argc, argv, stdout))
+        return *code;
     // Taken before the application object removes the arguments it understands itself.
     const std::string commandLine = MakeCommandLine(argc, argv);
     // Both parts of the main window's WM_CLASS: the instance name from RESOURCE_NAME, the
@@ -94,6 +133,8 @@ int RunQelStat(int argc, char** argv) {
     qputenv("RESOURCE_NAME", kWindowClassName);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kWindowClassName));
+    // The desktop entry's name: a Wayland compositor finds the entry and its icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QELSTAT_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qelstat/qelstat.svg")));
     try {
         return RunApplication(app, commandLine);

@@ -7,12 +7,14 @@ what=${1:-test}
 
 build_pkgs=(g++ cmake ninja-build pkg-config
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-            libgl-dev fonts-liberation qt6-l10n-tools)
-run_pkgs=(xvfb openbox xdotool x11-utils qt6-translations-l10n)
+            libgl-dev fonts-liberation qt6-l10n-tools librsvg2-bin)
+run_pkgs=(xvfb openbox xdotool x11-utils qt6-translations-l10n qt6-wayland)
 test_pkgs=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
            xvfb openbox xdotool x11-utils xclip xauth
            cups printer-driver-cups-pdf poppler-utils
-           datamash gawk mawk python3 imagemagick hyperfine time libx11-6 libxdamage1)
+           datamash gawk mawk python3 imagemagick hyperfine time libx11-6 libxdamage1
+           qt6-wayland weston groff man-db bash-completion zsh fish desktop-file-utils appstream lintian
+           dpkg-dev file)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in

@@ -49,9 +49,10 @@ count_ctest() { # logfile stage
 
 # Every build folder of its own, every option set: the run command's build/ is left alone.
 echo "== Build"
+# The prefix is the Debian package's (its folders are then Debian's); nothing is installed here.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELSTAT_GUI=ON \
       -DQELSTAT_TESTS=ON -DQELSTAT_BENCH=ON -DQELSTAT_WERROR=ON -DQELSTAT_SANITIZE=OFF \
-      -DQELSTAT_FUZZ=OFF >/dev/null
+      -DQELSTAT_FUZZ=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 cmake --build build-test -j "$jobs"
 
 echo "== Services (X server, window manager, CUPS)"
@@ -63,6 +64,23 @@ set +e
 ctest --test-dir build-test --output-on-failure -j "$jobs" 2>&1 | tee build-test/ctest.log
 set -e
 count_ctest build-test/ctest.log tests
+
+echo "== Package: built, checked by lintian, installed, used and purged"
+version=$(sed -nE 's/^CMAKE_PROJECT_VERSION:STATIC=(.*)$/\1/p' build-test/CMakeCache.txt)
+rm -rf build-test/package
+set +e
+(cd build-test && cpack -G DEB >cpack.log 2>&1) || tail -n 20 build-test/cpack.log
+deb=$(ls build-test/package/qelstat_*.deb 2>/dev/null | head -1)
+if [ -n "$deb" ]; then
+    # lintian: errors fail the stage; its warnings are shown
+    lintian --fail-on error "$deb"
+    record "package: lintian" $?
+    bash tests/install/package-test.sh "$deb" "$version" data/sample-stats.log
+    record "package: install, use, purge" $?
+else
+    record "package: cpack -G DEB" 1
+fi
+set -e
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELSTAT_GUI=ON -DQELSTAT_TESTS=ON \

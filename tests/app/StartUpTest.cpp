@@ -13,7 +13,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -119,27 +121,82 @@ private slots:
         QVERIFY(form.Store() != nullptr); // kept until the window goes, also when empty
     }
 
-    // The message for a log without sessions: exact text and caption, error icon, OK only.
+    // The message for a log without sessions: exact text and caption, error icon, OK only;
+    // the path that was tried on a second line.
     void loadFailureBox_data() {
         QTest::addColumn<int>("check");
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << static_cast<int>(TStoreCheck::Empty)
-                               << QStringLiteral("Cannot open the \"stats.log\" file or "
-                                                 "\"stats.log\" file is empty");
+        const QString empty =
+            QStringLiteral("Cannot open the \"stats.log\" file or \"stats.log\" file is empty");
+        const QString memory = QStringLiteral("Not enough memory to read the \"stats.log\" file");
+        const int emptyCheck = static_cast<int>(TStoreCheck::Empty);
+        QTest::newRow("empty") << emptyCheck << QString() << empty;
         QTest::newRow("out of memory")
-            << static_cast<int>(TStoreCheck::OutOfMemory)
-            << QStringLiteral("Not enough memory to read the \"stats.log\" file");
+            << static_cast<int>(TStoreCheck::OutOfMemory) << QString() << memory;
+        QTest::newRow("empty, with its path")
+            << emptyCheck << QStringLiteral("/home/u/.local/share/qel-text-editor/stats.log")
+            << empty + QStringLiteral("\n/home/u/.local/share/qel-text-editor/stats.log");
+        QTest::newRow("a path outside ASCII")
+            << emptyCheck << QStringLiteral("/home/j\u00fcrgen/stats.log")
+            << empty + QStringLiteral("\n/home/j\u00fcrgen/stats.log");
     }
 
     void loadFailureBox() {
         QFETCH(int, check);
+        QFETCH(QString, path);
         QFETCH(QString, text);
-        const auto box = CreateLoadFailureBox(static_cast<TStoreCheck>(check));
+        const auto box = CreateLoadFailureBox(static_cast<TStoreCheck>(check),
+                                              QFile::encodeName(path).toStdString());
         QCOMPARE(box->text(), text);
         QCOMPARE(box->windowTitle(), QStringLiteral("QEL Text Editor Statistics Plug-in"));
         QCOMPARE(box->icon(), QMessageBox::Critical);
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+    }
+
+    // --version and --help alone are answered without a window; anything else is a session
+    // line, even when it holds those words.
+    void infoOptions_data() {
+        QTest::addColumn<std::vector<std::string>>("args");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("version") << std::vector<std::string>{"--version"} << true
+                                 << QByteArray("qelstat " QELSTAT_VERSION "\n");
+        QTest::newRow("help") << std::vector<std::string>{"--help"} << true
+                              << QByteArray("Usage: qelstat [SESSION LINE]\n");
+        QTest::newRow("no arguments") << std::vector<std::string>{} << false << QByteArray();
+        QTest::newRow("a session line")
+            << std::vector<std::string>{"946893600,946897200,1,2,3"} << false << QByteArray();
+        QTest::newRow("version among others")
+            << std::vector<std::string>{"--version", "x"} << false << QByteArray();
+        QTest::newRow("not exactly the option")
+            << std::vector<std::string>{"--versions"} << false << QByteArray();
+    }
+
+    void infoOptions() {
+        QFETCH(std::vector<std::string>, args);
+        QFETCH(bool, answered);
+        QFETCH(QByteArray, start);
+        std::vector<const char*> argv{"qelstat"};
+        for (const std::string& arg : args)
+            argv.push_back(arg.c_str());
+        std::FILE* out = std::tmpfile();
+        QVERIFY(out != nullptr);
+        const std::optional<int> code =
+            RunInfoOption(static_cast<int>(argv.size()), argv.data(), out);
+        std::rewind(out);
+        QByteArray printed(4096, '\0');
+        printed.resize(static_cast<qsizetype>(std::fread(printed.data(), 1, 4096, out)));
+        std::fclose(out);
+        QCOMPARE(code.has_value(), answered);
+        if (!answered) {
+            QVERIFY(printed.isEmpty());
+            return;
+        }
+        QCOMPARE(*code, 0);
+        QVERIFY2(printed.startsWith(start), printed.constData());
+        QVERIFY(printed.endsWith('\n'));
     }
 
     void init() {

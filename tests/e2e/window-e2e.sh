@@ -31,6 +31,9 @@ fail() {
 # Instances of this test never meet the user's own: they have their own runtime folder.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Without a stats.log beside it the window reads the user's log: an empty data folder of its own.
+export XDG_DATA_HOME=$work/data
+mkdir "$XDG_DATA_HOME"
 
 # The visible main window of a process, found by its class; empty after the timeout.
 main_window() { # pid seconds
