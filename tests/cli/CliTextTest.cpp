@@ -1,6 +1,8 @@
 // The command line and the escapes of qelstat-report, below the level of running it.
+#include "cli/OptionTable.h"
 #include "cli/ReportOptions.h"
 #include "cli/TextEscape.h"
+#include "cli/Usage.h"
 #include "report/CsvText.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,50 @@ TEST(CliOptions, DatesAreCheckedAgainstTheCalendar) {
     for (const char* bad : {"1900-02-29", "2000-13-01", "2000-04-31", "0000-01-01", "2000-1-01",
                             "2000/01/01", "2000-01-01T00", "+200-01-01", ""})
         EXPECT_FALSE(ParseIsoDate(bad)) << bad;
+}
+
+// The option table is the parser's and --help's one source: every option and every name it
+// accepts is understood by the parser and shown by --help, and nothing else is an option.
+TEST(OptionTableTest, ParserAndHelpFollowTheTable) {
+    const std::string usage = ReportUsage();
+    for (const TOptionDesc& option : kReportOptionTable) {
+        SCOPED_TRACE(std::string(option.Name));
+        EXPECT_EQ(FindReportOption(option.Name), &option);
+        EXPECT_EQ(&ReportOption(option.Id), &option);
+        EXPECT_NE(usage.find("\n  " + std::string(option.Name)), std::string::npos);
+        if (option.TakesValue()) {
+            const std::vector<std::string_view> missing = {option.Name};
+            EXPECT_EQ(ParseReportOptions(missing).Error,
+                      std::string(option.Name) + " needs a value");
+        }
+        if (option.AcceptedNames == nullptr)
+            continue;
+        const std::vector<std::string_view> names = option.AcceptedNames();
+        EXPECT_FALSE(names.empty());
+        std::string joined;
+        for (const std::string_view name : names) {
+            joined += joined.empty() ? "" : "|";
+            joined += name;
+            // Each name is accepted (with the options it needs beside it).
+            std::vector<std::string_view> args = {option.Name, name};
+            if (option.Id == TOptionId::Measure || option.Id == TOptionId::Kind)
+                args.insert(args.end(), {"--chart", "day"});
+            if (option.Id == TOptionId::Kind)
+                args.insert(args.end(), {"--output", "c.svg"});
+            EXPECT_EQ(ParseReportOptions(args).Error, "") << name;
+        }
+        EXPECT_NE(usage.find(std::string(option.Name) + " " + joined), std::string::npos);
+    }
+    EXPECT_EQ(FindReportOption("--frobnicate"), nullptr);
+    EXPECT_EQ(FindReportOption("-h"), &ReportOption(TOptionId::Help));
+    const std::vector<std::string_view> version = {"--version"};
+    EXPECT_TRUE(ParseReportOptions(version).Options.Version);
+}
+
+TEST(OptionTableTest, UsageErrorIsOneLineAndAHint) {
+    EXPECT_EQ(UsageErrorText("unknown option '--x'"),
+              "qelstat-report: unknown option '--x'\n"
+              "Try 'qelstat-report --help' for more information.\n");
 }
 
 } // namespace
