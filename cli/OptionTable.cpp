@@ -95,7 +95,7 @@ const TOptionDesc* FindReportOption(std::string_view name) {
 }
 
 const TOptionDesc& ReportOption(TOptionId id) {
-    return kTable[static_cast<std::size_t>(id)];
+    return kReportOptionTable[static_cast<std::size_t>(id)];
 }
 
 } // namespace qel

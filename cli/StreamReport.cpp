@@ -7,6 +7,7 @@
 #include "chartview/ImageModuleClient.h"
 #include "cli/ChartImageData.h"
 #include "cli/ChartPoints.h"
+#include "cli/KeptRows.h"
 #include "cli/OptionsPeriod.h"
 #include "cli/ProgramFolder.h"
 #include "cli/RunReport.h"
@@ -131,9 +132,9 @@ class TTableRowsSink final : public TReportSink {
 public:
     TTableRowsSink(const TReportPeriod& membership, const TLocaleFormat& locale,
                    const TTableLayout& layout, TRowsMode mode, const TColumnWidths& widths,
-                   TOutput& out)
-        : TReportSink(membership), m_layout(layout), m_mode(mode), m_widths(widths),
-          m_out(out), m_lanes{TLane(locale), TLane(locale)} {}
+                   TOutput& out, TKeptRows* kept = nullptr)
+        : TReportSink(membership), m_layout(layout), m_mode(mode), m_widths(widths), m_out(out),
+          m_kept(kept), m_lanes{TLane(locale), TLane(locale)} {}
 
     void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
         Tally(lane, sessions);
@@ -161,8 +162,8 @@ public:
         if (!m_anyRow)
             text = m_layout.FirstRow(text);
         m_anyRow = true;
-        if (m_mode == TRowsMode::Keep)
-            m_kept += text;
+        if (m_kept != nullptr)
+            m_kept->Append(text);
         else
             m_out.Write(text);
     }
@@ -176,7 +177,6 @@ public:
                 widths[column] = std::max(widths[column], lane.Widths[column]);
         return widths;
     }
-    const std::string& Kept() const { return m_kept; }
 
 private:
     static void AppendCells(std::string& out, const TReportRowTexts& texts) {
@@ -198,26 +198,41 @@ private:
     TRowsMode m_mode;
     TColumnWidths m_widths;
     TOutput& m_out;
+    TKeptRows* m_kept; // where the Keep mode keeps the rows
     std::array<TLane, kLanes> m_lanes;
-    std::string m_kept;
     bool m_anyRow = false;
 };
 
-// The text table's rows kept as cells, laid out to the widths.
-void WriteKeptCells(TOutput& out, std::string_view kept, const TColumnWidths& widths) {
-    TReportRowTexts texts;
-    std::size_t column = 0;
-    while (!kept.empty()) {
-        const std::size_t end = kept.find('\0');
-        texts[column].assign(kept.substr(0, end));
-        kept.remove_prefix(end + 1);
-        if (++column == texts.size()) {
-            AppendTextRow(out.Buffer(), texts, widths);
-            out.Flush();
-            column = 0;
+// The text table's rows kept as cells, laid out to the widths; a piece may end anywhere.
+class TKeptCellsWriter {
+public:
+    TKeptCellsWriter(TOutput& out, const TColumnWidths& widths) : m_out(out), m_widths(widths) {}
+
+    void operator()(std::string_view piece) {
+        while (!piece.empty()) {
+            const std::size_t end = piece.find('\0');
+            if (end == std::string_view::npos) {
+                m_texts[m_column] += piece;
+                return;
+            }
+            m_texts[m_column] += piece.substr(0, end);
+            piece.remove_prefix(end + 1);
+            if (++m_column < m_texts.size())
+                continue;
+            AppendTextRow(m_out.Buffer(), m_texts, m_widths);
+            m_out.Flush();
+            m_column = 0;
+            for (std::string& text : m_texts)
+                text.clear();
         }
     }
-}
+
+private:
+    TOutput& m_out;
+    const TColumnWidths& m_widths;
+    TReportRowTexts m_texts;
+    std::size_t m_column = 0;
+};
 
 void Message(std::FILE* err, std::string_view text) {
     std::fprintf(err, "%.*s\n", static_cast<int>(text.size()), text.data());
@@ -349,18 +364,30 @@ private:
     }
 
     int KeptTable(const TTableLayout& layout) {
-        TTableRowsSink sink(m_membership, m_locale, layout, TRowsMode::Keep, {}, m_out);
+        TKeptRows kept;
+        TTableRowsSink sink(m_membership, m_locale, layout, TRowsMode::Keep, {}, m_out, &kept);
         if (const std::optional<int> failure = Read(sink))
             return *failure;
+        if (!kept.Error().empty())
+            return KeepingFailure(kept);
         TColumnWidths widths = sink.Widths();
         layout.WidenToFixedRows(widths, sink.Summary());
         layout.AppendHead(m_out.Buffer(), Period(sink), widths);
         if (layout.AlignsColumns())
-            WriteKeptCells(m_out, sink.Kept(), widths);
+            kept.ForEachPiece(TKeptCellsWriter(m_out, widths));
         else
-            m_out.Write(sink.Kept());
+            kept.ForEachPiece([this](std::string_view piece) { m_out.Write(piece); });
+        if (!kept.Error().empty())
+            return KeepingFailure(kept);
         layout.AppendTail(m_out.Buffer(), sink.Summary(), sink.AnyRow(), widths);
         return kExitSuccess;
+    }
+
+    int KeepingFailure(const TKeptRows& kept) {
+        m_out.Discard();
+        Message(m_err,
+                "qelstat-report: cannot keep the table's rows of standard input: " + kept.Error());
+        return kExitFailure;
     }
 
     const TReportOptions& m_options;

@@ -1,10 +1,12 @@
 // The command line and the escapes of qelstat-report, below the level of running it.
+#include "cli/KeptRows.h"
 #include "cli/OptionTable.h"
 #include "cli/ReportOptions.h"
 #include "cli/TextEscape.h"
 #include "cli/Usage.h"
 #include "report/CsvText.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -205,6 +207,36 @@ TEST(OptionTableTest, UsageErrorIsOneLineAndAHint) {
     EXPECT_EQ(UsageErrorText("unknown option '--x'"),
               "qelstat-report: unknown option '--x'\n"
               "Try 'qelstat-report --help' for more information.\n");
+}
+
+// Rows kept beyond a block go to a temporary file and come back whole and in order.
+TEST(KeptRowsTest, GiveBackWhatWasKept) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1000}, std::size_t{3'500'017}}) {
+        std::string expected;
+        TKeptRows kept;
+        for (std::size_t i = 0; expected.size() < size; ++i) {
+            const std::string piece(1 + i % 997, static_cast<char>('a' + i % 26));
+            expected += piece;
+            kept.Append(piece);
+        }
+        std::string back;
+        kept.ForEachPiece([&back](std::string_view piece) { back += piece; });
+        EXPECT_EQ(kept.Error(), "");
+        EXPECT_TRUE(back == expected) << size;
+    }
+}
+
+TEST(KeptRowsTest, SayWhenTheyCannotBeKept) {
+    const char* const saved = std::getenv("TMPDIR");
+    const std::string savedValue = saved != nullptr ? saved : "";
+    ::setenv("TMPDIR", "/nonexistent-folder", 1);
+    TKeptRows kept;
+    kept.Append(std::string(3u << 20, 'x'));
+    if (saved != nullptr)
+        ::setenv("TMPDIR", savedValue.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_NE(kept.Error().find("/nonexistent-folder"), std::string::npos) << kept.Error();
 }
 
 } // namespace
