@@ -1,6 +1,7 @@
 #include "cli/CheckLog.h"
 
 #include "cli/RunReport.h"
+#include "cli/StreamReport.h"
 #include "cli/TextEscape.h"
 #include "log/LogTexts.h"
 #include "log/StatLog.h"
@@ -29,15 +30,18 @@ int RunCheck(const std::string& logPath, const std::string& sessionLine, TOutput
         out.Flush();
     };
     // "-" is standard input, as for the report.
-    const TStatLog log = logPath == "-" ? TStatLog::FromStream(STDIN_FILENO, sessionLine, &list)
-                                        : TStatLog(logPath, sessionLine, list);
+    const TStatLog log = logPath == kStandardInput
+                             ? TStatLog::FromStream(STDIN_FILENO, sessionLine, &list)
+                             : TStatLog(logPath, sessionLine, list);
+    const auto logMessage = [&](std::string_view text) {
+        std::fprintf(err, "%s\n", LogReadingMessage(logPath, text).c_str());
+    };
     if (log.Status() == TLoadStatus::CannotOpen) {
-        std::fprintf(err, "%.*s\n", static_cast<int>(kEmptyLogMessage.size()),
-                     kEmptyLogMessage.data());
+        logMessage(kEmptyLogMessage);
         return kExitFailure;
     }
     if (log.Status() == TLoadStatus::OutOfMemory) {
-        std::fputs("qelstat-report: out of memory while reading the log\n", err);
+        logMessage("out of memory while reading the log");
         return kExitFailure;
     }
     const std::int64_t skipped = log.SkippedLines() + sessionLineSkipped;
@@ -47,8 +51,7 @@ int RunCheck(const std::string& logPath, const std::string& sessionLine, TOutput
         return kExitFailure;
     }
     if (log.Count() == 0) {
-        std::fprintf(err, "%.*s\n", static_cast<int>(kEmptyLogMessage.size()),
-                     kEmptyLogMessage.data());
+        logMessage(kEmptyLogMessage);
         return kExitFailure;
     }
     return skipped == 0 ? kExitSuccess : kExitSkippedLines;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "cli/ReportOptions.h"
-#include "time/DateTime.h"
 #include "report/ReportPeriod.h"
+#include "time/DateTime.h"
 
 namespace qel {
 

@@ -15,43 +15,6 @@ namespace qel {
 namespace {
 
 template <typename T>
-struct TNamed {
-    std::string_view Name;
-    T Value;
-};
-
-constexpr std::array<TNamed<TReportRange>, 8> kRangeNames = {{
-    {"specified", RangeSpecified},
-    {"all", RangeAll},
-    {"this-month", RangeThisMonth},
-    {"this-week", RangeThisWeek},
-    {"this-year", RangeThisYear},
-    {"last-30-days", RangeLast30Days},
-    {"last-14-days", RangeLast14Days},
-    {"last-7-days", RangeLast7Days},
-}};
-
-constexpr std::array<TNamed<TOutputFormat>, 3> kFormatNames = {{
-    {"text", TOutputFormat::Text},
-    {"csv", TOutputFormat::Csv},
-    {"json", TOutputFormat::Json},
-}};
-
-constexpr std::array<TNamed<TGraphKind>, 3> kKindNames = {{
-    {"column", GraphColumn},
-    {"area", GraphArea},
-    {"line", GraphLine},
-}};
-
-template <typename T, std::size_t N>
-std::optional<T> Lookup(const std::array<TNamed<T>, N>& names, std::string_view name) {
-    for (const auto& entry : names)
-        if (entry.Name == name)
-            return entry.Value;
-    return std::nullopt;
-}
-
-template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
@@ -75,13 +38,6 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
-bool TakesValue(std::string_view option) {
-    static constexpr std::array<std::string_view, 12> withValue = {
-        "--log",    "--session", "--today",   "--range",  "--begin", "--end",
-        "--format", "--chart",   "--measure", "--output", "--kind",  "--size"};
-    return std::find(withValue.begin(), withValue.end(), option) != withValue.end();
-}
-
 class TParser {
 public:
     TParsedOptions Parse(std::span<const std::string_view> args) {
@@ -93,14 +49,19 @@ public:
                 value = option.substr(eq + 1);
                 option = option.substr(0, eq);
             }
-            if (option != "--log" && option != "--session" && option != "--check" &&
-                m_reportOption.empty())
+            const TOptionDesc* const row = FindReportOption(option);
+            if (row == nullptr) {
+                Fail("unknown option '" + std::string(option) + "'");
+                break;
+            }
+            if (row->Id != TOptionId::Log && row->Id != TOptionId::Session &&
+                row->Id != TOptionId::Check && m_reportOption.empty())
                 m_reportOption = option;
-            if (!TakesValue(option)) {
+            if (!row->TakesValue()) {
                 if (value)
                     Fail(std::string(option) + " takes no value");
                 else
-                    Flag(option);
+                    Flag(*row);
                 continue;
             }
             if (!value) {
@@ -110,7 +71,7 @@ public:
                 }
                 value = args[++i];
             }
-            Option(option, *value);
+            Option(*row, *value);
         }
         if (m_result.Error.empty())
             CheckCombinations();
@@ -125,28 +86,38 @@ private:
             m_result.Error = std::move(message);
     }
 
-    void Flag(std::string_view option) {
-        if (option == "--help" || option == "-h") {
-            Options().Help = true;
-        } else if (option == "--summary") {
-            Options().SummaryOnly = true;
-        } else if (option == "--check") {
-            Options().Check = true;
-        } else if (option == "--flat") {
-            SetDrawing(option);
-            Options().View3D = false;
-        } else if (option == "--no-labels") {
-            SetDrawing(option);
-            Options().ShowLabels = false;
-        } else {
-            Fail("unknown option '" + std::string(option) + "'");
+    void Flag(const TOptionDesc& row) {
+        TReportOptions& o = Options();
+        switch (row.Id) {
+        case TOptionId::Help:
+            o.Help = true;
+            break;
+        case TOptionId::Version:
+            o.Version = true;
+            break;
+        case TOptionId::Summary:
+            o.SummaryOnly = true;
+            break;
+        case TOptionId::Check:
+            o.Check = true;
+            break;
+        case TOptionId::Flat:
+            SetDrawing(row.Name);
+            o.View3D = false;
+            break;
+        case TOptionId::NoLabels:
+            SetDrawing(row.Name);
+            o.ShowLabels = false;
+            break;
+        default:
+            break; // the options with a value go to Option
         }
     }
 
     template <typename T, std::size_t N>
     std::optional<T> Named(std::string_view option, std::string_view value,
                            const std::array<TNamed<T>, N>& names) {
-        const auto found = Lookup(names, value);
+        const auto found = LookupName(names, value);
         if (!found)
             FailUnknown(option, value);
         return found;
@@ -164,48 +135,65 @@ private:
         return date;
     }
 
-    void Option(std::string_view option, std::string_view value) {
+    void Option(const TOptionDesc& row, std::string_view value) {
         TReportOptions& o = Options();
-        if (option == "--log") {
+        const std::string_view option = row.Name;
+        switch (row.Id) {
+        case TOptionId::Log:
             o.LogPath = std::string(value);
-        } else if (option == "--session") {
+            break;
+        case TOptionId::Session:
             o.SessionLine = std::string(value.substr(0, kCommandLineLength));
-        } else if (option == "--today") {
+            break;
+        case TOptionId::Today:
             o.Today = Date(option, value);
-        } else if (option == "--begin") {
+            break;
+        case TOptionId::Begin:
             o.Begin = Date(option, value);
-        } else if (option == "--end") {
+            break;
+        case TOptionId::End:
             o.End = Date(option, value);
-        } else if (option == "--range") {
+            break;
+        case TOptionId::Range:
             if (const auto range = Named(option, value, kRangeNames))
                 o.ReportRange = *range;
-        } else if (option == "--format") {
+            break;
+        case TOptionId::Format:
             if (const auto format = Named(option, value, kFormatNames))
                 o.Format = *format;
-        } else if (option == "--chart") {
-            if (const TGroupingDesc* grouping = FindGroupingByCliName(value))
-                o.Chart = grouping->Code;
+            break;
+        case TOptionId::Chart:
+            m_grouping = FindGroupingByCliName(value);
+            if (m_grouping != nullptr)
+                o.Chart = m_grouping->Code;
             else
                 FailUnknown(option, value);
-        } else if (option == "--measure") {
+            break;
+        case TOptionId::Measure:
             m_measureGiven = true;
             if (const TMeasureDesc* measure = FindMeasureByCliName(value))
                 o.Measure = measure->Code;
             else
                 FailUnknown(option, value);
-        } else if (option == "--output") {
+            break;
+        case TOptionId::Output:
             if (value.empty())
                 Fail("--output needs a file name");
             o.ImagePath = std::string(value);
-        } else if (option == "--kind") {
+            break;
+        case TOptionId::Kind:
             SetDrawing(option);
             if (const auto kind = Named(option, value, kKindNames))
                 o.GraphKind = *kind;
-        } else if (option == "--size") {
+            break;
+        case TOptionId::Size:
             SetDrawing(option);
             if (!ParseSize(value, o.ImageWidth, o.ImageHeight))
                 Fail("--size: '" + std::string(value) +
                      "' is not a size of the form WIDTHxHEIGHT in pixels");
+            break;
+        default:
+            break; // the flags go to Flag
         }
     }
 
@@ -216,7 +204,7 @@ private:
 
     void CheckCombinations() {
         const TReportOptions& o = Options();
-        if (o.Help)
+        if (o.Help || o.Version)
             return;
         if (o.Check && !m_reportOption.empty())
             Fail("--check and " + m_reportOption + " cannot be combined");
@@ -230,17 +218,18 @@ private:
             Fail(m_drawingOption + " needs --output");
         else if (o.SummaryOnly && o.Chart)
             Fail("--summary and --chart cannot be combined");
-        else if (o.Chart && o.Measure == MeasureInactiveTime && FindGrouping(*o.Chart)->Grid)
+        else if (m_grouping != nullptr && o.Measure == MeasureInactiveTime && m_grouping->Grid)
             // The heat map shows the measures of the window's list; inactive time is only the
             // lower half of the stacked area view, which the heat map does not have.
             Fail("--measure inactive-time cannot be shown by --chart " +
-                 std::string(FindGrouping(*o.Chart)->CliName));
+                 std::string(m_grouping->CliName));
     }
 
     TParsedOptions m_result;
     bool m_measureGiven = false;
-    std::string m_drawingOption; // the first option that only drawing uses
-    std::string m_reportOption;  // the first option that is not about the log read
+    const TGroupingDesc* m_grouping = nullptr; // the last --chart's
+    std::string m_drawingOption;               // the first option that only drawing uses
+    std::string m_reportOption;                // the first option that is not about the log read
 };
 
 } // namespace

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "charts/ChartCodes.h"
-#include "time/DateTime.h"
+#include "cli/OptionTable.h"
 #include "report/ReportPeriod.h"
+#include "time/DateTime.h"
 
 #include <optional>
 #include <span>
@@ -12,11 +13,10 @@
 
 namespace qel {
 
-enum class TOutputFormat { Text, Csv, Json };
-
 struct TReportOptions {
     bool Help = false;
-    std::optional<std::string> LogPath; // default: stats.log beside the executable
+    bool Version = false;
+    std::optional<std::string> LogPath; // default: FindLogPath of the program's folder
     std::string SessionLine;            // at most 511 characters, as the window keeps it
     std::optional<DateTime> Today;      // default: the system's local date
     TReportRange ReportRange = RangeAll;

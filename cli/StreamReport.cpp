@@ -1,18 +1,20 @@
 #include "cli/StreamReport.h"
 
 #include "charts/ChartAggregation.h"
+#include "charts/ChartPlan.h"
 #include "charts/ChartTitle.h"
 #include "charts/Groupings.h"
+#include "chartview/ImageModuleClient.h"
+#include "cli/ChartImageData.h"
 #include "cli/ChartPoints.h"
+#include "cli/KeptRows.h"
 #include "cli/OptionsPeriod.h"
+#include "cli/ProgramFolder.h"
 #include "cli/RunReport.h"
-#include "cli/TableOutput.h"
-#include "cli/TableRows.h"
+#include "cli/TableLayout.h"
 #include "cli/Terminal.h"
 #include "log/LogTexts.h"
-#include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
-#include "report/CsvText.h"
 #include "report/ReportRows.h"
 #include "report/ReportSummary.h"
 
@@ -26,22 +28,13 @@ namespace qel {
 
 namespace {
 
-// The period's bounds as far as they are known while the log is read: a period that begins at
-// the earliest session takes every session before its end.
-struct TMembership {
-    DateTime Begin = 0.0;
-    DateTime End = 0.0;
-
-    bool Contains(DateTime sessionBegin) const {
-        return sessionBegin >= Begin && sessionBegin < End;
-    }
-};
-
-TMembership MembershipOf(const TReportOptions& options, DateTime today) {
-    const TReportPeriod period = OptionsPeriod(options, today, kEmptyStoreBegin);
+// Which sessions belong to the period, as far as that is known while the log is read: a period
+// that begins at the earliest session takes every session before its end.
+TReportPeriod MembershipOf(const TReportOptions& options, DateTime today) {
+    TReportPeriod period = OptionsPeriod(options, today, kEmptyStoreBegin);
     if (BeginsAtEarliestSession(options))
-        return {-std::numeric_limits<DateTime>::infinity(), period.End};
-    return {period.Begin, period.End};
+        period.Begin = -std::numeric_limits<DateTime>::infinity();
+    return period;
 }
 
 // The period where it is known before the log is read.
@@ -56,7 +49,7 @@ std::optional<TReportPeriod> KnownPeriod(const TReportOptions& options, DateTime
 // that read it, beside the other lane's work; consuming it adds its tally, in file order.
 class TReportSink : public TSessionSink {
 public:
-    explicit TReportSink(const TMembership& membership) : m_membership(membership) {}
+    explicit TReportSink(const TReportPeriod& membership) : m_membership(membership) {}
 
     std::int64_t Count() const { return m_total.Count; }
     // As the store gives it: 1999-11-01 when there is no session.
@@ -71,7 +64,7 @@ public:
     void Consume(std::size_t lane, std::span<const TStatSessionDesc>) override { AddTally(lane); }
 
 protected:
-    const TMembership& Membership() const { return m_membership; }
+    const TReportPeriod& Membership() const { return m_membership; }
 
     void Tally(std::size_t lane, std::span<const TStatSessionDesc> sessions) {
         TTally& tally = m_lanes[lane];
@@ -102,7 +95,7 @@ private:
         TReportSummary Summary;
     };
 
-    TMembership m_membership;
+    TReportPeriod m_membership;
     std::array<TTally, kLanes> m_lanes{};
     TTally m_total;
 };
@@ -111,7 +104,7 @@ private:
 // they learn its begin at the end when it is the earliest session's.
 class TChartSink final : public TReportSink {
 public:
-    TChartSink(const TMembership& membership, const TGroupingDesc& grouping)
+    TChartSink(const TReportPeriod& membership, const TGroupingDesc& grouping)
         : TReportSink(membership),
           m_buckets(grouping.MakeBuckets(membership.Begin, membership.End)) {}
 
@@ -126,35 +119,38 @@ private:
     std::unique_ptr<TChartBuckets> m_buckets;
 };
 
-enum class TRowFormat { Csv, Text, Json };
+// What becomes of the period's session rows.
+enum class TRowsMode {
+    Widths, // only the column widths, for a first reading
+    Write,  // laid out and written as they come, in file order
+    Keep,   // laid out as far as may be before the head is known, and kept
+};
 
-// The period's session rows: rendered by each lane beside the other, written in file order.
+// The period's session rows: rendered by each lane beside the other, taken in file order. Kept
+// text table rows are their cells, each ended by a NUL, since their widths come last.
 class TTableRowsSink final : public TReportSink {
 public:
-    TTableRowsSink(const TMembership& membership, const TLocaleFormat& locale, TRowFormat format,
-                   const TColumnWidths& widths, TOutput& out)
-        : TReportSink(membership), m_format(format), m_widths(widths),
-          m_out(out), m_lanes{TLane(locale), TLane(locale)} {}
+    TTableRowsSink(const TReportPeriod& membership, const TLocaleFormat& locale,
+                   const TTableLayout& layout, TRowsMode mode, const TColumnWidths& widths,
+                   TOutput& out, TKeptRows* kept = nullptr)
+        : TReportSink(membership), m_layout(layout), m_mode(mode), m_widths(widths), m_out(out),
+          m_kept(kept), m_lanes{TLane(locale), TLane(locale)} {}
 
     void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
         Tally(lane, sessions);
         TLane& state = m_lanes[lane];
         state.Text.clear();
+        const bool cells = m_mode == TRowsMode::Keep && m_layout.AlignsColumns();
         for (const TStatSessionDesc& session : sessions) {
             if (!Membership().Contains(session.Begin))
                 continue;
             state.Rows(session, state.Texts);
-            switch (m_format) {
-            case TRowFormat::Csv:
-                AppendCsvRecord(state.Text, state.Texts);
-                break;
-            case TRowFormat::Text:
-                AppendTextRow(state.Text, state.Texts, m_widths);
-                break;
-            case TRowFormat::Json:
-                AppendJsonSession(state.Text, session, state.Texts);
-                break;
-            }
+            if (m_mode == TRowsMode::Widths || cells)
+                WidenColumns(state.Widths, state.Texts);
+            if (cells)
+                AppendCells(state.Text, state.Texts);
+            else if (m_mode != TRowsMode::Widths)
+                m_layout.AppendSession(state.Text, session, state.Texts, m_widths);
         }
     }
 
@@ -163,46 +159,17 @@ public:
         std::string_view text = m_lanes[lane].Text;
         if (text.empty())
             return;
-        if (m_format == TRowFormat::Json && !m_anyRow)
-            text.remove_prefix(kJsonSessionSeparator.size());
+        if (!m_anyRow)
+            text = m_layout.FirstRow(text);
         m_anyRow = true;
-        m_out.Write(text);
+        if (m_kept != nullptr)
+            m_kept->Append(text);
+        else
+            m_out.Write(text);
     }
 
     bool AnyRow() const { return m_anyRow; }
-
-private:
-    struct TLane {
-        explicit TLane(const TLocaleFormat& locale) : Rows(locale) {}
-        TSessionRowRenderer Rows;
-        TReportRowTexts Texts;
-        std::string Text;
-    };
-
-    TRowFormat m_format;
-    TColumnWidths m_widths;
-    TOutput& m_out;
-    std::array<TLane, kLanes> m_lanes;
-    bool m_anyRow = false;
-};
-
-// The widths of the period's session rows, for the text table's second reading.
-class TColumnWidthsSink final : public TReportSink {
-public:
-    TColumnWidthsSink(const TMembership& membership, const TLocaleFormat& locale)
-        : TReportSink(membership), m_lanes{TLane(locale), TLane(locale)} {}
-
-    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
-        Tally(lane, sessions);
-        TLane& state = m_lanes[lane];
-        for (const TStatSessionDesc& session : sessions) {
-            if (!Membership().Contains(session.Begin))
-                continue;
-            state.Rows(session, state.Texts);
-            WidenColumns(state.Widths, state.Texts);
-        }
-    }
-
+    // The widths of the rows rendered while widening.
     TColumnWidths Widths() const {
         TColumnWidths widths{};
         for (const TLane& lane : m_lanes)
@@ -212,35 +179,63 @@ public:
     }
 
 private:
+    static void AppendCells(std::string& out, const TReportRowTexts& texts) {
+        for (const std::string& text : texts) {
+            out += text;
+            out += '\0';
+        }
+    }
+
     struct TLane {
         explicit TLane(const TLocaleFormat& locale) : Rows(locale) {}
         TSessionRowRenderer Rows;
         TReportRowTexts Texts;
+        std::string Text;
         TColumnWidths Widths{};
     };
 
+    const TTableLayout& m_layout;
+    TRowsMode m_mode;
+    TColumnWidths m_widths;
+    TOutput& m_out;
+    TKeptRows* m_kept; // where the Keep mode keeps the rows
     std::array<TLane, kLanes> m_lanes;
+    bool m_anyRow = false;
+};
+
+// The text table's rows kept as cells, laid out to the widths; a piece may end anywhere.
+class TKeptCellsWriter {
+public:
+    TKeptCellsWriter(TOutput& out, const TColumnWidths& widths) : m_out(out), m_widths(widths) {}
+
+    void operator()(std::string_view piece) {
+        while (!piece.empty()) {
+            const std::size_t end = piece.find('\0');
+            if (end == std::string_view::npos) {
+                m_texts[m_column] += piece;
+                return;
+            }
+            m_texts[m_column] += piece.substr(0, end);
+            piece.remove_prefix(end + 1);
+            if (++m_column < m_texts.size())
+                continue;
+            AppendTextRow(m_out.Buffer(), m_texts, m_widths);
+            m_out.Flush();
+            m_column = 0;
+            for (std::string& text : m_texts)
+                text.clear();
+        }
+    }
+
+private:
+    TOutput& m_out;
+    const TColumnWidths& m_widths;
+    TReportRowTexts m_texts;
+    std::size_t m_column = 0;
 };
 
 void Message(std::FILE* err, std::string_view text) {
     std::fprintf(err, "%.*s\n", static_cast<int>(text.size()), text.data());
-}
-
-// The exit status of a reading that leaves nothing to report, with its message; nothing of
-// the report that is not yet written is written.
-std::optional<int> ReadingFailure(TLoadStatus status, const TReportSink& sink, TOutput& out,
-                                  std::FILE* err) {
-    if (status == TLoadStatus::OutOfMemory) {
-        out.Discard();
-        Message(err, "qelstat-report: out of memory while reading the log");
-        return kExitFailure;
-    }
-    if (status == TLoadStatus::CannotOpen || sink.Count() == 0) {
-        out.Discard();
-        Message(err, kEmptyLogMessage);
-        return kExitFailure;
-    }
-    return std::nullopt;
 }
 
 // The reading of one report: the log, today, the locale and the period's bounds.
@@ -255,27 +250,34 @@ public:
     int Run() {
         if (m_options.Chart)
             return Chart(*m_options.Chart);
-        if (m_options.SummaryOnly)
-            return Summary();
-        switch (m_options.Format) {
-        case TOutputFormat::Csv:
-            return CsvTable();
-        case TOutputFormat::Json:
-            return JsonTable();
-        case TOutputFormat::Text:
-            break;
-        }
-        return TextTable();
+        return Table();
     }
 
 private:
-    // Reads the log into the sink; the exit status when there is nothing to report.
+    bool FromStandardInput() const { return m_logPath == kStandardInput; }
+
+    // Reads the log into the sink; the exit status when there is nothing to report, with its
+    // message naming the log, and nothing of the report that is not yet written is written.
     std::optional<int> Read(TReportSink& sink) {
         const TLoadStatus status =
-            m_logPath == kStandardInput
+            FromStandardInput()
                 ? StreamLogDescriptor(STDIN_FILENO, m_options.SessionLine, sink, m_streamOptions)
                 : StreamLogFile(m_logPath, m_options.SessionLine, sink, m_streamOptions);
-        return ReadingFailure(status, sink, m_out, m_err);
+        if (status == TLoadStatus::OutOfMemory) {
+            m_out.Discard();
+            Message(m_err, LogMessage("out of memory while reading the log"));
+            return kExitFailure;
+        }
+        if (status == TLoadStatus::CannotOpen || sink.Count() == 0) {
+            m_out.Discard();
+            Message(m_err, LogMessage(kEmptyLogMessage));
+            return kExitFailure;
+        }
+        return std::nullopt;
+    }
+
+    std::string LogMessage(std::string_view text) const {
+        return LogReadingMessage(m_logPath, text);
     }
 
     TReportPeriod Period(const TReportSink& sink) const {
@@ -283,82 +285,109 @@ private:
     }
 
     int Chart(TGrouping code) {
-        const TGroupingDesc& grouping = *FindGrouping(code);
-        TChartSink sink(m_membership, grouping);
+        const TGroupingDesc* const grouping = FindGrouping(code);
+        if (grouping == nullptr || grouping->MakeBuckets == nullptr) {
+            Message(m_err, "qelstat-report: this chart cannot be drawn");
+            return kExitFailure;
+        }
+        TChartSink sink(m_membership, *grouping);
         if (const std::optional<int> failure = Read(sink))
             return *failure;
-        TChartPoints points;
         const TReportPeriod period = Period(sink);
+        if (m_options.ImagePath)
+            return Image(sink.Buckets(), period);
+        TChartPoints points;
         FillFromAddedBuckets(sink.Buckets(), points, period.Begin, period.End, m_options.Measure,
                              m_locale);
-        WriteChartPoints(m_out, ChartTitle(m_options.Measure, code), points, grouping,
+        WriteChartPoints(m_out, ChartTitle(m_options.Measure, code), points, *grouping,
                          m_options.Format, m_locale.NumberSymbols(), StandardOutputTerminal());
         return kExitSuccess;
     }
 
-    int Summary() {
-        TReportSink sink(m_membership);
-        if (const std::optional<int> failure = Read(sink))
-            return *failure;
-        WriteReportSummary(m_out, Period(sink), sink.Summary(), m_options.Format);
-        return kExitSuccess;
-    }
-
-    int CsvTable() {
-        TReportRowTexts texts;
-        RenderHeaderRow(texts);
-        AppendCsvRecord(m_out.Buffer(), texts);
-        TTableRowsSink sink(m_membership, m_locale, TRowFormat::Csv, {}, m_out);
-        if (const std::optional<int> failure = Read(sink))
-            return *failure;
-        for (std::int64_t row = 1; row <= TReportTable::kSummaryRowCount; ++row) {
-            RenderSummaryRow(row, sink.Summary(), texts);
-            AppendCsvRecord(m_out.Buffer(), texts);
+    // The plan's active series filled from the buckets and drawn by the image module.
+    int Image(TChartBuckets& buckets, const TReportPeriod& period) {
+        const TChartPlan plan = PlanChart({m_options.GraphKind, m_options.Measure, *m_options.Chart,
+                                           m_options.View3D, m_options.ShowLabels});
+        std::array<TChartPoints, kSeriesSlots> series;
+        for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
+            if (plan.Series[slot].Active)
+                FillFromAddedBuckets(buckets, series[slot], period.Begin, period.End,
+                                     plan.Series[slot].Measure, m_locale);
+        const TChartImageData data(plan, series, m_locale.NumberSymbols(), m_options.ImageWidth,
+                                   m_options.ImageHeight, *m_options.ImagePath);
+        const std::string error = WriteChartImage(data.Chart(), ProgramFolder());
+        if (!error.empty()) {
+            Message(m_err, "qelstat-report: " + error);
+            return kExitFailure;
         }
         return kExitSuccess;
     }
 
-    int JsonTable() {
+    // The table, or its summary alone. The head of the text table needs the widths of every
+    // row, and a JSON head the period's begin, which may be the earliest session's: a file is
+    // read once for them and once for the rows; standard input, which can be read once only,
+    // keeps the rows' texts until the end.
+    int Table() {
+        const TTableLayout layout(m_options.Format, !m_options.SummaryOnly);
+        if (m_options.SummaryOnly) {
+            TReportSink sink(m_membership);
+            if (const std::optional<int> failure = Read(sink))
+                return *failure;
+            TColumnWidths widths{};
+            layout.WidenToFixedRows(widths, sink.Summary());
+            layout.AppendHead(m_out.Buffer(), Period(sink), widths);
+            layout.AppendTail(m_out.Buffer(), sink.Summary(), false, widths);
+            return kExitSuccess;
+        }
         std::optional<TReportPeriod> period = KnownPeriod(m_options, m_today);
-        if (!period) {
-            // The period's begin comes first in the output: a first reading finds it.
-            TReportSink first(m_membership);
+        const bool headWaits = layout.AlignsColumns() || (layout.HeadShowsPeriod() && !period);
+        if (headWaits && FromStandardInput())
+            return KeptTable(layout);
+
+        TColumnWidths widths{};
+        if (headWaits) {
+            TTableRowsSink first(m_membership, m_locale, layout, TRowsMode::Widths, widths, m_out);
             if (const std::optional<int> failure = Read(first))
                 return *failure;
+            widths = first.Widths();
+            layout.WidenToFixedRows(widths, first.Summary());
             period = Period(first);
         }
-        AppendJsonPeriod(m_out.Buffer(), *period);
-        m_out << kJsonSessionsOpen;
-        TTableRowsSink sink(m_membership, m_locale, TRowFormat::Json, {}, m_out);
+        // The head goes out before the reading, which may still find nothing to report: a
+        // failure then discards it, as nothing is written before a block is full.
+        layout.AppendHead(m_out.Buffer(), period.value_or(TReportPeriod{}), widths);
+        TTableRowsSink sink(m_membership, m_locale, layout, TRowsMode::Write, widths, m_out);
         if (const std::optional<int> failure = Read(sink))
             return *failure;
-        m_out << JsonSessionsClose(sink.AnyRow());
-        AppendJsonSummary(m_out.Buffer(), sink.Summary());
+        layout.AppendTail(m_out.Buffer(), sink.Summary(), sink.AnyRow(), widths);
         return kExitSuccess;
     }
 
-    int TextTable() {
-        // The widths of every row first, so that a period of any length aligns.
-        TColumnWidthsSink first(m_membership, m_locale);
-        if (const std::optional<int> failure = Read(first))
-            return *failure;
-        TColumnWidths widths = first.Widths();
-        TReportRowTexts header;
-        RenderHeaderRow(header);
-        WidenColumns(widths, header);
-        std::array<TReportRowTexts, TReportTable::kSummaryRowCount> summaryRows;
-        for (std::size_t row = 0; row < summaryRows.size(); ++row) {
-            RenderSummaryRow(static_cast<std::int64_t>(row) + 1, first.Summary(), summaryRows[row]);
-            WidenColumns(widths, summaryRows[row]);
-        }
-
-        AppendTextRow(m_out.Buffer(), header, widths);
-        TTableRowsSink sink(m_membership, m_locale, TRowFormat::Text, widths, m_out);
+    int KeptTable(const TTableLayout& layout) {
+        TKeptRows kept;
+        TTableRowsSink sink(m_membership, m_locale, layout, TRowsMode::Keep, {}, m_out, &kept);
         if (const std::optional<int> failure = Read(sink))
             return *failure;
-        for (const TReportRowTexts& row : summaryRows)
-            AppendTextRow(m_out.Buffer(), row, widths);
+        if (!kept.Error().empty())
+            return KeepingFailure(kept);
+        TColumnWidths widths = sink.Widths();
+        layout.WidenToFixedRows(widths, sink.Summary());
+        layout.AppendHead(m_out.Buffer(), Period(sink), widths);
+        if (layout.AlignsColumns())
+            kept.ForEachPiece(TKeptCellsWriter(m_out, widths));
+        else
+            kept.ForEachPiece([this](std::string_view piece) { m_out.Write(piece); });
+        if (!kept.Error().empty())
+            return KeepingFailure(kept);
+        layout.AppendTail(m_out.Buffer(), sink.Summary(), sink.AnyRow(), widths);
         return kExitSuccess;
+    }
+
+    int KeepingFailure(const TKeptRows& kept) {
+        m_out.Discard();
+        Message(m_err,
+                "qelstat-report: cannot keep the table's rows of standard input: " + kept.Error());
+        return kExitFailure;
     }
 
     const TReportOptions& m_options;
@@ -367,17 +396,18 @@ private:
     std::FILE* m_err;
     TStreamOptions m_streamOptions;
     DateTime m_today;
-    TMembership m_membership;
+    TReportPeriod m_membership;
     const TQtLocaleFormat m_locale;
 };
 
 } // namespace
 
-bool StreamReadsLogTwice(const TReportOptions& options) {
-    if (options.Chart || options.SummaryOnly)
-        return false;
-    return options.Format == TOutputFormat::Text ||
-           (options.Format == TOutputFormat::Json && BeginsAtEarliestSession(options));
+std::string LogReadingMessage(std::string_view logPath, std::string_view text) {
+    std::string message = "qelstat-report: ";
+    message += logPath == kStandardInput ? std::string_view("standard input") : logPath;
+    message += ": ";
+    message += text;
+    return message;
 }
 
 int StreamReport(const TReportOptions& options, const std::string& logPath, TOutput& out,

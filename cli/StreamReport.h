@@ -1,6 +1,7 @@
-// qelstat-report's table, summary and chart points computed while the log is read, with no
-// record kept per session: memory does not grow with the log, and a large log is read and
-// rendered by two threads at once. The output is the one the store gives, byte for byte.
+// qelstat-report's outputs computed while the log is read, with no record kept per session:
+// memory does not grow with the log (but for the rows' texts that the text table and a JSON
+// table beginning at the earliest session keep when the log comes from standard input), and a
+// large log is read and rendered by two threads at once.
 #pragma once
 
 #include "cli/Output.h"
@@ -16,14 +17,13 @@ namespace qel {
 // The log path that names standard input.
 inline constexpr std::string_view kStandardInput = "-";
 
-// Whether the report the options ask for reads the log twice: the text table (its column
-// widths come first) and the JSON table of a period that begins at the earliest session (its
-// begin comes first).
-bool StreamReadsLogTwice(const TReportOptions& options);
-
-// Writes the report the options ask for (not a chart image) from the log at logPath ("-":
-// standard input, which is read once only); returns the exit status, messages go to err.
+// Writes the report the options ask for (the table, the summary, a chart's points or its image)
+// from the log at logPath ("-": standard input, which is read once only); returns the exit
+// status, messages go to err.
 int StreamReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
                  std::FILE* err, const TStreamOptions& streamOptions = {});
+
+// "qelstat-report: PATH: text": a message about the log, naming the one that was tried.
+std::string LogReadingMessage(std::string_view logPath, std::string_view text);
 
 } // namespace qel

@@ -1,7 +1,9 @@
 // qelstat-report: the editor's session statistics for scripts and terminals.
+#include "cli/ProgramFolder.h"
 #include "cli/ReportOptions.h"
 #include "cli/RunReport.h"
 #include "cli/Usage.h"
+#include "log/LogLocation.h"
 
 #include <cstdio>
 #include <new>
@@ -13,16 +15,18 @@ int main(int argc, char* argv[]) {
         const std::vector<std::string_view> args(argv + 1, argv + argc);
         const qel::TParsedOptions parsed = qel::ParseReportOptions(args);
         if (!parsed.Error.empty()) {
-            std::fprintf(stderr, "qelstat-report: %s\n%.*s", parsed.Error.c_str(),
-                         static_cast<int>(qel::kReportUsage.size()), qel::kReportUsage.data());
+            std::fputs(qel::UsageErrorText(parsed.Error).c_str(), stderr);
             return qel::kExitUsage;
         }
         qel::TOutput out(stdout);
-        if (parsed.Options.Help) {
-            out << qel::kReportUsage;
+        if (parsed.Options.Help || parsed.Options.Version) {
+            out << (parsed.Options.Help ? qel::ReportUsage() : qel::ReportVersion());
             return out.Finish() ? qel::kExitSuccess : qel::kExitFailure;
         }
-        return qel::RunReport(parsed.Options, qel::DefaultLogPath(), out, stderr);
+        // Only a run that reads the default log looks for it.
+        const std::string logPath = parsed.Options.LogPath ? *parsed.Options.LogPath
+                                                           : qel::FindLogPath(qel::ProgramFolder());
+        return qel::RunReport(parsed.Options, logPath, out, stderr);
     } catch (const std::bad_alloc&) {
         std::fputs("qelstat-report: out of memory\n", stderr);
         return qel::kExitFailure;

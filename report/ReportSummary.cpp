@@ -1,5 +1,7 @@
 #include "report/ReportSummary.h"
 
+#include "log/StatLog.h"
+
 namespace qel {
 
 namespace {

@@ -1,13 +1,38 @@
-// Adding one session to the period's totals and maxima: shared by the table and the
-// summary-only pass so that both give the same figures.
+// The period's totals, averages and maxima, and how sessions add to them: shared by the table,
+// the summary-only pass and the report tool's streamed reading, so that all give the same
+// figures.
 #pragma once
 
 #include "log/StatSession.h"
-#include "report/ReportTable.h"
+#include "report/ReportPeriod.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace qel {
+
+class TStatLog;
+
+// Totals, averages and maxima of the period, 64 bits wide so that nothing wraps.
+struct TReportSummary {
+    std::int64_t Count = 0;
+    std::int64_t TotalSessionSeconds = 0;
+    std::int64_t TotalActiveSeconds = 0;
+    std::int64_t TotalCharacters = 0;
+    std::int64_t TotalCommands = 0;
+    std::int64_t MaxSessionSeconds = 0;
+    std::int64_t MaxActiveSeconds = 0;
+    std::int64_t MaxCharacters = 0;
+    std::int64_t MaxCommands = 0;
+    // Averages truncate toward zero; all 0 when Count is 0.
+    std::int64_t AverageSessionSeconds() const;
+    std::int64_t AverageActiveSeconds() const;
+    std::int64_t AverageCharacters() const;
+    std::int64_t AverageCommands() const;
+};
+
+// Counts, sums and maxima of the period's sessions in one pass, without listing them.
+TReportSummary SummarizePeriod(const TStatLog& log, const TReportPeriod& period);
 
 inline void AddToSummary(TReportSummary& summary, const TStatSessionDesc& session) {
     const std::int64_t sessionSeconds = SessionSeconds(session);

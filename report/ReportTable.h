@@ -4,9 +4,10 @@
 // that a table of millions of rows costs no memory per row.
 #pragma once
 
-#include "time/LocaleFormat.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
+#include "report/ReportSummary.h"
+#include "time/LocaleFormat.h"
 
 #include <array>
 #include <cstdint>
@@ -19,27 +20,6 @@ namespace qel {
 inline constexpr int kReportColumnCount = 7;
 inline constexpr std::array<std::string_view, kReportColumnCount> kReportHeaders = {
     "Date", "Begin", "End", "Session Time", "Active Time", "Characters", "Commands"};
-
-// Totals, averages and maxima of the period, 64 bits wide so that nothing wraps.
-struct TReportSummary {
-    std::int64_t Count = 0;
-    std::int64_t TotalSessionSeconds = 0;
-    std::int64_t TotalActiveSeconds = 0;
-    std::int64_t TotalCharacters = 0;
-    std::int64_t TotalCommands = 0;
-    std::int64_t MaxSessionSeconds = 0;
-    std::int64_t MaxActiveSeconds = 0;
-    std::int64_t MaxCharacters = 0;
-    std::int64_t MaxCommands = 0;
-    // Averages truncate toward zero; all 0 when Count is 0.
-    std::int64_t AverageSessionSeconds() const;
-    std::int64_t AverageActiveSeconds() const;
-    std::int64_t AverageCharacters() const;
-    std::int64_t AverageCommands() const;
-};
-
-// Counts, sums and maxima of the period's sessions in one pass, without listing them.
-TReportSummary SummarizePeriod(const TStatLog& log, const TReportPeriod& period);
 
 class TReportTable {
 public:

@@ -1,7 +1,7 @@
 // The headless tool's chart images: drawn with no application of the caller's and no usable
 // display, the tool brings up its own offscreen one for the drawing and takes it down again.
 #include "ChartTestSupport.h"
-#include "cli/ChartImage.h"
+#include "ToolImageSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,10 +35,10 @@ private slots:
         QFETCH(QByteArray, start);
         QVERIFY(QCoreApplication::instance() == nullptr);
         QTemporaryDir dir;
-        TChartImageRequest request;
+        TToolImageRequest request;
         request.OutputPath = dir.filePath(name).toStdString();
         request.Period = {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)};
-        QCOMPARE(WriteChartImage(request, TwoSessionLog(), FixedLocaleFormat()), std::string());
+        QCOMPARE(WriteToolImage(request, TwoSessionLog(), FixedLocaleFormat()), std::string());
         QVERIFY(QCoreApplication::instance() == nullptr);
 
         QFile file(dir.filePath(name));

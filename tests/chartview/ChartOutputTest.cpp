@@ -4,11 +4,11 @@
 
 #include "ChartOutputTestSupport.h"
 #include "ChartTestSupport.h"
+#include "ToolImageSupport.h"
 #include "charts/ChartCodes.h"
 #include "chartview/Chart.h"
 #include "chartview/ChartRefresh.h"
 #include "chartview/ChartRender.h"
-#include "cli/ChartImage.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -160,14 +160,14 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, view3D);
         QTemporaryDir dir;
-        TChartImageRequest request;
+        TToolImageRequest request;
         request.OutputPath = dir.filePath(name).toStdString();
         request.Choices.GraphKind = static_cast<TGraphKind>(kind);
         request.Choices.View3D = view3D;
         request.Width = 640;
         request.Height = 480;
         request.Period = kJanuaryWeek;
-        QCOMPARE(WriteChartImage(request, TwoSessionLog(), FixedLocaleFormat()), std::string());
+        QCOMPARE(WriteToolImage(request, TwoSessionLog(), FixedLocaleFormat()), std::string());
 
         const QString path = QString::fromStdString(request.OutputPath);
         if (name.endsWith(QStringLiteral(".svg"))) {
@@ -200,11 +200,11 @@ private slots:
         QFETCH(int, width);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        TChartImageRequest request;
+        TToolImageRequest request;
         request.OutputPath = dir.filePath(path).toStdString();
         request.Width = width;
         request.Period = kJanuaryWeek;
-        const std::string error = WriteChartImage(request, TwoSessionLog(), FixedLocaleFormat());
+        const std::string error = WriteToolImage(request, TwoSessionLog(), FixedLocaleFormat());
         QVERIFY2(QString::fromStdString(error).contains(message), error.c_str());
         QVERIFY(!QFile::exists(dir.filePath(path)));
     }

@@ -1,8 +1,12 @@
 // The command line and the escapes of qelstat-report, below the level of running it.
+#include "cli/KeptRows.h"
+#include "cli/OptionTable.h"
 #include "cli/ReportOptions.h"
 #include "cli/TextEscape.h"
+#include "cli/Usage.h"
 #include "report/CsvText.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -159,6 +163,80 @@ TEST(CliOptions, DatesAreCheckedAgainstTheCalendar) {
     for (const char* bad : {"1900-02-29", "2000-13-01", "2000-04-31", "0000-01-01", "2000-1-01",
                             "2000/01/01", "2000-01-01T00", "+200-01-01", ""})
         EXPECT_FALSE(ParseIsoDate(bad)) << bad;
+}
+
+// The option table is the parser's and --help's one source: every option and every name it
+// accepts is understood by the parser and shown by --help, and nothing else is an option.
+TEST(OptionTableTest, ParserAndHelpFollowTheTable) {
+    const std::string usage = ReportUsage();
+    for (const TOptionDesc& option : kReportOptionTable) {
+        SCOPED_TRACE(std::string(option.Name));
+        EXPECT_EQ(FindReportOption(option.Name), &option);
+        EXPECT_EQ(&ReportOption(option.Id), &option);
+        EXPECT_NE(usage.find("\n  " + std::string(option.Name)), std::string::npos);
+        if (option.TakesValue()) {
+            const std::vector<std::string_view> missing = {option.Name};
+            EXPECT_EQ(ParseReportOptions(missing).Error,
+                      std::string(option.Name) + " needs a value");
+        }
+        if (option.AcceptedNames == nullptr)
+            continue;
+        const std::vector<std::string_view> names = option.AcceptedNames();
+        EXPECT_FALSE(names.empty());
+        std::string joined;
+        for (const std::string_view name : names) {
+            joined += joined.empty() ? "" : "|";
+            joined += name;
+            // Each name is accepted (with the options it needs beside it).
+            std::vector<std::string_view> args = {option.Name, name};
+            if (option.Id == TOptionId::Measure || option.Id == TOptionId::Kind)
+                args.insert(args.end(), {"--chart", "day"});
+            if (option.Id == TOptionId::Kind)
+                args.insert(args.end(), {"--output", "c.svg"});
+            EXPECT_EQ(ParseReportOptions(args).Error, "") << name;
+        }
+        EXPECT_NE(usage.find(std::string(option.Name) + " " + joined), std::string::npos);
+    }
+    EXPECT_EQ(FindReportOption("--frobnicate"), nullptr);
+    EXPECT_EQ(FindReportOption("-h"), &ReportOption(TOptionId::Help));
+    const std::vector<std::string_view> version = {"--version"};
+    EXPECT_TRUE(ParseReportOptions(version).Options.Version);
+}
+
+TEST(OptionTableTest, UsageErrorIsOneLineAndAHint) {
+    EXPECT_EQ(UsageErrorText("unknown option '--x'"),
+              "qelstat-report: unknown option '--x'\n"
+              "Try 'qelstat-report --help' for more information.\n");
+}
+
+// Rows kept beyond a block go to a temporary file and come back whole and in order.
+TEST(KeptRowsTest, GiveBackWhatWasKept) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1000}, std::size_t{3'500'017}}) {
+        std::string expected;
+        TKeptRows kept;
+        for (std::size_t i = 0; expected.size() < size; ++i) {
+            const std::string piece(1 + i % 997, static_cast<char>('a' + i % 26));
+            expected += piece;
+            kept.Append(piece);
+        }
+        std::string back;
+        kept.ForEachPiece([&back](std::string_view piece) { back += piece; });
+        EXPECT_EQ(kept.Error(), "");
+        EXPECT_TRUE(back == expected) << size;
+    }
+}
+
+TEST(KeptRowsTest, SayWhenTheyCannotBeKept) {
+    const char* const saved = std::getenv("TMPDIR");
+    const std::string savedValue = saved != nullptr ? saved : "";
+    ::setenv("TMPDIR", "/nonexistent-folder", 1);
+    TKeptRows kept;
+    kept.Append(std::string(3u << 20, 'x'));
+    if (saved != nullptr)
+        ::setenv("TMPDIR", savedValue.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_NE(kept.Error().find("/nonexistent-folder"), std::string::npos) << kept.Error();
 }
 
 } // namespace

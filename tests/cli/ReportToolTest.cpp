@@ -440,6 +440,29 @@ TEST_F(ReportToolTest, ImagesNeedTheModuleBesideTheProgram) {
     EXPECT_FALSE(fs::exists(alone / "chart.svg"));
 }
 
+// Installed, the module lies in a private folder at a relative path from the program's.
+TEST_F(ReportToolTest, ImagesFindTheInstalledModule) {
+    const fs::path prefix = m_dir.Path() / "staged";
+    const fs::path program = prefix / "bin" / "qelstat-report";
+    const fs::path module =
+        (prefix / "bin" / QELSTAT_MODULE_RELATIVE_DIR / "qelstat-report-images.so")
+            .lexically_normal();
+    fs::create_directories(program.parent_path());
+    fs::create_directories(module.parent_path());
+    fs::copy_file(kProgram, program);
+    const fs::path image = prefix / "chart.svg";
+    const std::vector<std::string> args = {"--log", m_log.string(), "--chart",
+                                           "day",   "--output",     image.string()};
+    const TRunResult missing = RunProgram(program.string(), args);
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_NE(missing.Err.find(module.string()), std::string::npos) << missing.Err;
+
+    fs::copy_file(QELSTAT_IMAGE_MODULE_PATH, module);
+    const TRunResult drawn = RunProgram(program.string(), args);
+    EXPECT_EQ(drawn.Status, 0) << drawn.Err;
+    EXPECT_NE(test::ReadFile(image).find("<svg"), std::string::npos);
+}
+
 struct TErrorCase {
     std::string Name;
     std::vector<std::string> Args;
@@ -455,23 +478,32 @@ TEST_P(ReportToolErrors, NameTheProblemAndExit) {
     EXPECT_EQ(r.Status, c.Status) << r.Err;
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(r.Err.substr(0, r.Err.find('\n')), c.Message);
-    // A usage error shows the usage after its one line.
+    // A usage error is its one line and a hint, as GNU tools print them.
     if (c.Status == 2) {
-        EXPECT_EQ(r.Err.substr(r.Err.find('\n') + 1, 6), "Usage:");
+        EXPECT_EQ(r.Err.substr(r.Err.find('\n') + 1),
+                  "Try 'qelstat-report --help' for more information.\n");
     }
 }
 
 const std::string kEmptyLogMessage =
     R"(Cannot open the "stats.log" file or "stats.log" file is empty)";
 
+// The message about a log that cannot be read, naming the log.
+std::string EmptyLogMessage(const std::string& path) {
+    return "qelstat-report: " + path + ": " + kEmptyLogMessage;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Usage, ReportToolErrors,
     testing::Values(
-        TErrorCase{"MissingLog", {"--log", "/nonexistent/stats.log"}, 1, kEmptyLogMessage},
+        TErrorCase{"MissingLog",
+                   {"--log", "/nonexistent/stats.log"},
+                   1,
+                   EmptyLogMessage("/nonexistent/stats.log")},
         TErrorCase{"MissingLogIgnoresTheSessionLine",
                    {"--log", "/nonexistent/stats.log", "--session", "946890000,946890010,1,1,1"},
                    1,
-                   kEmptyLogMessage},
+                   EmptyLogMessage("/nonexistent/stats.log")},
         TErrorCase{
             "UnknownOption", {"--frobnicate"}, 2, "qelstat-report: unknown option '--frobnicate'"},
         TErrorCase{"ImpossibleDate",
@@ -541,7 +573,7 @@ TEST_F(ReportToolTest, LogWithoutAValidSessionIsAnError) {
     const TRunResult r = Run({});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Out, "");
-    EXPECT_EQ(r.Err, kEmptyLogMessage + "\n");
+    EXPECT_EQ(r.Err, EmptyLogMessage(m_log.string()) + "\n");
     // The command-line session alone makes a log that opens worth reporting.
     const TRunResult withSession = Run({"--session", "946890000,946890010,1,1,1", "--summary"});
     EXPECT_EQ(withSession.Status, 0) << withSession.Err;
@@ -553,7 +585,7 @@ struct TCheckCase {
     std::vector<std::string> Args;
     int Status;
     std::string Out;
-    std::string Err;
+    std::string Err; // "{log}" stands for the log's path
 };
 
 class ReportToolCheck : public ReportToolTest, public testing::WithParamInterface<TCheckCase> {};
@@ -568,7 +600,10 @@ TEST_P(ReportToolCheck, ListsTheSkippedLines) {
     const TRunResult r = RunProgram(kProgram, args);
     EXPECT_EQ(r.Status, c.Status) << r.Err;
     EXPECT_EQ(r.Out, c.Out);
-    EXPECT_EQ(r.Err, c.Err);
+    std::string err = c.Err;
+    if (const std::size_t at = err.find("{log}"); at != std::string::npos)
+        err.replace(at, 5, m_log.string());
+    EXPECT_EQ(r.Err, err);
 }
 
 const std::string kLong = "946890000,946890035," + std::string(100, '9');
@@ -630,15 +665,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    1,
                    "1: no begin time above 0: x\n0 sessions, 1 line skipped\n",
-                   kEmptyLogMessage + "\n"},
-        TCheckCase{"Empty", "", {}, 1, "0 sessions, 0 lines skipped\n", kEmptyLogMessage + "\n"}),
+                   EmptyLogMessage("{log}") + "\n"},
+        TCheckCase{
+            "Empty", "", {}, 1, "0 sessions, 0 lines skipped\n", EmptyLogMessage("{log}") + "\n"}),
     [](const testing::TestParamInfo<TCheckCase>& param) { return param.param.Name; });
 
 TEST_F(ReportToolTest, CheckOfAMissingLogIsAnError) {
     const TRunResult r = RunProgram(kProgram, {"--check", "--log", "/nonexistent/stats.log"});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Out, "");
-    EXPECT_EQ(r.Err, kEmptyLogMessage + "\n");
+    EXPECT_EQ(r.Err, EmptyLogMessage("/nonexistent/stats.log") + "\n");
 }
 
 TEST_F(ReportToolTest, CheckReadsStandardInput) {
@@ -658,7 +694,7 @@ TEST_F(ReportToolTest, LogThatIsNoRegularFileCannotBeOpened) {
             kProgram, {"--log", path.string(), "--session", "946890000,946890010,1,1,1"});
         EXPECT_EQ(r.Status, 1);
         EXPECT_EQ(r.Out, "");
-        EXPECT_EQ(r.Err, kEmptyLogMessage + "\n");
+        EXPECT_EQ(r.Err, EmptyLogMessage(path.string()) + "\n");
     }
 }
 
@@ -675,15 +711,142 @@ TEST_F(ReportToolTest, HelpPrintsTheUsage) {
     const TRunResult r = RunProgram(kProgram, {"--help"});
     EXPECT_EQ(r.Status, 0);
     EXPECT_EQ(r.Out.substr(0, 22), "Usage: qelstat-report ");
+    ASSERT_FALSE(r.Out.empty());
+    EXPECT_EQ(r.Out.back(), '\n');
     EXPECT_EQ(r.Err, "");
+    // Every option has its line in the list, with its help beside it.
+    for (const char* option :
+         {"--log FILE", "--session LINE", "--today DATE", "--range NAME", "--begin DATE",
+          "--end DATE", "--format NAME", "--summary", "--chart GROUPING", "--measure NAME",
+          "--output FILE", "--kind NAME", "--flat", "--no-labels", "--size WxH", "--check",
+          "--help", "--version"})
+        EXPECT_NE(r.Out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    // The names a value takes come from their tables.
+    EXPECT_NE(r.Out.find("[--chart day-of-week|hour-of-day|month-of-year|day|week|month|"
+                         "weekday-hour\n"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("[--measure time|active-time|sessions|characters|commands|"
+                         "inactive-time]"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_EQ(RunProgram(kProgram, {"-h"}).Out, r.Out);
+}
+
+TEST_F(ReportToolTest, VersionPrintsTheProjectsVersion) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--log", "/nonexistent", "--version"}}) {
+        const TRunResult r = RunProgram(kProgram, args);
+        EXPECT_EQ(r.Status, 0);
+        EXPECT_EQ(r.Out, "qelstat-report " QELSTAT_VERSION "\n");
+        EXPECT_EQ(r.Err, "");
+    }
+    const TRunResult withValue = RunProgram(kProgram, {"--version=1"});
+    EXPECT_EQ(withValue.Status, 2);
+    EXPECT_EQ(withValue.Err, "qelstat-report: --version takes no value\n"
+                             "Try 'qelstat-report --help' for more information.\n");
 }
 
 TEST_F(ReportToolTest, ReadsStatsLogBesideTheProgramByDefault) {
     const fs::path copy = m_dir.Path() / "qelstat-report";
     fs::copy_file(kProgram, copy);
-    const TRunResult r = RunProgram(copy.string(), {"--today", "2000-01-05", "--summary"});
+    const TRunResult r = RunProgram(copy.string(), {"--today", "2000-01-05", "--summary"},
+                                    {{"XDG_DATA_HOME", (m_dir.Path() / "data").string()}});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_NE(r.Out.find("\nSessions:      3\n"), std::string::npos) << r.Out;
+}
+
+// Without stats.log beside the program, the log is the user's, where an installed editor keeps
+// it; a message about it names the path tried.
+TEST_F(ReportToolTest, ReadsTheUsersLogWhenNoneIsBesideTheProgram) {
+    const fs::path bin = m_dir.Path() / "bin";
+    fs::create_directory(bin);
+    const fs::path program = bin / "qelstat-report";
+    fs::copy_file(kProgram, program);
+    const fs::path data = m_dir.Path() / "data";
+    const fs::path userLog = data / "qel-text-editor" / "stats.log";
+
+    const TRunResult missing =
+        RunProgram(program.string(), {"--summary"}, {{"XDG_DATA_HOME", data.string()}});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_EQ(missing.Err, EmptyLogMessage(userLog.string()) + "\n");
+
+    fs::create_directories(userLog.parent_path());
+    fs::copy_file(m_log, userLog);
+    const std::vector<std::string> summary = {"--today", "2000-01-05", "--summary"};
+    const TRunResult found =
+        RunProgram(program.string(), summary, {{"XDG_DATA_HOME", data.string()}});
+    EXPECT_EQ(found.Status, 0) << found.Err;
+    EXPECT_EQ(found.Out, Run({"--summary"}).Out);
+    // Unset or relative: ~/.local/share.
+    for (const std::string& xdg : {std::string(), std::string("relative/data")}) {
+        const fs::path home = m_dir.Path() / "home";
+        const fs::path homeLog = home / ".local/share/qel-text-editor/stats.log";
+        const TRunResult r = RunProgram(program.string(), summary,
+                                        {{"XDG_DATA_HOME", xdg}, {"HOME", home.string()}});
+        EXPECT_EQ(r.Err, EmptyLogMessage(homeLog.string()) + "\n") << xdg;
+    }
+    // --log still chooses.
+    const TRunResult chosen = RunProgram(
+        program.string(), {"--log", m_log.string(), "--summary", "--today", "2000-01-05"},
+        {{"XDG_DATA_HOME", "/nonexistent"}});
+    EXPECT_EQ(chosen.Out, found.Out);
+}
+
+// Standard input through a pipe, read once, gives the bytes that the file gives, for every
+// output, including the ones whose head waits for the whole log.
+TEST_F(ReportToolTest, StandardInputGivesWhatTheFileGives) {
+    // Enough sessions for several blocks of the reader and a wide column.
+    std::string log = kLog;
+    for (int i = 0; i < 30000; ++i) {
+        const long begin = 940000000L + i * 600L;
+        log += std::to_string(begin) + "," + std::to_string(begin + 300 + i % 7000) + "," +
+               std::to_string(i % 300) + "," + std::to_string(i * 37 % 100000) + "," +
+               std::to_string(i % 50) + "\n";
+    }
+    test::WriteFile(m_log, log);
+    const std::vector<std::vector<std::string>> outputs = {
+        {},
+        {"--format", "csv"},
+        {"--format", "json"},
+        {"--format", "json", "--range", "last-30-days"},
+        {"--range", "specified", "--begin", "1999-11-01", "--end", "1999-12-01"},
+        {"--summary"},
+        {"--summary", "--format", "json"},
+        {"--chart", "week"},
+        {"--chart", "weekday-hour", "--format", "json"},
+        {"--chart", "day", "--measure", "characters", "--format", "csv"},
+    };
+    const auto piped = [&](const std::vector<std::string>& args) {
+        std::string command =
+            "cat '" + m_log.string() + "' | '" + kProgram + "' --log - --today 2000-01-05";
+        for (const std::string& arg : args)
+            command += " '" + arg + "'";
+        return RunProgram("/bin/sh", {"-c", command});
+    };
+    for (const auto& args : outputs) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const TRunResult fromFile = Run(args);
+        const TRunResult fromInput = piped(args);
+        EXPECT_EQ(fromFile.Status, 0) << fromFile.Err;
+        EXPECT_EQ(fromInput.Status, 0) << fromInput.Err;
+        EXPECT_GT(fromFile.Out.size(), 100u);
+        EXPECT_TRUE(fromInput.Out == fromFile.Out);
+    }
+    for (const char* image : {"chart.png", "chart.svg"}) {
+        SCOPED_TRACE(image);
+        const fs::path fromFile = m_dir.Path() / (std::string("file-") + image);
+        const fs::path fromInput = m_dir.Path() / (std::string("input-") + image);
+        const std::vector<std::string> drawing = {"--chart", "month", "--kind", "area"};
+        std::vector<std::string> args = drawing;
+        args.insert(args.end(), {"--output", fromFile.string()});
+        EXPECT_EQ(Run(args).Status, 0);
+        args = drawing;
+        args.insert(args.end(), {"--output", fromInput.string()});
+        EXPECT_EQ(piped(args).Status, 0);
+        EXPECT_GT(fs::file_size(fromFile), 1000u);
+        EXPECT_TRUE(test::ReadFile(fromFile) == test::ReadFile(fromInput));
+    }
 }
 
 TEST_F(ReportToolTest, NeverWritesTheLog) {

@@ -1,23 +1,33 @@
-// The report streamed while the log is read gives, byte for byte, what the report from a store
-// of the whole log gives: every format, table, summary and chart, every range, in several time
-// zones, on logs with comments, invalid, long and CRLF lines, read by one thread or by two in
-// small blocks.
+// The report streamed while the log is read gives, byte for byte, what the window's store and
+// table of the whole log give: every format, table, summary and chart, every range, in several
+// time zones, on logs with comments, invalid, long and CRLF lines, read by one thread or by two
+// in small blocks, and from standard input, where the rows wait in memory for the head.
 #include "cli/StreamReport.h"
 
+#include "charts/ChartAggregation.h"
+#include "charts/ChartTitle.h"
 #include "charts/Groupings.h"
 #include "charts/Measures.h"
+#include "cli/ChartPoints.h"
 #include "cli/OptionsPeriod.h"
 #include "cli/ReportOptions.h"
 #include "cli/RunReport.h"
+#include "cli/TableLayout.h"
+#include "log/LogTexts.h"
 #include "log/StatLog.h"
+#include "platform/QtLocaleFormat.h"
+#include "report/ReportTable.h"
 #include "tests/log/TempFile.h"
 #include "tests/support/TimeZoneScope.h"
 #include "tools/LogGenerator.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace qel {
@@ -81,14 +91,90 @@ TReportOptions Parse(const std::vector<std::string>& args) {
     return parsed.Options;
 }
 
+// The report from a store of the whole log and the window's table of it, laid out as the tool
+// lays out its table: what the streamed report must give.
+int StoredReport(const TReportOptions& options, const std::string& path, TOutput& out,
+                 std::FILE* err) {
+    const TStatLog log(path, options.SessionLine);
+    if (log.Status() != TLoadStatus::Loaded || log.Count() == 0) {
+        std::fprintf(err, "%s\n", LogReadingMessage(path, kEmptyLogMessage).c_str());
+        return kExitFailure;
+    }
+    const TReportPeriod period =
+        OptionsPeriod(options, options.Today.value_or(Date()), log.EarliestBegin());
+    const TQtLocaleFormat locale;
+    if (options.Chart) {
+        const TGroupingDesc* const grouping = FindGrouping(*options.Chart);
+        EXPECT_NE(grouping, nullptr);
+        if (grouping == nullptr)
+            return kExitFailure;
+        TChartPoints points;
+        FillChartSeries(log, points, period.Begin, period.End, grouping->Code, options.Measure,
+                        locale);
+        WriteChartPoints(out, ChartTitle(options.Measure, grouping->Code), points, *grouping,
+                         options.Format, locale.NumberSymbols(), StandardOutputTerminal());
+        return kExitSuccess;
+    }
+    const TTableLayout layout(options.Format, !options.SummaryOnly);
+    TColumnWidths widths{};
+    if (options.SummaryOnly) {
+        const TReportSummary summary = SummarizePeriod(log, period);
+        layout.WidenToFixedRows(widths, summary);
+        layout.AppendHead(out.Buffer(), period, widths);
+        layout.AppendTail(out.Buffer(), summary, false, widths);
+        return kExitSuccess;
+    }
+    const TReportTable table(log, period);
+    TSessionRowRenderer render(locale);
+    TReportRowTexts texts;
+    for (std::int64_t i = 0; i < table.SessionCount(); ++i) {
+        render(table.Session(i), texts);
+        WidenColumns(widths, texts);
+    }
+    layout.WidenToFixedRows(widths, table.Summary());
+    layout.AppendHead(out.Buffer(), period, widths);
+    std::string row;
+    for (std::int64_t i = 0; i < table.SessionCount(); ++i) {
+        row.clear();
+        render(table.Session(i), texts);
+        layout.AppendSession(row, table.Session(i), texts, widths);
+        out << (i == 0 ? layout.FirstRow(row) : std::string_view(row));
+    }
+    layout.AppendTail(out.Buffer(), table.Summary(), table.SessionCount() > 0, widths);
+    return kExitSuccess;
+}
+
+// Standard input taken from a file for the time of one report.
+class TStandardInputFrom {
+public:
+    explicit TStandardInputFrom(const std::string& path)
+        : m_saved(::dup(STDIN_FILENO)), m_file(::open(path.c_str(), O_RDONLY)) {
+        EXPECT_GE(m_file, 0) << path;
+        if (m_file >= 0)
+            ::dup2(m_file, STDIN_FILENO);
+    }
+    ~TStandardInputFrom() {
+        ::dup2(m_saved, STDIN_FILENO);
+        ::close(m_saved);
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+    TStandardInputFrom(const TStandardInputFrom&) = delete;
+    TStandardInputFrom& operator=(const TStandardInputFrom&) = delete;
+
+private:
+    int m_saved;
+    int m_file;
+};
+
 // Two lanes from the first byte on, in blocks of this size: many borders in a small log.
 const TStreamOptions kSmallBlocks{1, 2048};
 const TStreamOptions kOneLane{std::numeric_limits<std::uint64_t>::max()};
 
 void ExpectSameReport(const std::string& path, const std::vector<std::string>& args) {
     const TReportOptions options = Parse(args);
-    const TRun stored = Run(
-        [&](TOutput& out, std::FILE* err) { return RunReportFromStore(options, path, out, err); });
+    const TRun stored =
+        Run([&](TOutput& out, std::FILE* err) { return StoredReport(options, path, out, err); });
     for (const TStreamOptions& streamOptions : {kOneLane, kSmallBlocks}) {
         const TRun streamed = Run([&](TOutput& out, std::FILE* err) {
             return StreamReport(options, path, out, err, streamOptions);
@@ -100,6 +186,24 @@ void ExpectSameReport(const std::string& path, const std::vector<std::string>& a
             << "):\n"
             << streamed.Out.substr(0, 2000) << streamed.Err;
     }
+    // Read once, from standard input: the same bytes, the message naming standard input. (A
+    // missing log has no standard input to stand for it.)
+    if (!std::filesystem::exists(path))
+        return;
+    const TRun piped = [&] {
+        const TStandardInputFrom input(path);
+        return Run([&](TOutput& out, std::FILE* err) {
+            return StreamReport(options, std::string(kStandardInput), out, err, kSmallBlocks);
+        });
+    }();
+    EXPECT_EQ(piped.Status, stored.Status) << testing::PrintToString(args);
+    EXPECT_TRUE(piped.Out == stored.Out) << testing::PrintToString(args) << "\nstored:\n"
+                                         << stored.Out.substr(0, 2000) << "\nfrom input:\n"
+                                         << piped.Out.substr(0, 2000);
+    std::string storedErr = stored.Err;
+    if (const std::size_t at = storedErr.find(path); at != std::string::npos)
+        storedErr.replace(at, path.size(), "standard input");
+    EXPECT_EQ(piped.Err, storedErr) << testing::PrintToString(args);
 }
 
 // A generated log of sessions in time order, with comments, invalid lines (some of 1,100 to

@@ -1,0 +1,146 @@
+// The chart drawing of qelstat-report, in a module of its own: only a run that writes an image
+// loads it, and Qt's GUI libraries with it. It takes the filled chart as plain data
+// (ImageModuleAbi.h) and draws it with the window's own paint routine.
+#include "chartview/ChartFile.h"
+#include "chartview/ChartModel.h"
+#include "chartview/ImageModuleAbi.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string>
+
+namespace qel {
+namespace {
+
+std::string Text(const qelstat_image_text& text) {
+    return text.size == 0 ? std::string() : std::string(text.data, text.size);
+}
+
+std::vector<std::string> Texts(const qelstat_image_text* texts, std::size_t count) {
+    std::vector<std::string> result;
+    result.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        result.push_back(Text(texts[i]));
+    return result;
+}
+
+// The plan as the caller worked it out: the module only follows it.
+TChartPlan PlanOf(const qelstat_image_chart& chart) {
+    TChartPlan plan;
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
+        const qelstat_image_series& series = chart.series[slot];
+        plan.Series[slot].Active = series.active != 0;
+        plan.Series[slot].Retitled = series.retitled != 0;
+        plan.Series[slot].Title = Text(series.title);
+    }
+    plan.Title = Text(chart.title);
+    plan.Legend = chart.legend != 0;
+    plan.Stacked = chart.stacked != 0;
+    plan.HeatMap = chart.heat_map != 0;
+    plan.View3D = chart.view_3d != 0;
+    plan.ShowLabels = chart.show_labels != 0;
+    plan.Grouping = static_cast<TGrouping>(chart.grouping);
+    return plan;
+}
+
+void FillModel(TChartModel& model, const qelstat_image_chart& chart) {
+    model.Apply(PlanOf(chart));
+    model.SetNumberSymbols(
+        {Text(chart.decimal), Text(chart.group), Text(chart.minus), char32_t{chart.zero}});
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
+        const qelstat_image_series& from = chart.series[slot];
+        if (from.active == 0)
+            continue;
+        TChartSeriesModel& series = model.Series(static_cast<TSeriesSlot>(slot));
+        series.Clear();
+        if (from.grid_row_count > 0 || from.grid_column_count > 0)
+            series.SetGrid(Texts(from.grid_rows, from.grid_row_count),
+                           Texts(from.grid_columns, from.grid_column_count));
+        series.Reserve(from.point_count);
+        for (std::size_t i = 0; i < from.point_count; ++i) {
+            const qelstat_image_point& point = from.points[i];
+            series.Add(point.value, Text(point.label), point.label_date);
+        }
+    }
+}
+
+std::string WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        return "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
+    file.close();
+    return {};
+}
+
+std::string DrawInto(const qelstat_image_chart& chart) {
+    const std::string outputPath = Text(chart.output_path);
+    const QString path = QString::fromStdString(outputPath);
+    const auto type = ChartFileTypeOf(path);
+    if (!type)
+        return "cannot tell the image type of " + outputPath +
+               ": its name must end in .svg, .png or .pdf";
+    const QSize size(chart.width, chart.height);
+    if (size.isEmpty())
+        return "the chart size must be at least 1x1";
+
+    TChartModel model;
+    FillModel(model, chart);
+
+    const QByteArray bytes = EncodeChartFile(model, *type, size);
+    if (bytes.isEmpty()) {
+        if (*type == TChartFileType::Png)
+            return "cannot draw a chart of " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height()) + " pixels";
+        return "cannot draw the chart as " + ChartFileSuffix(*type).toStdString();
+    }
+    return WriteBytes(path, bytes);
+}
+
+std::string Draw(const qelstat_image_chart& chart) {
+    if (QCoreApplication::instance() != nullptr) {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+            return "chart images need a GUI application";
+        return DrawInto(chart);
+    }
+    // The headless tool draws without a display, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "qelstat-report";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    return DrawInto(chart);
+}
+
+void CopyMessage(const std::string& message, char* error, std::size_t errorSize) {
+    if (error == nullptr || errorSize == 0)
+        return;
+    const std::size_t size = std::min(message.size(), errorSize - 1);
+    std::memcpy(error, message.data(), size);
+    error[size] = '\0';
+}
+
+} // namespace
+} // namespace qel
+
+extern "C" __attribute__((visibility("default"))) unsigned qelstat_image_version(void) {
+    return QELSTAT_IMAGE_ABI_VERSION;
+}
+
+extern "C" __attribute__((visibility("default"))) int
+qelstat_image_write(const qelstat_image_chart* chart, char* error, size_t errorSize) {
+    std::string message;
+    try {
+        message = chart == nullptr ? "no chart to draw" : qel::Draw(*chart);
+    } catch (const std::bad_alloc&) {
+        message = "not enough memory to draw the chart";
+    } catch (const std::exception& e) {
+        message = std::string("cannot draw the chart: ") + e.what();
+    }
+    qel::CopyMessage(message, error, errorSize);
+    return message.empty() ? 0 : 1;
+}

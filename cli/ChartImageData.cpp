@@ -1,0 +1,64 @@
+#include "cli/ChartImageData.h"
+
+namespace qel {
+
+namespace {
+
+qelstat_image_text TextOf(const std::string& text) {
+    return {text.data(), text.size()};
+}
+
+std::vector<qelstat_image_text> TextsOf(const std::vector<std::string>& texts) {
+    std::vector<qelstat_image_text> result;
+    result.reserve(texts.size());
+    for (const std::string& text : texts)
+        result.push_back(TextOf(text));
+    return result;
+}
+
+} // namespace
+
+TChartImageData::TChartImageData(const TChartPlan& plan,
+                                 const std::array<TChartPoints, kSeriesSlots>& series,
+                                 const TNumberSymbols& symbols, int width, int height,
+                                 const std::string& outputPath)
+    : m_symbols(symbols) {
+    m_chart.title = TextOf(plan.Title);
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
+        const TSeriesPlan& planned = plan.Series[slot];
+        qelstat_image_series& out = m_chart.series[slot];
+        out.active = planned.Active ? 1 : 0;
+        out.retitled = planned.Retitled ? 1 : 0;
+        out.title = TextOf(planned.Title);
+        if (!planned.Active)
+            continue;
+        TSlotData& data = m_slots[slot];
+        const TChartPoints& points = series[slot];
+        data.Points.reserve(points.Points().size());
+        for (const TChartPoint& point : points.Points())
+            data.Points.push_back({point.Value, TextOf(point.Label), point.LabelDate});
+        data.GridRows = TextsOf(points.GridRows());
+        data.GridColumns = TextsOf(points.GridColumns());
+        out.points = data.Points.data();
+        out.point_count = data.Points.size();
+        out.grid_rows = data.GridRows.data();
+        out.grid_row_count = data.GridRows.size();
+        out.grid_columns = data.GridColumns.data();
+        out.grid_column_count = data.GridColumns.size();
+    }
+    m_chart.legend = plan.Legend ? 1 : 0;
+    m_chart.stacked = plan.Stacked ? 1 : 0;
+    m_chart.heat_map = plan.HeatMap ? 1 : 0;
+    m_chart.view_3d = plan.View3D ? 1 : 0;
+    m_chart.show_labels = plan.ShowLabels ? 1 : 0;
+    m_chart.grouping = static_cast<int>(plan.Grouping);
+    m_chart.decimal = TextOf(m_symbols.Decimal);
+    m_chart.group = TextOf(m_symbols.Group);
+    m_chart.minus = TextOf(m_symbols.Minus);
+    m_chart.zero = static_cast<unsigned>(m_symbols.Zero);
+    m_chart.width = width;
+    m_chart.height = height;
+    m_chart.output_path = TextOf(outputPath);
+}
+
+} // namespace qel

@@ -1,0 +1,42 @@
+// A filled chart as the image module takes it: the plan, the points of each active series, the
+// number signs, the size and the output file, held here while the module's plain view of them
+// is in use.
+#pragma once
+
+#include "charts/ChartPlan.h"
+#include "chartview/ImageModuleAbi.h"
+#include "cli/ChartPoints.h"
+#include "time/LocaleFormat.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace qel {
+
+class TChartImageData {
+public:
+    // series holds the points of each slot the plan makes active.
+    TChartImageData(const TChartPlan& plan, const std::array<TChartPoints, kSeriesSlots>& series,
+                    const TNumberSymbols& symbols, int width, int height,
+                    const std::string& outputPath);
+    TChartImageData(const TChartImageData&) = delete;
+    TChartImageData& operator=(const TChartImageData&) = delete;
+
+    // Points into this object and into the plan, the series and the output path it was made
+    // from, which must outlive it.
+    const qelstat_image_chart& Chart() const { return m_chart; }
+
+private:
+    struct TSlotData {
+        std::vector<qelstat_image_point> Points;
+        std::vector<qelstat_image_text> GridRows;
+        std::vector<qelstat_image_text> GridColumns;
+    };
+
+    std::array<TSlotData, kSeriesSlots> m_slots;
+    TNumberSymbols m_symbols;
+    qelstat_image_chart m_chart{};
+};
+
+} // namespace qel
