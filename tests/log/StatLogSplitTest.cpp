@@ -20,8 +20,9 @@ using test::TempFolder;
 using test::TimeZoneScope;
 
 constexpr std::size_t kChunk = TStatSessionCont::kChunkSize;
-constexpr std::uint64_t kNeverSplit = std::numeric_limits<std::uint64_t>::max();
-constexpr std::uint64_t kAlwaysSplit = 1;
+constexpr TStreamOptions kNeverSplit{std::numeric_limits<std::uint64_t>::max()};
+// Two threads and blocks of a few lines: many meeting points between the lanes.
+constexpr TStreamOptions kAlwaysSplit{1, 256};
 
 TStatSessionCont Numbered(std::size_t count, std::int32_t first) {
     TStatSessionCont sessions;

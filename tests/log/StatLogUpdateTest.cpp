@@ -2,9 +2,9 @@
 // bytes, whatever happened to the file in between; only what was added is read when the file
 // only grew.
 #include "log/StatLog.h"
-#include "tests/support/CaseName.h"
 #include "tests/log/StoreCompare.h"
 #include "tests/log/TempFile.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TimeZoneScope.h"
 #include "tools/LogGenerator.h"
 
@@ -48,7 +48,7 @@ struct UpdateCase {
     std::string CommandLine;
     std::string Initial;
     std::vector<Step> Steps;
-    std::uint64_t SplitFromBytes = TStatLog::kSplitFromBytes; // of the first reading
+    TStreamOptions FirstReading = {}; // of the first reading
 };
 
 void PrintTo(const UpdateCase& c, std::ostream* os) {
@@ -77,7 +77,7 @@ TEST_P(StatLogUpdateTest, EqualsAWholeReadingOfTheSameBytes) {
     const fs::path twin = folder.Path() / "twin.log"; // the same bytes, read whole
     std::string bytes = c.Initial;
     WriteFile(path, bytes, std::ios::trunc);
-    TStatLog store(path.string(), c.CommandLine, c.SplitFromBytes);
+    TStatLog store(path.string(), c.CommandLine, c.FirstReading);
 
     int number = 0;
     for (const Step& step : c.Steps) {
