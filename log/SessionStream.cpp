@@ -26,7 +26,7 @@ namespace qel {
 namespace {
 
 // Sessions a block of the one-thread reading holds before it is handed on.
-constexpr std::size_t kSequentialBlockSessions = 16384;
+constexpr std::size_t kSequentialBlockSessions = 4096;
 // What a lane's buffer of sessions holds before it grows: a block of typical lines.
 constexpr std::size_t kLineBytesExpected = 24;
 

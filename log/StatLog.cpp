@@ -190,12 +190,14 @@ TStatLog TStatLog::FromStream(int fd, std::string_view commandLine,
     return log;
 }
 
-// Likewise.
+// Likewise; read on the calling thread alone, as a caller that holds the text expects.
 TStatLog TStatLog::FromText(std::string_view text, std::string_view commandLine) {
     TStatLog log;
     log.TakeCommandLine(commandLine);
     TLogPartSink sink(log.m_log);
-    TakeLinesRead(StreamTextLines(text, sink, {.LookFor = log.CommandLineBegin()}), log.m_log);
+    TakeLinesRead(StreamTextLines(text, sink, {.LookFor = log.CommandLineBegin()},
+                                  {.TwoLanesFromBytes = std::numeric_limits<std::uint64_t>::max()}),
+                  log.m_log);
     log.CountCommandLineIfLoaded();
     return log;
 }

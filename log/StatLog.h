@@ -102,7 +102,7 @@ public:
     static TStatLog FromStream(int fd, std::string_view commandLine,
                                const TSkippedLineSink* onSkipped = nullptr);
 
-    // Loads a whole log held in memory, as if read from a file.
+    // Loads a whole log held in memory, as if read from a file, on the calling thread alone.
     static TStatLog FromText(std::string_view text, std::string_view commandLine);
 
     TStatLog(TStatLog&&) noexcept = default;
