@@ -280,27 +280,49 @@ std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text) {
     return values;
 }
 
-std::optional<TUsualLine> ReadUsualLine(std::string_view text) {
+namespace {
+
+// The usual line at first, within a text that ends at end: false for any other start.
+inline bool ReadUsualLineAt(const char* const first, const char* const end, TUsualLine& line) {
     // The shortest usual line and its line feed.
-    if (text.size() < 28)
-        return std::nullopt;
-    const char* const first = text.data();
-    const char* const end = first + text.size();
-    TUsualLine line;
-    if (!ReadTenDigitStamps(first, line.Values))
-        return std::nullopt;
+    if (end - first < 28 || !ReadTenDigitStamps(first, line.Values))
+        return false;
     const char* last = end - first >= 22 + 24 ? ReadShortCounts(first + 22, line.Values) : nullptr;
     if (last == nullptr)
         last = ReadCounts(first + 22, end, line.Values);
     if (last == nullptr || last == end)
-        return std::nullopt;
+        return false;
     if (*last == '\n')
         line.Length = static_cast<std::size_t>(last - first) + 1;
     else if (end - last >= 2 && last[0] == '\r' && last[1] == '\n')
         line.Length = static_cast<std::size_t>(last - first) + 2;
     else
+        return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<TUsualLine> ReadUsualLine(std::string_view text) {
+    TUsualLine line;
+    if (!ReadUsualLineAt(text.data(), text.data() + text.size(), line))
         return std::nullopt;
     return line;
+}
+
+std::size_t ReadUsualLines(std::string_view text, std::span<TUsualLine> lines) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::size_t count = 0;
+    while (count < lines.size()) {
+        TUsualLine& line = lines[count];
+        line.Values = {};
+        if (!ReadUsualLineAt(p, end, line))
+            break;
+        p += line.Length;
+        ++count;
+    }
+    return count;
 }
 
 TSessionLineValues ReadSessionLineTokens(std::string_view text) {

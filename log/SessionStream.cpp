@@ -76,12 +76,17 @@ public:
             const std::string_view lines = reader.BufferedLines();
             std::size_t used = 0;
             while (used < lines.size() && sessions.size() < limit) {
-                const std::optional<TUsualLine> line = ReadUsualLine(lines.substr(used));
-                if (!line)
+                const std::size_t wanted = std::min(m_usual.size(), limit - sessions.size());
+                const std::size_t count =
+                    ReadUsualLines(lines.substr(used), std::span(m_usual).first(wanted));
+                for (std::size_t i = 0; i < count; ++i) {
+                    const TUsualLine& line = m_usual[i];
+                    ++m_number;
+                    AddValues(line.Values, lines.substr(used, line.Length - 1), sessions);
+                    used += line.Length;
+                }
+                if (count < wanted)
                     break;
-                ++m_number;
-                AddValues(line->Values, lines.substr(used, line->Length - 1), sessions);
-                used += line->Length;
             }
             reader.Skip(used);
             if (used != 0 && used == lines.size())
@@ -134,7 +139,8 @@ private:
     }
 
     TLocalTimeConverter m_converter;
-    const DateTime m_lookFor; // NaN: nothing
+    std::array<TUsualLine, 256> m_usual; // the usual lines read at once, before their sessions
+    const DateTime m_lookFor;            // NaN: nothing
     const TSkippedLineSink* m_onSkipped;
     std::uint64_t m_number = 0; // of the last line read, counted from 1
     std::int64_t m_skipped = 0;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -244,6 +245,24 @@ TEST(StatLogUpdate, AppendingKeepsTheRecordsInPlace) {
 
 // A store that could not open its file, or came from text, is read whole on its first
 // update; the read state only tells of a file it read.
+// An addition large enough for two threads is read from the unfinished last line on, block by
+// block, and gives what one thread reading the whole file gives.
+TEST(StatLogUpdate, LargeAdditionIsReadOnTwoThreads) {
+    const TimeZoneScope zone("UTC");
+    const TempFolder folder;
+    const fs::path path = folder.Path() / "stats.log";
+    WriteFile(path, Generated(100, 3) + "946684800,9466", std::ios::trunc);
+    TStatLog store(path.string(), Line(7));
+    const std::string added = "88400,1,2,3\n" + Generated(200'000, 5) + "946684800";
+    ASSERT_GE(added.size(), TStatLog::kSplitFromBytes);
+    WriteFile(path, added, std::ios::app);
+    EXPECT_EQ(store.Update(path.string()), kAppended);
+    ExpectSameStore(
+        TStatLog(path.string(), Line(7), TStreamOptions{std::numeric_limits<std::uint64_t>::max()}),
+        store);
+    EXPECT_EQ(store.ReadState().Tail, TLineOutcome::Skipped);
+}
+
 TEST(StatLogUpdate, StoresWithoutAFileReadIsWhole) {
     const TimeZoneScope zone("UTC");
     const TempFolder folder;
