@@ -163,7 +163,8 @@ bool AllDigits(std::uint64_t word) {
 // places (2001-09-09 to 2286-11-20: the stamps of every log of this century). Read side by
 // side, without a digit count: the first eight digits of each from one word, the last two of
 // both from one more. False for anything else; the line holds at least 22 characters.
-bool ReadTenDigitStamps(const char* p, TSessionLineValues& values) {
+// Inlined into the loop over many usual lines, where a call per line would cost as much.
+[[gnu::always_inline]] inline bool ReadTenDigitStamps(const char* p, TSessionLineValues& values) {
     std::uint64_t begin = 0;
     std::uint64_t end = 0;
     std::uint16_t beginLast = 0;
@@ -223,7 +224,8 @@ unsigned FlagBits(std::uint64_t flags) {
 // ReadCounts for counts that end within 16 bytes, where at least 24 bytes can be read from p
 // on: the places of the first three non-digits found at once, then each count from one word.
 // Null when the counts are not plain or reach further, so that ReadCounts decides.
-const char* ReadShortCounts(const char* p, TSessionLineValues& values) {
+[[gnu::always_inline]] inline const char* ReadShortCounts(const char* p,
+                                                          TSessionLineValues& values) {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
     std::memcpy(&low, p, 8);
@@ -283,7 +285,8 @@ std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text) {
 namespace {
 
 // The usual line at first, within a text that ends at end: false for any other start.
-inline bool ReadUsualLineAt(const char* const first, const char* const end, TUsualLine& line) {
+[[gnu::always_inline]] inline bool ReadUsualLineAt(const char* const first, const char* const end,
+                                                   TUsualLine& line) {
     // The shortest usual line and its line feed.
     if (end - first < 28 || !ReadTenDigitStamps(first, line.Values))
         return false;

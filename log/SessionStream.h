@@ -60,7 +60,7 @@ struct TStreamOptions {
     // cores); smaller ones, and pipes, by the calling thread alone.
     std::uint64_t TwoLanesFromBytes = std::uint64_t{4} << 20;
     // The lines that begin in each stretch of this many bytes form one block.
-    std::size_t BlockBytes = std::size_t{1} << 20;
+    std::size_t BlockBytes = std::size_t{256} << 10;
 };
 
 // What to read of a log's lines besides their sessions.
