@@ -1,9 +1,9 @@
 // The indexes a period's pass looks at hold every session of the period, whatever the order of
-// the log, the command line, the reading in halves and the updates; they are few when the log
+// the log, the command line, the reading by two threads and the updates; they are few when the log
 // is in the order of its begins.
 #include "log/StatLog.h"
-#include "tests/support/CaseName.h"
 #include "tests/log/TempFile.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TimeZoneScope.h"
 
 #include <fstream>
@@ -56,7 +56,7 @@ TEST_P(StatLogPeriodRangeTest, HoldsEveryBeginOfThePeriod) {
     const RangeCase& c = GetParam();
     const TempFolder folder;
     const std::string path = folder.Write("stats.log", Lines(c.Log));
-    // Read in two halves from the smallest size on, so that their join is looked at too.
+    // Read by two threads in small blocks, so that their joins are looked at too.
     TStatLog store(path, c.CommandLine, TStreamOptions{1, 256});
     if (!c.Appended.empty()) {
         std::ofstream(path, std::ios::app | std::ios::binary) << Lines(c.Appended);

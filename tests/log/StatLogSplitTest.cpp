@@ -1,5 +1,5 @@
-// Large logs are read as two halves at once and joined: the store must be the one a reading
-// from start to end gives, wherever the halves meet.
+// Large logs are read by two threads, block by block, and joined: the store must be the one a
+// reading from start to end gives, wherever the blocks meet.
 #include "log/StatLog.h"
 #include "log/StatSessionCont.h"
 #include "tests/log/StoreCompare.h"
