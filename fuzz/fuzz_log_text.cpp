@@ -297,8 +297,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++i;
     }
     Check(log.EarliestBegin() == earliest);
-    Check(log.EarliestBegin() <= log.FirstBegin());
-    Check(log.CountInPeriod(0.0, 3e6) == log.Count());
+    Check(log.Sessions().empty() || log.EarliestBegin() <= log.Sessions().front().Begin);
+    // Every begin lies in [0, 3e6): a period that wide takes every session.
+    const qel::TIndexRange everything = log.MayBeginIn(0.0, 3e6);
+    Check(everything.First == 0 && everything.Last == log.Sessions().size());
 
     CheckFileLines(text);
     CheckStream(log, text, commandLine, data[0]);

@@ -163,7 +163,8 @@ bool AllDigits(std::uint64_t word) {
 // places (2001-09-09 to 2286-11-20: the stamps of every log of this century). Read side by
 // side, without a digit count: the first eight digits of each from one word, the last two of
 // both from one more. False for anything else; the line holds at least 22 characters.
-bool ReadTenDigitStamps(const char* p, TSessionLineValues& values) {
+// Inlined into the loop over many usual lines, where a call per line would cost as much.
+[[gnu::always_inline]] inline bool ReadTenDigitStamps(const char* p, TSessionLineValues& values) {
     std::uint64_t begin = 0;
     std::uint64_t end = 0;
     std::uint16_t beginLast = 0;
@@ -223,7 +224,8 @@ unsigned FlagBits(std::uint64_t flags) {
 // ReadCounts for counts that end within 16 bytes, where at least 24 bytes can be read from p
 // on: the places of the first three non-digits found at once, then each count from one word.
 // Null when the counts are not plain or reach further, so that ReadCounts decides.
-const char* ReadShortCounts(const char* p, TSessionLineValues& values) {
+[[gnu::always_inline]] inline const char* ReadShortCounts(const char* p,
+                                                          TSessionLineValues& values) {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
     std::memcpy(&low, p, 8);
@@ -280,27 +282,50 @@ std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text) {
     return values;
 }
 
-std::optional<TUsualLine> ReadUsualLine(std::string_view text) {
+namespace {
+
+// The usual line at first, within a text that ends at end: false for any other start.
+[[gnu::always_inline]] inline bool ReadUsualLineAt(const char* const first, const char* const end,
+                                                   TUsualLine& line) {
     // The shortest usual line and its line feed.
-    if (text.size() < 28)
-        return std::nullopt;
-    const char* const first = text.data();
-    const char* const end = first + text.size();
-    TUsualLine line;
-    if (!ReadTenDigitStamps(first, line.Values))
-        return std::nullopt;
+    if (end - first < 28 || !ReadTenDigitStamps(first, line.Values))
+        return false;
     const char* last = end - first >= 22 + 24 ? ReadShortCounts(first + 22, line.Values) : nullptr;
     if (last == nullptr)
         last = ReadCounts(first + 22, end, line.Values);
     if (last == nullptr || last == end)
-        return std::nullopt;
+        return false;
     if (*last == '\n')
         line.Length = static_cast<std::size_t>(last - first) + 1;
     else if (end - last >= 2 && last[0] == '\r' && last[1] == '\n')
         line.Length = static_cast<std::size_t>(last - first) + 2;
     else
+        return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<TUsualLine> ReadUsualLine(std::string_view text) {
+    TUsualLine line;
+    if (!ReadUsualLineAt(text.data(), text.data() + text.size(), line))
         return std::nullopt;
     return line;
+}
+
+std::size_t ReadUsualLines(std::string_view text, std::span<TUsualLine> lines) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::size_t count = 0;
+    while (count < lines.size()) {
+        TUsualLine& line = lines[count];
+        line.Values = {};
+        if (!ReadUsualLineAt(p, end, line))
+            break;
+        p += line.Length;
+        ++count;
+    }
+    return count;
 }
 
 TSessionLineValues ReadSessionLineTokens(std::string_view text) {

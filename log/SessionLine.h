@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace qel {
@@ -48,6 +49,9 @@ struct TUsualLine {
     std::size_t Length = 0;
 };
 std::optional<TUsualLine> ReadUsualLine(std::string_view text);
+// The usual lines that start the text, one after the other, up to lines.size() of them: each as
+// ReadUsualLine gives it. The number read; the text after them starts with another line.
+std::size_t ReadUsualLines(std::string_view text, std::span<TUsualLine> lines);
 
 // What ReadSessionLineTokens gives, by way of ReadPlainSessionLine where it applies.
 inline TSessionLineValues ReadSessionLine(std::string_view text) {

@@ -1,11 +1,13 @@
 #include "log/SessionStream.h"
 
-#include "time/LocalTimeConverter.h"
 #include "log/LogFile.h"
 #include "log/LogLineReader.h"
 #include "log/LogTexts.h"
 #include "log/SessionLine.h"
+#include "log/SkipReason.h"
+#include "time/LocalTimeConverter.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -24,7 +26,7 @@ namespace qel {
 namespace {
 
 // Sessions a block of the one-thread reading holds before it is handed on.
-constexpr std::size_t kSequentialBlockSessions = 16384;
+constexpr std::size_t kSequentialBlockSessions = 4096;
 // What a lane's buffer of sessions holds before it grows: a block of typical lines.
 constexpr std::size_t kLineBytesExpected = 24;
 
@@ -37,11 +39,20 @@ void HandOn(TSessionSink& sink, std::vector<TStatSessionDesc>& sessions) {
     sessions.clear();
 }
 
-// Turns log lines into sessions, with one converter for all of them, and notes whether a
-// session begins when the command-line session does.
+// Where the reading of a part of a source ended: the store reads on from there.
+struct TPartEnd {
+    std::uint64_t End = 0;
+    std::uint64_t TailStart = 0;
+    TLineOutcome Tail = TLineOutcome::Ignored;
+};
+
+// Turns log lines into sessions, with one converter for all of them; counts the lines that are
+// no session, tells of them when asked to, and notes whether a session begins at the begin
+// looked for. This is the one loop over a log's lines.
 class TLineParser {
 public:
-    explicit TLineParser(DateTime lookFor) : m_lookFor(lookFor) {}
+    TLineParser(DateTime lookFor, const TSkippedLineSink* onSkipped)
+        : m_lookFor(lookFor), m_onSkipped(onSkipped) {}
 
     // Whether a session added since the last call begins at the begin looked for.
     bool TakeHeld() {
@@ -49,21 +60,11 @@ public:
         m_held = false;
         return held;
     }
-
-    // A line of the file: blank lines and comments hold no session.
-    void AddLine(std::string_view line, std::vector<TStatSessionDesc>& sessions) {
-        std::size_t first = 0;
-        while (first < line.size() && IsCLocaleSpace(line[first]))
-            ++first;
-        // A NUL ends the line as it would end a C string.
-        if (first == line.size() || line[first] == ';' || line[first] == '\0')
-            return;
-        AddText(line.substr(first), sessions);
-    }
-
-    // A session line as it is.
-    void AddText(std::string_view text, std::vector<TStatSessionDesc>& sessions) {
-        AddValues(ReadSessionLine(text), sessions);
+    // The lines added since the last call that were no session.
+    std::int64_t TakeSkipped() {
+        const std::int64_t skipped = m_skipped;
+        m_skipped = 0;
+        return skipped;
     }
 
     // The reader's lines until the sessions reach limit: the usual lines straight from its
@@ -75,11 +76,17 @@ public:
             const std::string_view lines = reader.BufferedLines();
             std::size_t used = 0;
             while (used < lines.size() && sessions.size() < limit) {
-                const std::optional<TUsualLine> line = ReadUsualLine(lines.substr(used));
-                if (!line)
+                const std::size_t wanted = std::min(m_usual.size(), limit - sessions.size());
+                const std::size_t count =
+                    ReadUsualLines(lines.substr(used), std::span(m_usual).first(wanted));
+                for (std::size_t i = 0; i < count; ++i) {
+                    const TUsualLine& line = m_usual[i];
+                    ++m_number;
+                    AddValues(line.Values, lines.substr(used, line.Length - 1), sessions);
+                    used += line.Length;
+                }
+                if (count < wanted)
                     break;
-                AddValues(line->Values, sessions);
-                used += line->Length;
             }
             reader.Skip(used);
             if (used != 0 && used == lines.size())
@@ -89,45 +96,62 @@ public:
             const std::optional<std::string_view> line = reader.Next();
             if (!line)
                 return false;
-            AddLine(*line, sessions);
+            ++m_number;
+            m_lastOutcome = AddLine(*line, sessions);
         }
         return true;
     }
 
+    // Where the reader's lines ended, once it has no more; offsets moved by base.
+    TPartEnd EndOf(const TLogLineReader& reader, std::uint64_t base) const {
+        TPartEnd end;
+        end.End = base + reader.Position();
+        end.TailStart = reader.LineEnded() ? end.End : base + reader.LineStart();
+        end.Tail = reader.LineEnded() ? TLineOutcome::Ignored : m_lastOutcome;
+        return end;
+    }
+
 private:
-    void AddValues(const TSessionLineValues& values, std::vector<TStatSessionDesc>& sessions) {
+    // A line of the file: blank lines and comments hold no session.
+    TLineOutcome AddLine(std::string_view line, std::vector<TStatSessionDesc>& sessions) {
+        std::size_t first = 0;
+        while (first < line.size() && IsCLocaleSpace(line[first]))
+            ++first;
+        // A NUL ends the line as it would end a C string.
+        if (first == line.size() || line[first] == ';' || line[first] == '\0')
+            return TLineOutcome::Ignored;
+        return AddValues(ReadSessionLine(line.substr(first)), line, sessions);
+    }
+
+    TLineOutcome AddValues(const TSessionLineValues& values, std::string_view wholeLine,
+                           std::vector<TStatSessionDesc>& sessions) {
         const TStatSessionDesc session =
             MakeSession(values, [this](CalendarSeconds t) { return m_converter.Convert(t); });
-        if (session.IsValid()) {
-            sessions.push_back(session);
-            m_held = m_held || session.Begin == m_lookFor;
+        if (!session.IsValid()) {
+            ++m_skipped;
+            if (m_onSkipped != nullptr)
+                (*m_onSkipped)({m_number, SkipReason(values, session), wholeLine});
+            return TLineOutcome::Skipped;
         }
+        sessions.push_back(session);
+        m_held = m_held || session.Begin == m_lookFor;
+        return TLineOutcome::Session;
     }
 
     TLocalTimeConverter m_converter;
-    DateTime m_lookFor; // NaN: nothing
+    std::array<TUsualLine, 256> m_usual; // the usual lines read at once, before their sessions
+    const DateTime m_lookFor;            // NaN: nothing
+    const TSkippedLineSink* m_onSkipped;
+    std::uint64_t m_number = 0; // of the last line read, counted from 1
+    std::int64_t m_skipped = 0;
     bool m_held = false;
+    TLineOutcome m_lastOutcome = TLineOutcome::Ignored; // of the last line read one by one
 };
 
-// The command-line session, as the store reads it: its first kCommandLineLength characters as
-// one session line; no value when they hold no valid session.
-std::optional<TStatSessionDesc> CommandSession(std::string_view commandLine) {
-    const TStatSessionDesc session(commandLine.substr(0, kCommandLineLength));
-    if (!session.IsValid())
-        return std::nullopt;
-    return session;
-}
-
-// The begin that the reading looks for: the command-line session's, or NaN.
-DateTime LookFor(const std::optional<TStatSessionDesc>& command) {
-    return command ? command->Begin : std::numeric_limits<DateTime>::quiet_NaN();
-}
-
-// The command-line session last, after a reading that ended well, unless a session of the log
-// begins when it does (then the log holds it already).
+// The command-line session last, when the rule counts it.
 TLoadStatus AddCommandLine(TLoadStatus status, const std::optional<TStatSessionDesc>& command,
                            bool held, TSessionSink& sink) {
-    if (status != TLoadStatus::Loaded || !command || held)
+    if (!CountsCommandLine(status, command.has_value(), held))
         return status;
     try {
         std::vector<TStatSessionDesc> sessions{*command};
@@ -150,46 +174,53 @@ TLoadStatus StatusOf(const std::exception_ptr& error) {
     }
 }
 
-// Reads everything on the calling thread, from the reader's lines.
-TLoadStatus ReadInOneLane(TLogLineReader& reader, std::string_view commandLine,
-                          TSessionSink& sink) {
-    const std::optional<TStatSessionDesc> command = CommandSession(commandLine);
-    bool held = false;
+// Reads everything on the calling thread, from the reader's lines; base is the reader's first
+// offset in the source.
+TLinesRead ReadInOneLane(TLogLineReader& reader, std::uint64_t base, const TLinesRequest& request,
+                         TSessionSink& sink) {
+    TLinesRead read;
     try {
-        TLineParser parser(LookFor(command));
+        TLineParser parser(request.LookFor, request.OnSkipped);
         std::vector<TStatSessionDesc> sessions;
         sessions.reserve(kSequentialBlockSessions);
-        while (parser.AddLines(reader, sessions, kSequentialBlockSessions)) {
+        bool more = true;
+        while (more) {
+            more = parser.AddLines(reader, sessions, kSequentialBlockSessions);
             HandOn(sink, sessions);
-            held = parser.TakeHeld() || held;
+            read.HoldsLookedFor = parser.TakeHeld() || read.HoldsLookedFor;
+            read.Skipped += parser.TakeSkipped();
         }
-        HandOn(sink, sessions);
-        held = parser.TakeHeld() || held;
+        const TPartEnd end = parser.EndOf(reader, base);
+        read.End = end.End;
+        read.TailStart = end.TailStart;
+        read.Tail = end.Tail;
     } catch (const std::bad_alloc&) {
-        return TLoadStatus::OutOfMemory;
+        read.Status = TLoadStatus::OutOfMemory;
     }
-    return AddCommandLine(TLoadStatus::Loaded, command, held, sink);
+    return read;
 }
 
-// The blocks of a regular file, read with pread so that two lanes share the descriptor.
+// The blocks of a regular file from a line's start on, read with pread so that two lanes
+// share the descriptor. Offsets are the file's.
 class TFileBlocks {
 public:
     struct Lane {
         explicit Lane(const TFileBlocks& blocks)
-            : Reader(blocks.m_fd, 0, std::uint64_t{0}, blocks.m_blockBytes) {}
+            : Reader(blocks.m_fd, blocks.m_from, std::uint64_t{0}, blocks.m_blockBytes) {}
         TLogLineReader Reader;
     };
 
-    TFileBlocks(int fd, std::uint64_t size, std::size_t blockBytes)
-        : m_fd(fd), m_size(size), m_blockBytes(blockBytes) {}
+    TFileBlocks(int fd, std::uint64_t from, std::uint64_t size, std::size_t blockBytes)
+        : m_fd(fd), m_from(from), m_size(size), m_blockBytes(blockBytes) {}
 
+    std::uint64_t Start() const { return m_from; }
     std::uint64_t Size() const { return m_size; }
 
     // The first line that begins at or after offset: just after a line feed. The size when no
     // line begins there; no value when the file cannot be read.
     std::optional<std::uint64_t> LineStart(std::uint64_t offset) const {
-        if (offset == 0)
-            return 0;
+        if (offset == m_from)
+            return offset;
         std::array<char, 4096> buffer{};
         for (std::uint64_t at = offset - 1; at < m_size;) {
             const ssize_t n = ::pread(m_fd, buffer.data(), buffer.size(), static_cast<off_t>(at));
@@ -205,17 +236,20 @@ public:
         return m_size;
     }
 
-    // The sessions of the lines from `from` up to `to` (no value: to the end of the file).
-    // False when a read error ended the lines.
+    // The sessions of the lines from `from` up to `to` (no value: to the end of the file), and
+    // where they ended. False when a read error ended the lines.
     bool ReadLines(Lane& lane, std::uint64_t from, std::optional<std::uint64_t> to,
-                   TLineParser& parser, std::vector<TStatSessionDesc>& sessions) const {
+                   TLineParser& parser, std::vector<TStatSessionDesc>& sessions,
+                   TPartEnd& end) const {
         lane.Reader.Restart(from, to);
         parser.AddLines(lane.Reader, sessions, std::numeric_limits<std::size_t>::max());
+        end = parser.EndOf(lane.Reader, 0);
         return !lane.Reader.ReadFailed();
     }
 
 private:
     int m_fd;
+    std::uint64_t m_from;
     std::uint64_t m_size;
     std::size_t m_blockBytes;
 };
@@ -229,6 +263,7 @@ public:
 
     explicit TTextBlocks(std::string_view text) : m_text(text) {}
 
+    std::uint64_t Start() const { return 0; }
     std::uint64_t Size() const { return m_text.size(); }
 
     std::optional<std::uint64_t> LineStart(std::uint64_t offset) const {
@@ -241,11 +276,12 @@ public:
     }
 
     bool ReadLines(Lane&, std::uint64_t from, std::optional<std::uint64_t> to, TLineParser& parser,
-                   std::vector<TStatSessionDesc>& sessions) const {
+                   std::vector<TStatSessionDesc>& sessions, TPartEnd& end) const {
         const auto first = static_cast<std::size_t>(from);
         const std::size_t last = to ? static_cast<std::size_t>(*to) : m_text.size();
         TLogLineReader reader(m_text.substr(first, last - first));
         parser.AddLines(reader, sessions, std::numeric_limits<std::size_t>::max());
+        end = parser.EndOf(reader, from);
         return true;
     }
 
@@ -254,23 +290,20 @@ private:
 };
 
 // Two lanes over the blocks of a source: block i holds the lines that begin in
-// [i * BlockBytes, (i + 1) * BlockBytes), the last one all lines to the end. A lane takes the
-// next block, reads and prepares it, waits for its turn, consumes it and passes the turn on. A
-// failure in a block (a read error, an exception) lets the blocks before it be consumed and no
-// block after it.
+// [Start + i * BlockBytes, Start + (i + 1) * BlockBytes), the last one all lines to the end. A
+// lane takes the next block, reads and prepares it, waits for its turn, consumes it and passes
+// the turn on. A failure in a block (a read error, an exception) lets the blocks before it be
+// consumed and no block after it.
 template <typename Source>
 class TTwoLaneReading {
 public:
     TTwoLaneReading(const Source& source, TSessionSink& sink, std::size_t blockBytes,
-                    DateTime lookFor)
-        : m_source(source), m_sink(sink), m_blockBytes(blockBytes), m_lookFor(lookFor),
-          m_blockCount((source.Size() + blockBytes - 1) / blockBytes) {}
+                    const TLinesRequest& request)
+        : m_source(source), m_sink(sink), m_blockBytes(blockBytes), m_lookFor(request.LookFor),
+          m_blockCount((source.Size() - source.Start() + blockBytes - 1) / blockBytes) {}
 
-    // Whether a consumed session begins at the begin looked for.
-    bool Held() const { return m_held; }
-
-    // False when no second thread could be started; then nothing has been read.
-    std::optional<TLoadStatus> Run() {
+    // No value when no second thread could be started; then nothing has been read.
+    std::optional<TLinesRead> Run() {
         std::array<std::exception_ptr, TSessionSink::kLanes> errors;
         {
             std::jthread second;
@@ -283,7 +316,8 @@ public:
         }
         // The first failure in file order decides; the other lane stopped after it.
         const std::exception_ptr& error = m_failedLane ? errors[*m_failedLane] : errors[0];
-        return StatusOf(error);
+        m_read.Status = StatusOf(error);
+        return m_read;
     }
 
 private:
@@ -291,7 +325,7 @@ private:
         std::exception_ptr error;
         std::optional<typename Source::Lane> state;
         std::vector<TStatSessionDesc> sessions;
-        TLineParser parser(m_lookFor);
+        TLineParser parser(m_lookFor, nullptr);
         try {
             state.emplace(m_source);
             sessions.reserve(m_blockBytes / kLineBytesExpected);
@@ -304,11 +338,14 @@ private:
                 break;
             bool complete = true;
             bool held = false;
+            std::int64_t skipped = 0;
+            std::optional<TPartEnd> end; // none when nothing of the block was read
             if (!error && !m_stop) {
                 try {
                     sessions.clear();
-                    complete = ReadBlock(block, *state, parser, sessions);
+                    complete = ReadBlock(block, *state, parser, sessions, end);
                     held = parser.TakeHeld();
+                    skipped = parser.TakeSkipped();
                     m_sink.Prepare(lane, sessions);
                 } catch (...) {
                     error = std::current_exception();
@@ -320,7 +357,13 @@ private:
                 if (!error) {
                     try {
                         m_sink.Consume(lane, sessions);
-                        m_held = m_held || held;
+                        m_read.HoldsLookedFor = m_read.HoldsLookedFor || held;
+                        m_read.Skipped += skipped;
+                        if (end) {
+                            m_read.End = end->End;
+                            m_read.TailStart = end->TailStart;
+                            m_read.Tail = end->Tail;
+                        }
                     } catch (...) {
                         error = std::current_exception();
                     }
@@ -340,21 +383,24 @@ private:
         return error;
     }
 
-    // The sessions of the lines that begin in the block; false after a read error.
+    // The sessions of the lines that begin in the block and where they ended; false after a
+    // read error.
     bool ReadBlock(std::uint64_t block, typename Source::Lane& state, TLineParser& parser,
-                   std::vector<TStatSessionDesc>& sessions) const {
-        const std::optional<std::uint64_t> from = m_source.LineStart(block * m_blockBytes);
+                   std::vector<TStatSessionDesc>& sessions, std::optional<TPartEnd>& end) const {
+        const std::uint64_t start = m_source.Start();
+        const std::optional<std::uint64_t> from = m_source.LineStart(start + block * m_blockBytes);
         std::optional<std::uint64_t> to;
         if (block + 1 < m_blockCount) {
-            to = m_source.LineStart((block + 1) * m_blockBytes);
+            to = m_source.LineStart(start + (block + 1) * m_blockBytes);
             if (!to)
                 return false;
         }
         if (!from)
             return false;
+        end = TPartEnd{*from, *from, TLineOutcome::Ignored};
         if (to && *from >= *to)
             return true;
-        return m_source.ReadLines(state, *from, to, parser, sessions);
+        return m_source.ReadLines(state, *from, to, parser, sessions, *end);
     }
 
     const Source& m_source;
@@ -366,26 +412,79 @@ private:
     std::atomic<std::uint64_t> m_turn{0};
     std::atomic<bool> m_stop{false};
     std::optional<std::size_t> m_failedLane; // written only in a lane's turn
-    bool m_held = false;                     // likewise
+    TLinesRead m_read;                       // likewise
 };
 
-bool TwoLanes(std::uint64_t size, const TStreamOptions& options) {
-    return size >= options.TwoLanesFromBytes && size > options.BlockBytes &&
-           std::thread::hardware_concurrency() >= 2;
+// Whether a source of size bytes is read by two lanes: only when nobody numbers its lines.
+bool TwoLanes(std::uint64_t size, const TLinesRequest& request, const TStreamOptions& options) {
+    return request.OnSkipped == nullptr && size >= options.TwoLanesFromBytes &&
+           size > options.BlockBytes && std::thread::hardware_concurrency() >= 2;
 }
 
 template <typename Source>
-std::optional<TLoadStatus> ReadInTwoLanes(const Source& source, std::string_view commandLine,
-                                          TSessionSink& sink, const TStreamOptions& options) {
-    const std::optional<TStatSessionDesc> command = CommandSession(commandLine);
-    TTwoLaneReading<Source> reading(source, sink, options.BlockBytes, LookFor(command));
-    const std::optional<TLoadStatus> status = reading.Run();
-    if (!status)
-        return std::nullopt;
-    return AddCommandLine(*status, command, reading.Held(), sink);
+std::optional<TLinesRead> ReadInTwoLanes(const Source& source, const TLinesRequest& request,
+                                         TSessionSink& sink, const TStreamOptions& options) {
+    TTwoLaneReading<Source> reading(source, sink, options.BlockBytes, request);
+    return reading.Run();
+}
+
+// The sessions of the log, then the command-line session when it counts.
+template <typename ReadLines>
+TLoadStatus StreamWithCommandLine(std::string_view commandLine, TSessionSink& sink,
+                                  ReadLines&& readLines) {
+    const std::optional<TStatSessionDesc> command = CommandLineSession(commandLine);
+    TLinesRequest request;
+    if (command)
+        request.LookFor = command->Begin;
+    const TLinesRead read = readLines(request);
+    return AddCommandLine(read.Status, command, read.HoldsLookedFor, sink);
 }
 
 } // namespace
+
+std::optional<TStatSessionDesc> CommandLineSession(std::string_view commandLine) {
+    const TStatSessionDesc session(commandLine.substr(0, kCommandLineLength));
+    if (!session.IsValid())
+        return std::nullopt;
+    return session;
+}
+
+TLinesRead StreamLogLines(int fd, TSessionSink& sink, const TLinesRequest& request,
+                          const TStreamOptions& options) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const auto size = static_cast<std::uint64_t>(info.st_size);
+        const std::uint64_t from = std::min(request.From, size);
+        if (TwoLanes(size - from, request, options)) {
+            if (std::optional<TLinesRead> read = ReadInTwoLanes(
+                    TFileBlocks(fd, from, size, options.BlockBytes), request, sink, options))
+                return *read;
+        }
+        try {
+            TLogLineReader reader(fd, from, std::nullopt);
+            return ReadInOneLane(reader, 0, request, sink);
+        } catch (const std::bad_alloc&) {
+            return {.Status = TLoadStatus::OutOfMemory};
+        }
+    }
+    try {
+        TLogLineReader reader(fd);
+        return ReadInOneLane(reader, 0, request, sink);
+    } catch (const std::bad_alloc&) {
+        return {.Status = TLoadStatus::OutOfMemory};
+    }
+}
+
+TLinesRead StreamTextLines(std::string_view text, TSessionSink& sink, const TLinesRequest& request,
+                           const TStreamOptions& options) {
+    if (TwoLanes(text.size(), request, options)) {
+        if (std::optional<TLinesRead> read =
+                ReadInTwoLanes(TTextBlocks(text), request, sink, options))
+            return *read;
+    }
+    TLogLineReader reader(text);
+    return ReadInOneLane(reader, 0, request, sink);
+}
 
 TLoadStatus StreamLogFile(const std::string& path, std::string_view commandLine, TSessionSink& sink,
                           const TStreamOptions& options) {
@@ -397,38 +496,16 @@ TLoadStatus StreamLogFile(const std::string& path, std::string_view commandLine,
 
 TLoadStatus StreamLogDescriptor(int fd, std::string_view commandLine, TSessionSink& sink,
                                 const TStreamOptions& options) {
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        const auto size = static_cast<std::uint64_t>(info.st_size);
-        if (TwoLanes(size, options)) {
-            if (const std::optional<TLoadStatus> status = ReadInTwoLanes(
-                    TFileBlocks(fd, size, options.BlockBytes), commandLine, sink, options))
-                return *status;
-        }
-        try {
-            TLogLineReader reader(fd, 0, std::nullopt);
-            return ReadInOneLane(reader, commandLine, sink);
-        } catch (const std::bad_alloc&) {
-            return TLoadStatus::OutOfMemory;
-        }
-    }
-    try {
-        TLogLineReader reader(fd);
-        return ReadInOneLane(reader, commandLine, sink);
-    } catch (const std::bad_alloc&) {
-        return TLoadStatus::OutOfMemory;
-    }
+    return StreamWithCommandLine(commandLine, sink, [&](const TLinesRequest& request) {
+        return StreamLogLines(fd, sink, request, options);
+    });
 }
 
 TLoadStatus StreamLogText(std::string_view text, std::string_view commandLine, TSessionSink& sink,
                           const TStreamOptions& options) {
-    if (TwoLanes(text.size(), options)) {
-        if (const std::optional<TLoadStatus> status =
-                ReadInTwoLanes(TTextBlocks(text), commandLine, sink, options))
-            return *status;
-    }
-    TLogLineReader reader(text);
-    return ReadInOneLane(reader, commandLine, sink);
+    return StreamWithCommandLine(commandLine, sink, [&](const TLinesRequest& request) {
+        return StreamTextLines(text, sink, request, options);
+    });
 }
 
 } // namespace qel

@@ -1,18 +1,35 @@
-// The valid sessions of a log handed on block by block in file order, without being stored. A
-// large file is read by two threads at once: each reads and parses its next block while the
-// blocks before it are consumed, one after the other, in file order.
+// The one reader of the session log: the valid sessions of a log handed on block by block in
+// file order, without being stored, and what the other lines were. A large file is read by two
+// threads at once: each reads and parses its next block while the blocks before it are
+// consumed, one after the other, in file order. The store is one of its sinks.
 #pragma once
 
 #include "log/LoadStatus.h"
 #include "log/StatSession.h"
+#include "time/DateTime.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace qel {
+
+// A line that is neither a session, a comment nor blank.
+struct TSkippedLine {
+    std::uint64_t Number = 0; // counted from 1; 0 for the command line
+    std::string_view Reason;  // why it is no session, in a few words
+    std::string_view Text;    // as read: without its line feed, cut to the longest line read
+};
+using TSkippedLineSink = std::function<void(const TSkippedLine&)>;
+
+// What the last line of a file gave when it had no line feed: that line is read again from
+// its beginning when the file grows.
+enum class TLineOutcome : std::uint8_t { Ignored, Session, Skipped };
 
 // Takes the sessions of a stream. Each block of sessions goes first to Prepare, on the thread
 // that read it and beside the other thread's work, then to Consume once every block before it
@@ -43,8 +60,50 @@ struct TStreamOptions {
     // cores); smaller ones, and pipes, by the calling thread alone.
     std::uint64_t TwoLanesFromBytes = std::uint64_t{4} << 20;
     // The lines that begin in each stretch of this many bytes form one block.
-    std::size_t BlockBytes = std::size_t{1} << 20;
+    std::size_t BlockBytes = std::size_t{256} << 10;
 };
+
+// What to read of a log's lines besides their sessions.
+struct TLinesRequest {
+    // Of a regular file: where the first line read begins (the store's update reads on from
+    // where it stopped). Other sources are read from where they stand.
+    std::uint64_t From = 0;
+    // The begin to look for among the sessions (TLinesRead::HoldsLookedFor); NaN: none.
+    DateTime LookFor = std::numeric_limits<DateTime>::quiet_NaN();
+    // Hears of every skipped line in file order, with its number; the lines are then read by
+    // the calling thread alone, so that they can be numbered.
+    const TSkippedLineSink* OnSkipped = nullptr;
+};
+
+// How a reading of a log's lines ended, and what its lines other than sessions were.
+struct TLinesRead {
+    TLoadStatus Status = TLoadStatus::Loaded;
+    std::int64_t Skipped = 0;    // lines that were neither sessions, comments nor blank
+    bool HoldsLookedFor = false; // a session begins at the begin looked for
+    std::uint64_t End = 0;       // just past the last byte read, as an offset into the source
+    std::uint64_t TailStart = 0; // where an unfinished last line begins; End when there is none
+    TLineOutcome Tail = TLineOutcome::Ignored; // what that unfinished line gave
+};
+
+// The lines of the log open at fd, without the command line: a regular file from
+// request.From, anything else from where it stands. The caller keeps and closes fd. A read
+// error ends the lines as the end of the file does.
+TLinesRead StreamLogLines(int fd, TSessionSink& sink, const TLinesRequest& request,
+                          const TStreamOptions& options = {});
+// The same for a whole log held in memory (request.From is not used).
+TLinesRead StreamTextLines(std::string_view text, TSessionSink& sink, const TLinesRequest& request,
+                           const TStreamOptions& options = {});
+
+// The command-line session: its text's first kCommandLineLength characters read as one session
+// line, as a line of the log is read but without the comment and blank rules; no value when
+// they hold no valid session.
+std::optional<TStatSessionDesc> CommandLineSession(std::string_view commandLine);
+
+// The rule of the command-line session: it counts, as the last session, after a reading that
+// ended well, unless a session of the log begins when it does (then the log holds it already).
+inline bool CountsCommandLine(TLoadStatus status, bool isSession, bool heldByLog) {
+    return status == TLoadStatus::Loaded && isSession && !heldByLog;
+}
 
 // The sessions of the log at path, then the command-line text as one more line (without the
 // comment and blank rules), as the store reads them. CannotOpen, with nothing consumed, when

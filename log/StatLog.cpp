@@ -1,21 +1,16 @@
 #include "log/StatLog.h"
 
-#include "time/LocalTimeConverter.h"
 #include "log/LogFile.h"
-#include "log/LogLineReader.h"
 #include "log/LogTexts.h"
 #include "log/SessionLine.h"
 #include "log/SkipReason.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <fcntl.h>
+#include <limits>
 #include <new>
 #include <optional>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace qel {
@@ -23,27 +18,6 @@ namespace qel {
 namespace {
 
 constexpr DateTime kLookForNothing = std::numeric_limits<DateTime>::quiet_NaN();
-
-// Where the second half of a file begins: just after the first line feed from its middle on.
-// No value when the file is too small, not a regular file, or has no line feed there.
-std::optional<std::uint64_t> SplitPoint(int fd, std::uint64_t splitFromBytes) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uint64_t>(info.st_size) < splitFromBytes ||
-        std::thread::hardware_concurrency() < 2)
-        return std::nullopt;
-    const auto size = static_cast<std::uint64_t>(info.st_size);
-    char buffer[4096];
-    for (std::uint64_t at = size / 2; at < size;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(at));
-        if (n <= 0)
-            return std::nullopt;
-        if (const void* lf = std::memchr(buffer, '\n', static_cast<std::size_t>(n)))
-            return at + static_cast<std::uint64_t>(static_cast<const char*>(lf) - buffer) + 1;
-        at += static_cast<std::uint64_t>(n);
-    }
-    return std::nullopt;
-}
 
 // Reads exactly size bytes at offset; false on an error or a shorter file.
 bool ReadAt(int fd, char* to, std::size_t size, std::uint64_t offset) {
@@ -108,80 +82,52 @@ TReadLine ReadCommandLine(std::string_view text) {
 
 } // namespace
 
-// Fills a part of a log: converts the stamps of all lines with one converter, keeps the
-// earliest begin and counts skipped lines while appending, and notes what an unfinished last
-// line gave.
-class TLogPartLoader {
-public:
-    TLogPartLoader(TLogPart& part, DateTime lookFor, const TSkippedLineSink* onSkipped = nullptr)
-        : m_part(part), m_lookFor(lookFor), m_onSkipped(onSkipped) {}
+namespace {
 
-    void ReadLines(TLogLineReader& reader) {
-        TLineOutcome outcome = TLineOutcome::Ignored;
-        for (;;) {
-            // The usual lines straight from the reader's buffer, without looking for their ends
-            // first; any other line, and an unfinished last one, line by line.
-            const std::string_view lines = reader.BufferedLines();
-            std::size_t used = 0;
-            while (used < lines.size()) {
-                const std::optional<TUsualLine> usual = ReadUsualLine(lines.substr(used));
-                if (!usual)
-                    break;
-                ++m_number;
-                Add(usual->Values, lines.substr(used, usual->Length - 1));
-                used += usual->Length;
-            }
-            reader.Skip(used);
-            if (used != 0 && used == lines.size())
-                continue;
-            const std::optional<std::string_view> line = reader.Next();
-            if (!line)
-                break;
-            ++m_number;
-            std::size_t first = 0;
-            while (first < line->size() && IsCLocaleSpace((*line)[first]))
-                ++first;
-            // A NUL ends the line as it would end a C string.
-            if (first == line->size() || (*line)[first] == ';' || (*line)[first] == '\0') {
-                outcome = TLineOutcome::Ignored;
-                continue;
-            }
-            outcome = Add(ReadSessionLine(line->substr(first)), *line);
+// Takes the sessions of a reading into a part of a log, in file order, noting the earliest
+// begin and whether they keep the order of their begins.
+class TLogPartSink final : public TSessionSink {
+public:
+    explicit TLogPartSink(TLogPart& part) : m_part(part) {}
+
+    void Consume(std::size_t, std::span<const TStatSessionDesc> sessions) override {
+        for (const TStatSessionDesc& session : sessions) {
+            m_part.Sessions.push_back(session);
+            m_part.InBeginOrder = m_part.InBeginOrder && !(session.Begin < m_lastBegin);
+            m_lastBegin = session.Begin;
+            m_part.EarliestBeforeLast = m_part.Earliest;
+            m_part.Earliest = std::min(m_part.Earliest, session.Begin);
         }
-        TLogReadState& read = m_part.Read;
-        read.End = reader.Position();
-        read.TailStart = reader.LineEnded() ? read.End : reader.LineStart();
-        read.Tail = reader.LineEnded() ? TLineOutcome::Ignored : outcome;
     }
 
 private:
-    TLineOutcome Add(const TSessionLineValues& values, std::string_view wholeLine) {
-        const TStatSessionDesc session =
-            MakeSession(values, [this](CalendarSeconds t) { return m_converter.Convert(t); });
-        if (!session.IsValid()) {
-            ++m_part.Skipped;
-            if (m_onSkipped != nullptr)
-                (*m_onSkipped)({m_number, SkipReason(values, session), wholeLine});
-            return TLineOutcome::Skipped;
-        }
-        m_part.Sessions.push_back(session);
-        m_part.InBeginOrder = m_part.InBeginOrder && !(session.Begin < m_lastBegin);
-        m_lastBegin = session.Begin;
-        m_part.EarliestBeforeLast = m_part.Earliest;
-        m_part.Earliest = std::min(m_part.Earliest, session.Begin);
-        m_part.HoldsLookedFor |= session.Begin == m_lookFor;
-        return TLineOutcome::Session;
-    }
-
     TLogPart& m_part;
-    const DateTime m_lookFor; // NaN: nothing
-    const TSkippedLineSink* m_onSkipped;
-    std::uint64_t m_number = 0;
     DateTime m_lastBegin = -std::numeric_limits<DateTime>::infinity();
-    TLocalTimeConverter m_converter;
 };
 
-namespace {
+void TakeLinesRead(const TLinesRead& read, TLogPart& part) {
+    part.Status = read.Status;
+    part.Skipped = read.Skipped;
+    part.HoldsLookedFor = read.HoldsLookedFor;
+    part.Read.End = read.End;
+    part.Read.TailStart = read.TailStart;
+    part.Read.Tail = read.Tail;
+}
+
+// The lines of the regular file at fd from request.From on, read into part by the session
+// stream; once they are all read, how far. Memory running out keeps what was read before.
+void ReadFilePart(int fd, const TLinesRequest& request, const TStreamOptions& options,
+                  TLogPart& part) {
+    TLogPartSink sink(part);
+    TakeLinesRead(StreamLogLines(fd, sink, request, options), part);
+    if (part.Status != TLoadStatus::Loaded)
+        return;
+    try {
+        CompleteReadState(fd, part.Read);
+    } catch (const std::bad_alloc&) {
+        part.Status = TLoadStatus::OutOfMemory;
+    }
+}
 
 // Whether the sessions of back, appended to the first count of front, keep the order of their
 // begins.
@@ -194,86 +140,18 @@ bool StaysInBeginOrder(const TLogPart& front, std::size_t count, const TLogPart&
 
 } // namespace
 
-namespace {
-
-// The second half is read into a part of its own on another thread, then appended: the
-// result is the part a reading from start to end gives. False, with nothing read, when no
-// thread can be started. A read error in the first half ends the reading there, as it would
-// have, and memory running out keeps what came before it.
-bool LoadHalves(int fd, std::uint64_t split, DateTime lookFor, TLogPart& part) {
-    TLogPart second;
-    bool secondFailed = false;
-    std::jthread worker;
-    try {
-        worker = std::jthread([&second, &secondFailed, fd, split, lookFor] {
-            try {
-                TLogPartLoader loader(second, lookFor);
-                TLogLineReader reader(fd, split, std::nullopt);
-                loader.ReadLines(reader);
-            } catch (const std::bad_alloc&) {
-                secondFailed = true;
-            }
-        });
-    } catch (const std::system_error&) {
-        return false; // no thread to be had: nothing is read yet, the caller reads it whole
-    }
-    bool firstComplete = false;
-    try {
-        TLogPartLoader loader(part, lookFor);
-        TLogLineReader reader(fd, 0, split);
-        loader.ReadLines(reader);
-        firstComplete = !reader.ReadFailed();
-    } catch (const std::bad_alloc&) {
-        part.Status = TLoadStatus::OutOfMemory;
-    }
-    worker.join();
-    if (!firstComplete)
-        return true;
-    if (secondFailed)
-        part.Status = TLoadStatus::OutOfMemory;
-    if (!second.Sessions.empty())
-        part.EarliestBeforeLast = std::min(part.Earliest, second.EarliestBeforeLast);
-    part.InBeginOrder = StaysInBeginOrder(part, part.Sessions.size(), second);
-    part.Sessions.Append(std::move(second.Sessions));
-    part.Earliest = std::min(part.Earliest, second.Earliest);
-    part.Skipped += second.Skipped;
-    part.HoldsLookedFor = part.HoldsLookedFor || second.HoldsLookedFor;
-    part.Read = std::move(second.Read);
-    return true;
-}
-
-// Reads the whole file into part; memory running out keeps what was read before.
-void LoadWhole(int fd, std::uint64_t splitFromBytes, DateTime lookFor,
-               const TSkippedLineSink* onSkipped, TLogPart& part) {
-    try {
-        const std::optional<std::uint64_t> split =
-            onSkipped == nullptr ? SplitPoint(fd, splitFromBytes) : std::nullopt;
-        if (!split || !LoadHalves(fd, *split, lookFor, part)) {
-            TLogPartLoader loader(part, lookFor, onSkipped);
-            TLogLineReader reader(fd);
-            loader.ReadLines(reader);
-        }
-        if (part.Status == TLoadStatus::Loaded)
-            CompleteReadState(fd, part.Read);
-    } catch (const std::bad_alloc&) {
-        part.Status = TLoadStatus::OutOfMemory;
-    }
-}
-
-} // namespace
-
 TStatLog::TStatLog(const std::string& path, std::string_view commandLine)
-    : TStatLog(path, commandLine, kSplitFromBytes) {}
+    : TStatLog(path, commandLine, TStreamOptions{}) {}
 
 TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
-                   std::uint64_t splitFromBytes) {
+                   const TStreamOptions& options) {
     TakeCommandLine(commandLine);
     const TFileDescriptor file(OpenRegularFile(path));
     if (file.Get() < 0) {
         m_log.Status = TLoadStatus::CannotOpen;
         return;
     }
-    LoadWhole(file.Get(), splitFromBytes, CommandLineBegin(), nullptr, m_log);
+    ReadFilePart(file.Get(), {.LookFor = CommandLineBegin()}, options, m_log);
     CountCommandLineIfLoaded();
 }
 
@@ -285,7 +163,7 @@ TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
         m_log.Status = TLoadStatus::CannotOpen;
         return;
     }
-    LoadWhole(file.Get(), kSplitFromBytes, CommandLineBegin(), &onSkipped, m_log);
+    ReadFilePart(file.Get(), {.LookFor = CommandLineBegin(), .OnSkipped = &onSkipped}, {}, m_log);
     CountCommandLineIfLoaded();
     TellSkippedCommandLine(onSkipped);
 }
@@ -297,37 +175,30 @@ void TStatLog::TellSkippedCommandLine(const TSkippedLineSink& onSkipped) const {
         onSkipped({0, line.SkipReason, m_commandText});
 }
 
-TStatLog TStatLog::FromStream(int fd, std::string_view commandLine,
-                              const TSkippedLineSink* onSkipped) {
-    try {
-        TLogLineReader reader(fd);
-        return FromReader(reader, commandLine, onSkipped);
-    } catch (const std::bad_alloc&) { // no buffer to read into
-        TStatLog log;
-        log.m_log.Status = TLoadStatus::OutOfMemory;
-        return log;
-    }
-}
-
-TStatLog TStatLog::FromText(std::string_view text, std::string_view commandLine) {
-    TLogLineReader reader(text);
-    return FromReader(reader, commandLine, nullptr);
-}
-
 // A log that is no file: the next update reads the path given to it whole.
-TStatLog TStatLog::FromReader(TLogLineReader& reader, std::string_view commandLine,
+TStatLog TStatLog::FromStream(int fd, std::string_view commandLine,
                               const TSkippedLineSink* onSkipped) {
     TStatLog log;
     log.TakeCommandLine(commandLine);
-    try {
-        TLogPartLoader loader(log.m_log, log.CommandLineBegin(), onSkipped);
-        loader.ReadLines(reader);
-    } catch (const std::bad_alloc&) {
-        log.m_log.Status = TLoadStatus::OutOfMemory;
-    }
+    TLogPartSink sink(log.m_log);
+    TakeLinesRead(
+        StreamLogLines(fd, sink, {.LookFor = log.CommandLineBegin(), .OnSkipped = onSkipped}),
+        log.m_log);
     log.CountCommandLineIfLoaded();
     if (onSkipped != nullptr)
         log.TellSkippedCommandLine(*onSkipped);
+    return log;
+}
+
+// Likewise; read on the calling thread alone, as a caller that holds the text expects.
+TStatLog TStatLog::FromText(std::string_view text, std::string_view commandLine) {
+    TStatLog log;
+    log.TakeCommandLine(commandLine);
+    TLogPartSink sink(log.m_log);
+    TakeLinesRead(StreamTextLines(text, sink, {.LookFor = log.CommandLineBegin()},
+                                  {.TwoLanesFromBytes = std::numeric_limits<std::uint64_t>::max()}),
+                  log.m_log);
+    log.CountCommandLineIfLoaded();
     return log;
 }
 
@@ -339,7 +210,7 @@ void TStatLog::TakeCommandLine(std::string_view text) {
 // After a load: the command line counts unless the log holds its begin or was not all read.
 void TStatLog::CountCommandLineIfLoaded() {
     m_commandHeld = m_command.IsValid() && m_log.HoldsLookedFor;
-    if (m_log.Status != TLoadStatus::Loaded || !m_command.IsValid() || m_commandHeld)
+    if (!CountsCommandLine(m_log.Status, m_command.IsValid(), m_commandHeld))
         return;
     try {
         m_log.Sessions.push_back(m_command);
@@ -375,7 +246,7 @@ bool TStatLog::SetCommandLine(std::string_view text) {
             index += count;
         });
     }
-    const bool counted = session.IsValid() && !held && m_log.Status == TLoadStatus::Loaded;
+    const bool counted = CountsCommandLine(m_log.Status, session.IsValid(), held);
     try {
         TStatSessionCont last;
         if (counted)
@@ -401,27 +272,25 @@ TLogChanges TStatLog::ReadChanges(const std::string& path, const TLogReadState& 
         return changes;
     }
     TLogPart& part = changes.m_part;
+    std::optional<std::uint64_t> size;
     try {
-        const std::optional<std::uint64_t> size = GrownSize(file.Get(), from);
-        if (!size) {
-            LoadWhole(file.Get(), kSplitFromBytes, lookedFor, nullptr, part);
-            changes.m_result = part.Status == TLoadStatus::Loaded ? TUpdateResult::Reloaded
-                                                                  : TUpdateResult::OutOfMemory;
-            return changes;
-        }
-        if (*size == from.End) {
-            changes.m_result = TUpdateResult::Unchanged;
-            return changes;
-        }
-        // An unfinished last line is read again from its beginning, with what follows it.
-        TLogPartLoader loader(part, lookedFor);
-        TLogLineReader reader(file.Get(), from.TailStart, std::nullopt);
-        loader.ReadLines(reader);
-        CompleteReadState(file.Get(), part.Read);
-        changes.m_result = TUpdateResult::Appended;
+        size = GrownSize(file.Get(), from);
     } catch (const std::bad_alloc&) {
         changes.m_result = TUpdateResult::OutOfMemory;
+        return changes;
     }
+    if (size && *size == from.End) {
+        changes.m_result = TUpdateResult::Unchanged;
+        return changes;
+    }
+    // An unfinished last line is read again from its beginning, with what follows it; a file
+    // that did not only grow is read again whole.
+    const std::uint64_t readFrom = size ? from.TailStart : 0;
+    ReadFilePart(file.Get(), {.From = readFrom, .LookFor = lookedFor}, {}, part);
+    if (part.Status != TLoadStatus::Loaded)
+        changes.m_result = TUpdateResult::OutOfMemory;
+    else
+        changes.m_result = size ? TUpdateResult::Appended : TUpdateResult::Reloaded;
     return changes;
 }
 
@@ -467,7 +336,7 @@ TUpdateResult TStatLog::AppendPart(TLogPart&& part, DateTime lookedFor) {
             held = m_log.Sessions[i].Begin == m_command.Begin;
     }
     held = held || HoldsCommandLine(part, lookedFor);
-    const bool counted = m_command.IsValid() && !held;
+    const bool counted = CountsCommandLine(TLoadStatus::Loaded, m_command.IsValid(), held);
     const std::size_t added = part.Sessions.size();
     const bool inBeginOrder = StaysInBeginOrder(m_log, keep, part);
     try {
@@ -491,7 +360,7 @@ TUpdateResult TStatLog::AppendPart(TLogPart&& part, DateTime lookedFor) {
 
 TUpdateResult TStatLog::ReplaceLog(TLogPart&& part, DateTime lookedFor) {
     const bool held = HoldsCommandLine(part, lookedFor);
-    const bool counted = m_command.IsValid() && !held;
+    const bool counted = CountsCommandLine(TLoadStatus::Loaded, m_command.IsValid(), held);
     try {
         if (counted)
             part.Sessions.push_back(m_command);
@@ -502,15 +371,6 @@ TUpdateResult TStatLog::ReplaceLog(TLogPart&& part, DateTime lookedFor) {
     m_commandHeld = held;
     m_commandCounted = counted;
     return TUpdateResult::Reloaded;
-}
-
-std::int64_t TStatLog::CountInPeriod(DateTime a, DateTime b) const {
-    std::int64_t count = 0;
-    m_log.Sessions.ForEachRun([&](const TStatSessionDesc* first, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i)
-            count += (a <= first[i].Begin && first[i].Begin < b) ? 1 : 0;
-    });
-    return count;
 }
 
 TIndexRange TStatLog::MayBeginIn(DateTime a, DateTime b) const {
@@ -536,10 +396,6 @@ TIndexRange TStatLog::MayBeginIn(DateTime a, DateTime b) const {
     if (m_commandCounted && m_command.Begin >= a && m_command.Begin < b)
         range.Last = count;
     return range;
-}
-
-DateTime TStatLog::FirstBegin() const {
-    return m_log.Sessions.empty() ? kEmptyStoreBegin : m_log.Sessions.front().Begin;
 }
 
 DateTime TStatLog::EarliestBegin() const {

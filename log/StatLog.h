@@ -3,20 +3,18 @@
 // a new command-line session when a later start hands one over.
 #pragma once
 
-#include "time/DateTime.h"
 #include "log/LoadStatus.h"
+#include "log/SessionStream.h"
 #include "log/StatSessionCont.h"
+#include "time/DateTime.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
 
 namespace qel {
-
-class TLogLineReader;
 
 // What bringing the store up to date with its file did.
 enum class TUpdateResult {
@@ -26,18 +24,6 @@ enum class TUpdateResult {
     CannotOpen,  // the file could not be opened: the store is as it was
     OutOfMemory, // memory ran out: the store is as it was
 };
-
-// A line that is neither a session, a comment nor blank.
-struct TSkippedLine {
-    std::uint64_t Number = 0; // counted from 1; 0 for the command line
-    std::string_view Reason;  // why it is no session, in a few words
-    std::string_view Text;    // as read: without its line feed, cut to the longest line read
-};
-using TSkippedLineSink = std::function<void(const TSkippedLine&)>;
-
-// What the last line of a file gave when it had no line feed: that line is read again from
-// its beginning when the file grows.
-enum class TLineOutcome : std::uint8_t { Ignored, Session, Skipped };
 
 // How far a file was read: enough to tell later whether it has only grown since.
 struct TLogReadState {
@@ -98,18 +84,17 @@ public:
 
     // Loads the file at path, then the command-line text as one more session line. Never
     // throws: a path that cannot be opened or is not a regular file gives an empty store and
-    // the status CannotOpen.
+    // the status CannotOpen. The session stream reads it (large files on two threads).
     TStatLog(const std::string& path, std::string_view commandLine);
-    // The same; a regular file of at least splitFromBytes is read as two halves at once, on
-    // two threads where the machine has two cores, and gives the same store.
-    TStatLog(const std::string& path, std::string_view commandLine, std::uint64_t splitFromBytes);
+    // The same, read with the given options: the same store whatever they are.
+    TStatLog(const std::string& path, std::string_view commandLine, const TStreamOptions& options);
     // The same, read line by line on this thread; onSkipped hears of every skipped line in
     // order, and last of a command line that is not empty and no session.
     TStatLog(const std::string& path, std::string_view commandLine,
              const TSkippedLineSink& onSkipped);
 
-    // Files from this size on are read in two halves at once by the plain constructor.
-    static constexpr std::uint64_t kSplitFromBytes = std::uint64_t{4} << 20;
+    // Files from this size on are read by two threads at once.
+    static constexpr std::uint64_t kSplitFromBytes = TStreamOptions{}.TwoLanesFromBytes;
 
     // Loads a log from an open stream (a pipe, say) to its end, then the command-line text.
     // The caller keeps the descriptor and closes it.
@@ -117,21 +102,17 @@ public:
     static TStatLog FromStream(int fd, std::string_view commandLine,
                                const TSkippedLineSink* onSkipped = nullptr);
 
-    // Loads a whole log held in memory, as if read from a file.
+    // Loads a whole log held in memory, as if read from a file, on the calling thread alone.
     static TStatLog FromText(std::string_view text, std::string_view commandLine);
 
     TStatLog(TStatLog&&) noexcept = default;
     TStatLog& operator=(TStatLog&&) noexcept = default;
 
     std::int64_t Count() const { return static_cast<std::int64_t>(m_log.Sessions.size()); }
-    // Sessions whose Begin lies in [a, b).
-    std::int64_t CountInPeriod(DateTime a, DateTime b) const;
     // The indexes that hold every session whose Begin lies in [a, b), and maybe others: found
     // by halving when the log's sessions are in the order of their begins, as the editor
     // writes them, else all. A period's pass over a large store looks at these alone.
     TIndexRange MayBeginIn(DateTime a, DateTime b) const;
-    // Begin of the first session in store order; 1999-11-01 00:00 for an empty store.
-    DateTime FirstBegin() const;
     // The earliest Begin of all sessions, whatever their order; 1999-11-01 for an empty store.
     DateTime EarliestBegin() const;
     const TStatSessionCont& Sessions() const { return m_log.Sessions; }
@@ -168,8 +149,6 @@ public:
 
 private:
     TStatLog() = default;
-    static TStatLog FromReader(TLogLineReader& reader, std::string_view commandLine,
-                               const TSkippedLineSink* onSkipped);
     void TellSkippedCommandLine(const TSkippedLineSink& onSkipped) const;
     void TakeCommandLine(std::string_view text);
     void CountCommandLineIfLoaded();
@@ -186,7 +165,7 @@ private:
     bool m_commandCounted = false;
 };
 
-// 1999-11-01 00:00: the first and earliest begin of an empty store.
+// 1999-11-01 00:00: the earliest begin of an empty store.
 inline constexpr DateTime kEmptyStoreBegin = 36465.0;
 
 } // namespace qel

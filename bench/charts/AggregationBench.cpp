@@ -5,6 +5,7 @@
 #include "support/FixedLocaleFormat.h"
 #include "tools/LogGenerator.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -72,7 +73,7 @@ const TStatLog& BenchLog() {
 
 // "All": from the first session to the day after the last one.
 DateTime AllBegin() {
-    return BenchLog().FirstBegin();
+    return BenchLog().Sessions().front().Begin;
 }
 DateTime AllEnd() {
     return EncodeDate(2020, 1, 2);
@@ -95,8 +96,14 @@ void BM_FillChartSeries(benchmark::State& state) {
 // The walk every grouping makes, with nothing added up: the floor for the groupings.
 void BM_BarePass(benchmark::State& state) {
     const TStatLog& log = BenchLog();
+    const DateTime begin = AllBegin();
+    const DateTime end = AllEnd();
     for (auto _ : state)
-        benchmark::DoNotOptimize(log.CountInPeriod(AllBegin(), AllEnd()));
+        benchmark::DoNotOptimize(std::count_if(log.Sessions().begin(), log.Sessions().end(),
+                                               [begin, end](const TStatSessionDesc& session) {
+                                                   return begin <= session.Begin &&
+                                                          session.Begin < end;
+                                               }));
     state.counters["sessions"] = static_cast<double>(log.Count());
 }
 

@@ -1,9 +1,9 @@
 // Loading generated logs into the store, and converting time stamps, with the resident memory
 // each stored session costs.
-#include "time/LocalTimeConverter.h"
 #include "log/SessionLine.h"
 #include "log/StatLog.h"
 #include "tests/support/ProcessMemory.h"
+#include "time/LocalTimeConverter.h"
 #include "tools/LogGenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -98,7 +98,7 @@ void BM_LoadLogFile(benchmark::State& state) {
         sessions = log.Count();
         bytesPerSession =
             static_cast<double>(ResidentBytes() - before) / static_cast<double>(sessions);
-        benchmark::DoNotOptimize(log.FirstBegin());
+        benchmark::DoNotOptimize(log.EarliestBegin());
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * lines);

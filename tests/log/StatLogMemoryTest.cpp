@@ -37,7 +37,7 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 constexpr std::size_t kChunkMapping =
     TStatSessionCont::kChunkBytes + TStatSessionCont::kHugePageBytes;
 // One thread reads, so that the budget holds one read buffer.
-constexpr std::uint64_t kNeverSplit = std::numeric_limits<std::uint64_t>::max();
+constexpr TStreamOptions kNeverSplit{std::numeric_limits<std::uint64_t>::max()};
 
 // Limits the address space to what is in use plus the given room.
 void LimitAddressSpace(std::size_t room) {

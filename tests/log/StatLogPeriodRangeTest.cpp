@@ -1,9 +1,9 @@
 // The indexes a period's pass looks at hold every session of the period, whatever the order of
-// the log, the command line, the reading in halves and the updates; they are few when the log
+// the log, the command line, the reading by two threads and the updates; they are few when the log
 // is in the order of its begins.
 #include "log/StatLog.h"
-#include "tests/support/CaseName.h"
 #include "tests/log/TempFile.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TimeZoneScope.h"
 
 #include <fstream>
@@ -56,8 +56,8 @@ TEST_P(StatLogPeriodRangeTest, HoldsEveryBeginOfThePeriod) {
     const RangeCase& c = GetParam();
     const TempFolder folder;
     const std::string path = folder.Write("stats.log", Lines(c.Log));
-    // Read in two halves from the smallest size on, so that their join is looked at too.
-    TStatLog store(path, c.CommandLine, 1);
+    // Read by two threads in small blocks, so that their joins are looked at too.
+    TStatLog store(path, c.CommandLine, TStreamOptions{1, 256});
     if (!c.Appended.empty()) {
         std::ofstream(path, std::ios::app | std::ios::binary) << Lines(c.Appended);
         ASSERT_EQ(store.Update(path), TUpdateResult::Appended);
@@ -110,7 +110,7 @@ TEST(StatLogPeriodRange, FewIndexesForAPeriodOfAnOrderedLog) {
     std::vector<int> hours;
     for (int hour = 0; hour < 1000; ++hour)
         hours.push_back(hour);
-    const TStatLog store(folder.Write("stats.log", Lines(hours)), "", 1);
+    const TStatLog store(folder.Write("stats.log", Lines(hours)), "", TStreamOptions{1, 256});
     const TIndexRange range = store.MayBeginIn(At(500), At(510));
     EXPECT_EQ(range.First, 500U);
     EXPECT_EQ(range.Last, 510U);

@@ -1,5 +1,5 @@
-// Large logs are read as two halves at once and joined: the store must be the one a reading
-// from start to end gives, wherever the halves meet.
+// Large logs are read by two threads, block by block, and joined: the store must be the one a
+// reading from start to end gives, wherever the blocks meet.
 #include "log/StatLog.h"
 #include "log/StatSessionCont.h"
 #include "tests/log/StoreCompare.h"
@@ -20,8 +20,9 @@ using test::TempFolder;
 using test::TimeZoneScope;
 
 constexpr std::size_t kChunk = TStatSessionCont::kChunkSize;
-constexpr std::uint64_t kNeverSplit = std::numeric_limits<std::uint64_t>::max();
-constexpr std::uint64_t kAlwaysSplit = 1;
+constexpr TStreamOptions kNeverSplit{std::numeric_limits<std::uint64_t>::max()};
+// Two threads and blocks of a few lines: many meeting points between the lanes.
+constexpr TStreamOptions kAlwaysSplit{1, 256};
 
 TStatSessionCont Numbered(std::size_t count, std::int32_t first) {
     TStatSessionCont sessions;

@@ -1,7 +1,7 @@
 #include "log/StatLog.h"
 
-#include "tests/support/CaseName.h"
 #include "tests/log/TempFile.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TimeZoneScope.h"
 #include "tools/LogGenerator.h"
 
@@ -141,7 +141,6 @@ TEST(StatLogTest, UnopenableFileIgnoresTheCommandLine) {
     const TStatLog log((folder.Path() / "missing.log").string(), Record(1));
     EXPECT_EQ(log.Status(), TLoadStatus::CannotOpen);
     EXPECT_EQ(log.Count(), 0);
-    EXPECT_EQ(log.FirstBegin(), kEmptyStoreBegin);
     EXPECT_EQ(log.EarliestBegin(), kEmptyStoreBegin);
 }
 
@@ -195,34 +194,18 @@ TEST(StatLogTest, StreamIsReadToItsEnd) {
     EXPECT_EQ(Ids(store), (std::vector<int>{1, 2, 3, 9}));
 }
 
-TEST(StatLogTest, FirstBeginIsStoreOrderEarliestBeginIsTheMinimum) {
+TEST(StatLogTest, EarliestBeginIsTheMinimumWhateverTheOrder) {
     const TimeZoneScope zone("UTC");
     const TStatLog log = TStatLog::FromText("946684800,946688400,0,0,1\n"
                                             "915148800,915152400,0,0,2\n"
                                             "978307200,978310800,0,0,3\n",
                                             "900000000,900000001,0,0,4");
-    EXPECT_EQ(log.FirstBegin(), EncodeDate(2000, 1, 1));
+    EXPECT_EQ(log.Sessions().front().Begin, EncodeDate(2000, 1, 1));
     EXPECT_EQ(log.EarliestBegin(), SecondsToDateTime(900000000));
 
     const TStatLog empty = TStatLog::FromText("", "");
-    EXPECT_EQ(empty.FirstBegin(), EncodeDate(1999, 11, 1));
+    EXPECT_TRUE(empty.Sessions().empty());
     EXPECT_EQ(empty.EarliestBegin(), EncodeDate(1999, 11, 1));
-}
-
-TEST(StatLogTest, CountInPeriodIncludesItsBeginAndExcludesItsEnd) {
-    const TimeZoneScope zone("UTC");
-    // Begins: 2000-01-01 00:00, 2000-01-01 23:59:59, 2000-01-02 00:00; one begins the day before
-    // and ends inside the day.
-    const TStatLog log = TStatLog::FromText("946684800,946688400,0,0,1\n"
-                                            "946771199,946771199,0,0,2\n"
-                                            "946771200,946774800,0,0,3\n"
-                                            "946684799,946688400,0,0,4\n",
-                                            "");
-    const DateTime day = EncodeDate(2000, 1, 1);
-    EXPECT_EQ(log.CountInPeriod(day, day + 1.0), 2);
-    EXPECT_EQ(log.CountInPeriod(day, day + EncodeTime(23, 59, 59, 0)), 1);
-    EXPECT_EQ(log.CountInPeriod(day - 1.0, day + 2.0), 4);
-    EXPECT_EQ(log.CountInPeriod(day + 1.0, day), 0);
 }
 
 // The store read through the chunked reader and the converter's cache equals a line-by-line

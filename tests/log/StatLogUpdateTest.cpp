@@ -2,15 +2,16 @@
 // bytes, whatever happened to the file in between; only what was added is read when the file
 // only grew.
 #include "log/StatLog.h"
-#include "tests/support/CaseName.h"
 #include "tests/log/StoreCompare.h"
 #include "tests/log/TempFile.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TimeZoneScope.h"
 #include "tools/LogGenerator.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -48,7 +49,7 @@ struct UpdateCase {
     std::string CommandLine;
     std::string Initial;
     std::vector<Step> Steps;
-    std::uint64_t SplitFromBytes = TStatLog::kSplitFromBytes; // of the first reading
+    TStreamOptions FirstReading = {}; // of the first reading
 };
 
 void PrintTo(const UpdateCase& c, std::ostream* os) {
@@ -77,7 +78,7 @@ TEST_P(StatLogUpdateTest, EqualsAWholeReadingOfTheSameBytes) {
     const fs::path twin = folder.Path() / "twin.log"; // the same bytes, read whole
     std::string bytes = c.Initial;
     WriteFile(path, bytes, std::ios::trunc);
-    TStatLog store(path.string(), c.CommandLine, c.SplitFromBytes);
+    TStatLog store(path.string(), c.CommandLine, c.FirstReading);
 
     int number = 0;
     for (const Step& step : c.Steps) {
@@ -244,6 +245,24 @@ TEST(StatLogUpdate, AppendingKeepsTheRecordsInPlace) {
 
 // A store that could not open its file, or came from text, is read whole on its first
 // update; the read state only tells of a file it read.
+// An addition large enough for two threads is read from the unfinished last line on, block by
+// block, and gives what one thread reading the whole file gives.
+TEST(StatLogUpdate, LargeAdditionIsReadOnTwoThreads) {
+    const TimeZoneScope zone("UTC");
+    const TempFolder folder;
+    const fs::path path = folder.Path() / "stats.log";
+    WriteFile(path, Generated(100, 3) + "946684800,9466", std::ios::trunc);
+    TStatLog store(path.string(), Line(7));
+    const std::string added = "88400,1,2,3\n" + Generated(200'000, 5) + "946684800";
+    ASSERT_GE(added.size(), TStatLog::kSplitFromBytes);
+    WriteFile(path, added, std::ios::app);
+    EXPECT_EQ(store.Update(path.string()), kAppended);
+    ExpectSameStore(
+        TStatLog(path.string(), Line(7), TStreamOptions{std::numeric_limits<std::uint64_t>::max()}),
+        store);
+    EXPECT_EQ(store.ReadState().Tail, TLineOutcome::Skipped);
+}
+
 TEST(StatLogUpdate, StoresWithoutAFileReadIsWhole) {
     const TimeZoneScope zone("UTC");
     const TempFolder folder;

@@ -1,5 +1,5 @@
 // Two stores compared as a caller sees them: every record bit for bit, the counts, the
-// earliest and first begins, the command line's place and how far the file was read.
+// earliest begin, the command line's place and how far the file was read.
 #pragma once
 
 #include "log/StatLog.h"
@@ -20,7 +20,6 @@ inline bool SameRecord(const TStatSessionDesc& a, const TStatSessionDesc& b) {
 inline void ExpectSameStore(const TStatLog& expected, const TStatLog& actual) {
     EXPECT_EQ(actual.Status(), expected.Status());
     ASSERT_EQ(actual.Count(), expected.Count());
-    EXPECT_EQ(actual.FirstBegin(), expected.FirstBegin());
     EXPECT_EQ(actual.EarliestBegin(), expected.EarliestBegin());
     EXPECT_EQ(actual.SkippedLines(), expected.SkippedLines());
     EXPECT_EQ(actual.CommandLineCounted(), expected.CommandLineCounted());

@@ -4,6 +4,7 @@
 #include "log/StatLog.h"
 #include "report/ReportTable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <optional>
@@ -105,7 +106,11 @@ protected:
             ComputeReportPeriod(range, today, log.EarliestBegin(), pickerBegin, pickerEnd);
         const std::int64_t listed = TReportTable(log, period).SessionCount();
         EXPECT_EQ(SummarizePeriod(log, period).Count, listed);
-        EXPECT_EQ(log.CountInPeriod(period.Begin, period.End), listed);
+        EXPECT_EQ(std::count_if(log.Sessions().begin(), log.Sessions().end(),
+                                [&period](const TStatSessionDesc& session) {
+                                    return period.Contains(session.Begin);
+                                }),
+                  listed);
         return listed;
     }
 

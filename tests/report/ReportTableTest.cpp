@@ -5,6 +5,7 @@
 #include "tests/log/TempFile.h"
 #include "tools/LogGenerator.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -197,7 +198,10 @@ TEST_F(ReportTableTest, SummaryOnlyPassAgreesWithTheTableOnAGeneratedLog) {
         const TReportTable table(log, period);
         const TReportSummary direct = SummarizePeriod(log, period);
         const TReportSummary& listed = table.Summary();
-        EXPECT_EQ(listed.Count, log.CountInPeriod(period.Begin, period.End));
+        EXPECT_EQ(listed.Count, std::count_if(log.Sessions().begin(), log.Sessions().end(),
+                                              [&period](const TStatSessionDesc& session) {
+                                                  return period.Contains(session.Begin);
+                                              }));
         EXPECT_EQ(direct.Count, listed.Count);
         EXPECT_EQ(direct.TotalSessionSeconds, listed.TotalSessionSeconds);
         EXPECT_EQ(direct.TotalActiveSeconds, listed.TotalActiveSeconds);

@@ -49,7 +49,7 @@ TEST_P(LogGeneratorTest, RecordsAreValidSessionsInTimeOrder) {
     const TStatLog log = TStatLog::FromText(GenerateLogText(Options()), "");
     if (GetParam().Comments == 0 && GetParam().Invalid == 0) {
         EXPECT_EQ(log.Count(), GetParam().Lines);
-        EXPECT_EQ(log.FirstBegin(), log.EarliestBegin());
+        EXPECT_EQ(log.Sessions().front().Begin, log.EarliestBegin());
     } else {
         EXPECT_LT(log.Count(), GetParam().Lines);
         EXPECT_GT(log.Count(), GetParam().Lines / 2);
