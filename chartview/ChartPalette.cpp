@@ -1,0 +1,48 @@
+#include "chartview/ChartPalette.h"
+
+#include "chartview/ColorContrast.h"
+
+#include <QPalette>
+
+namespace qel {
+namespace {
+
+TRgb Rgb(const QColor& color) {
+    return {color.red(), color.green(), color.blue()};
+}
+
+QColor Color(TRgb rgb) {
+    return {rgb.R, rgb.G, rgb.B};
+}
+
+} // namespace
+
+TChartColors ChartColorsFor(const QPalette& palette) {
+    const TRgb panel = Rgb(palette.color(QPalette::Active, QPalette::Base));
+    const TRgb text =
+        WithContrast(Rgb(palette.color(QPalette::Active, QPalette::Text)), panel, kTextContrast);
+    const bool light = IsLight(panel);
+    TChartColors colors;
+    colors.Panel = Color(panel);
+    colors.Text = Color(text);
+    // The paper's blue title where it reads, the palette's link colour otherwise.
+    const TRgb title = ContrastRatio(Rgb(kTitleColor), panel) >= kTextContrast
+                           ? Rgb(kTitleColor)
+                           : Rgb(palette.color(QPalette::Active, QPalette::Link));
+    colors.Title = Color(WithContrast(title, panel, kTextContrast));
+    colors.Grid = Color(Mix(panel, text, light ? 0.12 : 0.22));
+    colors.Axis = Color(WithContrast(Mix(panel, text, 0.45), panel, kMarkContrast));
+    colors.LeftWall = Color(Mix(panel, text, 0.04));
+    colors.Floor = Color(Mix(panel, text, 0.08));
+    // The value labels' boxes: a tint of the paper's pale yellow on light panels, a lifted
+    // panel on dark ones.
+    const TRgb markFill = light ? TRgb{255, 253, 231} : Mix(panel, text, 0.12);
+    colors.MarkFill = Color(markFill);
+    colors.MarkBorder = Color(WithContrast(Mix(markFill, text, 0.4), markFill, kMarkContrast));
+    colors.MarkText = Color(WithContrast(text, markFill, kTextContrast));
+    colors.LegendBorder = colors.Axis;
+    colors.SeriesContrast = kMarkContrast;
+    return colors;
+}
+
+} // namespace qel
