@@ -12,7 +12,8 @@ run_pkgs=(xvfb openbox xdotool x11-utils)
 test_pkgs=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
            xvfb openbox xdotool x11-utils xclip xauth
            cups printer-driver-cups-pdf poppler-utils
-           datamash gawk mawk python3 imagemagick hyperfine time libx11-6 libxdamage1)
+           datamash gawk mawk python3 imagemagick hyperfine time libx11-6 libxdamage1
+           at-spi2-core python3-pyatspi dbus qt6ct)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in

@@ -77,12 +77,13 @@ def check_table(table, rows):
     names = [t.getColumnHeader(c).name for c in range(t.nColumns)]
     if names != header:
         fail(f"table headers {names} != {header}")
-    for r in (0, t.nRows - 1):
+    # The first session, and the summary's last rows.
+    for r in (0, t.nRows - 2, t.nRows - 1):
         cells = [t.getAccessibleAt(r, c).name for c in range(t.nColumns)]
         if cells != body[r]:
             fail(f"table row {r}: {cells} != {body[r]}")
     print(f"table: {t.nRows} rows x {t.nColumns} columns, headers {names}")
-    print(f"  first row {body[0]}, last row {body[-1]}")
+    print(f"  first row {body[0]}, last rows {body[-2]} {body[-1]}")
 
 
 def chart_points(text):
@@ -211,9 +212,10 @@ def heat_map(frame, tool, log):
     item.queryAction().doAction(0)
     text = report(tool, log, "--range", "specified", "--chart", "weekday-hour", "--format",
                   "text").splitlines()
-    title, hours = text[0], text[1].split()
-    values = list(csv.reader(io.StringIO(report(tool, log, "--range", "specified", "--chart",
-                                                "weekday-hour", "--format", "csv"))))[1:]
+    title = text[0]
+    grid = list(csv.reader(io.StringIO(report(tool, log, "--range", "specified", "--chart",
+                                              "weekday-hour", "--format", "csv"))))
+    hours, values = grid[0][1:], grid[1:]
     chart = poll(f"the heat map {title!r}", lambda: find(frame, pyatspi.ROLE_CHART, title))
     t = poll("the heat map's table", lambda: chart.queryTable())
     if (t.nRows, t.nColumns) != (7, 24):
