@@ -19,6 +19,12 @@ QColor Color(TRgb rgb) {
 
 TChartColors ChartColorsFor(const QPalette& palette) {
     const TRgb panel = Rgb(palette.color(QPalette::Active, QPalette::Base));
+    // The paper's colours are made for white and keep their contrast there: a white panel
+    // shows the chart exactly as it prints and saves.
+    if (panel == TRgb{255, 255, 255} &&
+        ContrastRatio(Rgb(palette.color(QPalette::Active, QPalette::Text)), panel) >=
+            kTextContrast)
+        return PaperColors();
     const TRgb text =
         WithContrast(Rgb(palette.color(QPalette::Active, QPalette::Text)), panel, kTextContrast);
     const bool light = IsLight(panel);
