@@ -1,8 +1,10 @@
 #include "chartview/ChartPalette.h"
 
 #include "chartview/ColorContrast.h"
+#include "chartview/HeatMapGeometry.h"
 
 #include <QPalette>
+#include <algorithm>
 
 namespace qel {
 namespace {
@@ -15,6 +17,29 @@ QColor Color(TRgb rgb) {
     return {rgb.R, rgb.G, rgb.B};
 }
 
+// The least blend toward white that gives both ramps' saturated ends the contrast of a mark
+// against the panel; 0 on a panel they already stand out from.
+double CellLift(TRgb panel) {
+    double lift = 0.0;
+    for (const QColor& end : {PositiveRamp(1.0), NegativeRamp(1.0)}) {
+        const TRgb color = Rgb(end);
+        if (ContrastRatio(color, panel) >= kMarkContrast || IsLight(panel))
+            continue;
+        double low = 0.0;
+        double high = 1.0;
+        for (int i = 0; i < 20; ++i) {
+            const double middle = (low + high) / 2.0;
+            if (ContrastRatio(Mix(color, {255, 255, 255}, middle), panel) >= kMarkContrast)
+                high = middle;
+            else
+                low = middle;
+        }
+        // A hair more, for the channels' rounding.
+        lift = std::max(lift, std::min(1.0, high + 2.0 / 255.0));
+    }
+    return lift;
+}
+
 } // namespace
 
 TChartColors ChartColorsFor(const QPalette& palette) {
@@ -22,8 +47,7 @@ TChartColors ChartColorsFor(const QPalette& palette) {
     // The paper's colours are made for white and keep their contrast there: a white panel
     // shows the chart exactly as it prints and saves.
     if (panel == TRgb{255, 255, 255} &&
-        ContrastRatio(Rgb(palette.color(QPalette::Active, QPalette::Text)), panel) >=
-            kTextContrast)
+        ContrastRatio(Rgb(palette.color(QPalette::Active, QPalette::Text)), panel) >= kTextContrast)
         return PaperColors();
     const TRgb text =
         WithContrast(Rgb(palette.color(QPalette::Active, QPalette::Text)), panel, kTextContrast);
@@ -48,6 +72,7 @@ TChartColors ChartColorsFor(const QPalette& palette) {
     colors.MarkText = Color(WithContrast(text, markFill, kTextContrast));
     colors.LegendBorder = colors.Axis;
     colors.SeriesContrast = kMarkContrast;
+    colors.CellLift = CellLift(panel);
     return colors;
 }
 

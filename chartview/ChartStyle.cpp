@@ -15,6 +15,13 @@ QColor TChartColors::Series(const QColor& color) const {
     return {moved.R, moved.G, moved.B};
 }
 
+QColor TChartColors::Cell(const QColor& color) const {
+    if (CellLift <= 0.0)
+        return color;
+    const TRgb lifted = Mix({color.red(), color.green(), color.blue()}, {255, 255, 255}, CellLift);
+    return {lifted.R, lifted.G, lifted.B};
+}
+
 QFont ChartFont(int pixels, bool bold) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);

@@ -41,9 +41,14 @@ struct TChartColors {
     // The least contrast a series' colour keeps against the panel; 0 leaves the series'
     // colours as they are.
     double SeriesContrast = 0.0;
+    // How far the heat map's cells are blended toward white: the same for every cell, so that
+    // the ramp keeps its order while its saturated end stands out from a dark panel.
+    double CellLift = 0.0;
 
     // A series' colour as drawn: moved in lightness until it stands out from the panel.
     QColor Series(const QColor& color) const;
+    // A heat map cell's colour as drawn.
+    QColor Cell(const QColor& color) const;
 };
 
 // White paper: the look of every document.

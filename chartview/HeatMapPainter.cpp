@@ -130,7 +130,7 @@ void THeatMapPainter::DrawCells(QPainter& painter) const {
     for (int row = 0; row < m_rows; ++row)
         for (int column = 0; column < m_columns; ++column)
             if (const auto color = m_scale.Color(Value(row, column)))
-                painter.fillRect(m_layout.CellRect({row, column}), *color);
+                painter.fillRect(m_layout.CellRect({row, column}), m_colors.Cell(*color));
     // The lines between the cells keep the empty ones visible as cells.
     QVector<QLineF> lines;
     lines.reserve(m_rows + m_columns + 2);
@@ -190,16 +190,16 @@ void THeatMapPainter::DrawColorBar(QPainter& painter) const {
     if (m_scale.Low < 0.0) {
         for (int i = kSteps; i >= 0; --i) {
             const double t = static_cast<double>(i) / kSteps;
-            gradient.setColorAt(m_scale.Position(t * m_scale.Low), NegativeRamp(t));
+            gradient.setColorAt(m_scale.Position(t * m_scale.Low), m_colors.Cell(NegativeRamp(t)));
         }
     }
     if (m_scale.High > 0.0) {
         // Where the two ramps meet, the red one starts a hair above zero.
         const double start = m_scale.Low < 0.0 ? std::nextafter(zero, 1.0) : zero;
-        gradient.setColorAt(start, PositiveRamp(0.0));
+        gradient.setColorAt(start, m_colors.Cell(PositiveRamp(0.0)));
         for (int i = 1; i <= kSteps; ++i) {
             const double t = static_cast<double>(i) / kSteps;
-            gradient.setColorAt(m_scale.Position(t * m_scale.High), PositiveRamp(t));
+            gradient.setColorAt(m_scale.Position(t * m_scale.High), m_colors.Cell(PositiveRamp(t)));
         }
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -252,7 +252,7 @@ void THeatMapPainter::DrawCellLabels(QPainter& painter) const {
             for (int column = 0; column < m_columns; ++column) {
                 if (text(row, column).isEmpty())
                     continue; // empty cells stay empty
-                const QColor fill = *m_scale.Color(Value(row, column));
+                const QColor fill = m_colors.Cell(*m_scale.Color(Value(row, column)));
                 // The cells' colours are the same on every panel, and so are their texts'.
                 painter.setPen(NeedsLightText(fill) ? kPanelColor : kTextColor);
                 painter.drawText(m_layout.CellRect({row, column}), Qt::AlignCenter,

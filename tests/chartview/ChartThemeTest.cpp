@@ -10,6 +10,7 @@
 #include "chartview/ChartRefresh.h"
 #include "chartview/ChartRender.h"
 #include "chartview/ColorContrast.h"
+#include "chartview/HeatMapGeometry.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -111,6 +112,12 @@ private slots:
         QVERIFY(ContrastRatio(Rgb(colors.Title), panel) >= kTextContrast);
         QVERIFY(ContrastRatio(Rgb(colors.MarkText), Rgb(colors.MarkFill)) >= kTextContrast);
         QVERIFY(ContrastRatio(Rgb(colors.Axis), panel) >= kMarkContrast);
+        // On a dark panel the heat map's ramps stand out at both ends; a light panel shows
+        // them as paper does, the lightest tints told from empty cells by the grid lines.
+        if (!IsLight(panel))
+            for (const QColor& cell : {PositiveRamp(0.0), PositiveRamp(1.0), NegativeRamp(1.0)})
+                QVERIFY2(ContrastRatio(Rgb(colors.Cell(cell)), panel) >= kMarkContrast,
+                         qPrintable(colors.Cell(cell).name()));
         const TChartModel chart;
         for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
             const QColor series =
