@@ -195,13 +195,15 @@ bool TChart::event(QEvent* event) {
 
 void TChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintChart(painter, rect(), m_model, ChartColorsFor(palette()));
+    const TChartColors colors = ChartColorsFor(palette());
+    PaintChart(painter, rect(), m_model, colors);
     // The current point's frame belongs to the screen: documents draw through PaintChart only.
     if (m_current >= 0 && hasFocus()) {
         const QRectF point = Points().Rect(m_current);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
+        // In the texts' colour: it keeps its contrast against the panel in every palette.
+        painter.setPen(QPen(colors.Text, 2.0));
         painter.drawRect(point.adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin));
     }
 }
