@@ -40,7 +40,9 @@ TChart::~TChart() = default;
 
 void TChart::Changed() {
     ForgetPoints();
-    m_current = -1;
+    // The keyboard's place survives a reload; a chart with fewer points moves it to the last.
+    if (m_current >= 0)
+        m_current = Points().Count() - 1 < m_current ? Points().Count() - 1 : m_current;
     update();
     if (!QAccessible::isActive())
         return;

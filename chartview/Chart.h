@@ -34,7 +34,8 @@ public:
 
     // The points as shown now.
     const TChartPoints& Points() const;
-    // The point the keys moved to; -1 before the first key and after a change.
+    // The point the keys moved to; -1 before the first key. It stays through changes, moved to
+    // the last point when the chart has fewer.
     int CurrentPoint() const { return m_current; }
     void SetCurrentPoint(int index);
 

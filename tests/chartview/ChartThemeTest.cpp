@@ -163,18 +163,21 @@ private slots:
             QTest::keyClick(&widget, key);
             QCOMPARE(widget.CurrentPoint(), expected);
         }
-        // A change of the chart drops the current point, which may not exist any more.
+        // A reload keeps the place.
         widget.Changed();
-        QCOMPARE(widget.CurrentPoint(), -1);
+        QCOMPARE(widget.CurrentPoint(), 0);
 
         widget.Model() = DayOfWeekChart(GroupingDayOfWeekAndHour);
         widget.Changed();
+        QCOMPARE(widget.CurrentPoint(), 0);
+        QTest::keyClick(&widget, Qt::Key_Up); // the top row already
+        QCOMPARE(widget.CurrentPoint(), 0);
         QCOMPARE(widget.Points().Rows(), 7);
         QCOMPARE(widget.Points().Columns(), 24);
         const std::pair<Qt::Key, int> cells[] = {
-            {Qt::Key_Down, 0},    {Qt::Key_Down, 24}, {Qt::Key_Right, 25}, {Qt::Key_Up, 1},
-            {Qt::Key_Up, 1},      {Qt::Key_Left, 0},  {Qt::Key_Left, 0},   {Qt::Key_End, 167},
-            {Qt::Key_Right, 167}, {Qt::Key_Down, 167}};
+            {Qt::Key_Down, 24}, {Qt::Key_Right, 25},  {Qt::Key_Up, 1},
+            {Qt::Key_Up, 1},    {Qt::Key_Left, 0},    {Qt::Key_Left, 0},
+            {Qt::Key_End, 167}, {Qt::Key_Right, 167}, {Qt::Key_Down, 167}};
         for (const auto& [key, expected] : cells) {
             QTest::keyClick(&widget, key);
             QCOMPARE(widget.CurrentPoint(), expected);
