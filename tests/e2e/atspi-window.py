@@ -103,8 +103,10 @@ def main():
     work = tempfile.mkdtemp()
     shutil.copy(program, os.path.join(work, "qelstat"))
     shutil.copy(log, os.path.join(work, "stats.log"))
+    # A runtime folder of its own (no other instance is reached) and no saved settings.
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               XDG_RUNTIME_DIR=os.path.join(work, "runtime"))
+               XDG_RUNTIME_DIR=os.path.join(work, "runtime"),
+               XDG_CONFIG_HOME=os.path.join(work, "config"))
     os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
     window = subprocess.Popen([os.path.join(work, "qelstat")], env=env)
     try:
