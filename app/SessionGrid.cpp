@@ -1,5 +1,8 @@
 #include "app/SessionGrid.h"
 
+#include "app/SessionGridAccessible.h"
+
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -8,9 +11,36 @@
 #include <climits>
 
 namespace qel {
+namespace {
+
+void InstallAccessibleFactory() {
+    // Once for the program: Qt keeps the factories in a list of its own.
+    static const bool installed = [] {
+        QAccessible::installFactory(&TSessionGridAccessible::Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// Tells assistive technology that the current cell has the focus.
+void TellFocus(TSessionGrid* grid) {
+    const QModelIndex current = grid->currentIndex();
+    if (!QAccessible::isActive() || !grid->hasFocus() || !current.isValid())
+        return;
+    auto* table =
+        dynamic_cast<TSessionGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+    if (table == nullptr)
+        return;
+    QAccessibleEvent focus(grid, QAccessible::Focus);
+    focus.setChild(table->ChildIndex(current.row(), current.column()));
+    QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace
 
 TSessionGrid::TSessionGrid(QWidget* parent)
     : QAbstractItemView(parent), m_header(new QHeaderView(Qt::Horizontal, this)) {
+    InstallAccessibleFactory();
     m_header->setSectionsClickable(false);
     m_header->setHighlightSections(false);
     connect(m_header, &QHeaderView::sectionResized, this, [this] {
@@ -277,6 +307,30 @@ void TSessionGrid::reset() {
     QAbstractItemView::reset();
     updateGeometries();
     viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TSessionGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    TellFocus(this);
+}
+
+void TSessionGrid::selectionChanged(const QItemSelection& selected,
+                                    const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (QAccessible::isActive()) {
+        // One event for the whole change: a selection of millions of rows stays one message.
+        QAccessibleEvent event(this, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TSessionGrid::focusInEvent(QFocusEvent* event) {
+    QAbstractItemView::focusInEvent(event);
+    TellFocus(this);
 }
 
 } // namespace qel

@@ -42,6 +42,11 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void reset() override;
+    // Tell assistive technology about the current cell and the selection.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int RowCount() const;

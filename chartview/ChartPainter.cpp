@@ -26,11 +26,6 @@ namespace {
 constexpr double kDenseSpacing = 4.0;
 constexpr std::size_t kMaxSmoothVertices = 40;
 
-const QColor kLeftWallColor(244, 246, 249);
-const QColor kFloorColor(232, 235, 239);
-const QColor kMarkFill(255, 253, 231);
-const QColor kMarkBorder(184, 176, 128);
-
 // Where a value label goes: its arrow from the point to the box, and the box.
 struct TMarkPlace {
     QPointF Anchor;
@@ -40,20 +35,22 @@ struct TMarkPlace {
 
 class TChartPainter {
 public:
-    TChartPainter(QPainter& painter, const QRect& rect, const TChartModel& chart)
-        : m_painter(painter), m_rect(rect), m_chart(chart), m_layout(LayoutChart(chart, rect)),
-          m_series(m_layout.Series), m_axisFont(AxisFont()), m_axisMetrics(m_axisFont) {}
+    TChartPainter(QPainter& painter, const QRect& rect, const TChartModel& chart,
+                  const TChartColors& colors)
+        : m_painter(painter), m_rect(rect), m_chart(chart), m_colors(colors),
+          m_layout(LayoutChart(chart, rect)), m_series(m_layout.Series), m_axisFont(AxisFont()),
+          m_axisMetrics(m_axisFont) {}
 
     void Paint() {
         m_painter.save();
         m_painter.setClipRect(m_rect);
-        m_painter.fillRect(m_rect, kPanelColor);
+        m_painter.fillRect(m_rect, m_colors.Panel);
         DrawWalls();
         DrawSeries();
         DrawAxes();
         DrawPointLabels();
         DrawMarks();
-        DrawTitle(m_painter, m_rect, m_chart.Title());
+        DrawTitle(m_painter, m_rect, m_chart.Title(), m_colors.Title);
         DrawLegend();
         m_painter.restore();
     }
@@ -79,6 +76,7 @@ private:
     QPainter& m_painter;
     const QRect m_rect;
     const TChartModel& m_chart;
+    const TChartColors m_colors;
     const TChartLayout m_layout;
     const std::vector<TDrawnSeries>& m_series;
     const QFont m_axisFont;
@@ -89,7 +87,7 @@ void TChartPainter::DrawWalls() {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     const QPointF back = m_layout.Projection.Offset(1.0);
     const TValueScale& scale = m_layout.ValueAxis.Scale;
-    QPen gridPen(kGridColor, 0.0);
+    QPen gridPen(m_colors.Grid, 0.0);
     if (m_chart.View3D()) {
         const QPolygonF leftWall{m_layout.Front.bottomLeft(), m_layout.Front.topLeft(),
                                  m_layout.Front.topLeft() + back,
@@ -97,10 +95,10 @@ void TChartPainter::DrawWalls() {
         const QPolygonF floor{m_layout.Front.bottomLeft(), m_layout.Front.bottomRight(),
                               m_layout.Front.bottomRight() + back,
                               m_layout.Front.bottomLeft() + back};
-        m_painter.setPen(QPen(kGridColor, 0.0));
-        m_painter.setBrush(kLeftWallColor);
+        m_painter.setPen(QPen(m_colors.Grid, 0.0));
+        m_painter.setBrush(m_colors.LeftWall);
         m_painter.drawPolygon(leftWall);
-        m_painter.setBrush(kFloorColor);
+        m_painter.setBrush(m_colors.Floor);
         m_painter.drawPolygon(floor);
         // The back wall is transparent: its frame and grid lines only.
         m_painter.setBrush(Qt::NoBrush);
@@ -122,7 +120,7 @@ void TChartPainter::DrawWalls() {
 
 void TChartPainter::DrawAxes() {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setPen(QPen(kAxisColor, 0.0));
+    m_painter.setPen(QPen(m_colors.Axis, 0.0));
     m_painter.drawLine(m_layout.Front.topLeft(), m_layout.Front.bottomLeft());
     m_painter.drawLine(m_layout.Front.bottomLeft(), m_layout.Front.bottomRight());
     const TValueScale& scale = m_layout.ValueAxis.Scale;
@@ -136,10 +134,10 @@ void TChartPainter::DrawAxes() {
     for (int i = 0; i < scale.TickCount(); ++i) {
         const double v = scale.Tick(i);
         const double y = m_layout.ValueAxis.Y(v);
-        m_painter.setPen(QPen(kAxisColor, 0.0));
+        m_painter.setPen(QPen(m_colors.Axis, 0.0));
         m_painter.drawLine(QPointF(m_layout.Front.left() - 3.0, y),
                            QPointF(m_layout.Front.left(), y));
-        m_painter.setPen(kTextColor);
+        m_painter.setPen(m_colors.Text);
         const QRectF box(m_rect.left(), y - height / 2.0,
                          m_layout.Front.left() - kLabelGap + 2.0 - m_rect.left(), height);
         m_painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
@@ -178,7 +176,7 @@ void TChartPainter::DrawSeries() {
 }
 
 void TChartPainter::DrawColumns(const TDrawnSeries& series, const std::vector<TVertex>& vertices) {
-    const QColor color = series.Series->Color();
+    const QColor color = m_colors.Series(series.Series->Color());
     const QColor top = color.lighter(135);
     const QColor side = color.darker(150);
     const bool outline = !vertices.empty() && vertices.front().Width >= 4.0;
@@ -206,7 +204,7 @@ void TChartPainter::DrawColumns(const TDrawnSeries& series, const std::vector<TV
 
 void TChartPainter::DrawRibbon(const TDrawnSeries& series, const std::vector<TVertex>& vertices,
                                bool fill, TPart part) {
-    const QColor color = series.Series->Color();
+    const QColor color = m_colors.Series(series.Series->Color());
     const QPointF back = m_layout.SeriesBack;
     const bool depth = m_chart.View3D();
     // Hundreds of vertices: filled polygons and smooth joins cost more than the whole rest of
@@ -317,7 +315,7 @@ void TChartPainter::DrawPointLabels() {
         return;
     const auto& points = m_series[static_cast<std::size_t>(m_layout.LabelSeries)].Series->Points();
     m_painter.setFont(m_axisFont);
-    m_painter.setPen(kTextColor);
+    m_painter.setPen(m_colors.Text);
     const double y = m_layout.Front.bottom() + 4.0;
     const double height = m_axisMetrics.height();
     const int step = m_layout.PointLabels.Step;
@@ -433,12 +431,12 @@ void TChartPainter::DrawMarks() {
         const auto [first, last] = columnRange(box.adjusted(1.0, 0.0, -1.0, 0.0));
         for (std::size_t c = first; c <= last; ++c)
             columns[c] = true;
-        m_painter.setPen(QPen(kAxisColor, 0.0));
+        m_painter.setPen(QPen(m_colors.Axis, 0.0));
         m_painter.drawLine(anchor, tip);
-        m_painter.setBrush(kMarkFill);
-        m_painter.setPen(QPen(kMarkBorder, 0.0));
+        m_painter.setBrush(m_colors.MarkFill);
+        m_painter.setPen(QPen(m_colors.MarkBorder, 0.0));
         m_painter.drawRect(box);
-        m_painter.setPen(kTextColor);
+        m_painter.setPen(m_colors.MarkText);
         m_painter.drawText(box, Qt::AlignCenter, text);
     }
 }
@@ -453,18 +451,18 @@ void TChartPainter::DrawLegend() {
     const QRectF box(m_rect.right() + 1.0 - kMargin - width,
                      m_layout.PlotArea.center().y() - height / 2.0, width, height);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setPen(QPen(kGridColor.darker(110), 0.0));
-    m_painter.setBrush(kPanelColor);
+    m_painter.setPen(QPen(m_colors.LegendBorder, 0.0));
+    m_painter.setBrush(m_colors.Panel);
     m_painter.drawRect(box);
     m_painter.setFont(m_axisFont);
     double y = box.top() + kLabelGap / 2.0;
     const double swatch = m_axisMetrics.height() - 3.0;
     for (const TChartSeriesModel* series : entries) {
         const QRectF mark(box.left() + kLabelGap, y + (line - swatch) / 2.0, swatch, swatch);
-        m_painter.setPen(QPen(series->Color().darker(130), 0.0));
-        m_painter.setBrush(series->Color());
+        m_painter.setPen(QPen(m_colors.Series(series->Color()).darker(130), 0.0));
+        m_painter.setBrush(m_colors.Series(series->Color()));
         m_painter.drawRect(mark);
-        m_painter.setPen(kTextColor);
+        m_painter.setPen(m_colors.Text);
         m_painter.drawText(QRectF(mark.right() + kLabelGap, y, box.right() - mark.right(), line),
                            Qt::AlignLeft | Qt::AlignVCenter, series->Title());
         y += line;
@@ -474,10 +472,15 @@ void TChartPainter::DrawLegend() {
 } // namespace
 
 void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart) {
+    PaintChart(painter, rect, chart, PaperColors());
+}
+
+void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart,
+                const TChartColors& colors) {
     if (chart.HeatMap())
-        PaintHeatMap(painter, rect, chart);
+        PaintHeatMap(painter, rect, chart, colors);
     else
-        TChartPainter(painter, rect, chart).Paint();
+        TChartPainter(painter, rect, chart, colors).Paint();
 }
 
 } // namespace qel

@@ -9,8 +9,12 @@ class QPainter;
 namespace qel {
 
 class TChartModel;
+struct TChartColors;
 
-// Draws the chart into rect, in the painter's logical pixels.
+// Draws the chart into rect, in the painter's logical pixels, on white paper.
 void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart);
+// The same in the given colours (the window's, from its palette).
+void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart,
+                const TChartColors& colors);
 
 } // namespace qel

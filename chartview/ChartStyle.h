@@ -23,6 +23,39 @@ inline constexpr QColor kAxisColor(138, 144, 153);
 inline constexpr QColor kTextColor(51, 58, 68);
 inline constexpr QColor kTitleColor(0, 0, 255);
 
+// The colours a chart is drawn in. Documents (print, clipboard, files, the report tool's
+// images) always use the paper colours, so they look alike wherever they are made; the window
+// takes its colours from the palette (ChartColorsFor in ChartPalette.h).
+struct TChartColors {
+    QColor Panel = kPanelColor;
+    QColor Grid = kGridColor;
+    QColor Axis = kAxisColor;
+    QColor Text = kTextColor;
+    QColor Title = kTitleColor;
+    QColor LeftWall{244, 246, 249};
+    QColor Floor{232, 235, 239};
+    QColor MarkFill{255, 253, 231};
+    QColor MarkBorder{184, 176, 128};
+    QColor MarkText = kTextColor;
+    QColor LegendBorder = kGridColor.darker(110);
+    // The least contrast a series' colour keeps against the panel; 0 leaves the series'
+    // colours as they are.
+    double SeriesContrast = 0.0;
+    // How far the heat map's cells are blended toward white: the same for every cell, so that
+    // the ramp keeps its order while its saturated end stands out from a dark panel.
+    double CellLift = 0.0;
+
+    // A series' colour as drawn: moved in lightness until it stands out from the panel.
+    QColor Series(const QColor& color) const;
+    // A heat map cell's colour as drawn.
+    QColor Cell(const QColor& color) const;
+};
+
+// White paper: the look of every document.
+inline TChartColors PaperColors() {
+    return {};
+}
+
 QFont ChartFont(int pixels, bool bold);
 QFont TitleFont();
 QFont AxisFont();
@@ -34,6 +67,7 @@ inline QString Utf8(const std::string& text) {
 // Where the title line ends, for the drawing below it.
 double TitleBottom(const QRect& rect);
 // The title, centred at the top of rect, cut short with an ellipsis when it is too wide.
-void DrawTitle(QPainter& painter, const QRect& rect, const QString& title);
+void DrawTitle(QPainter& painter, const QRect& rect, const QString& title,
+               const QColor& color = kTitleColor);
 
 } // namespace qel

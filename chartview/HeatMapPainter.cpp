@@ -28,8 +28,9 @@ constexpr int kMaxTicks = 10;
 
 class THeatMapPainter {
 public:
-    THeatMapPainter(const QRect& rect, const TChartModel& chart)
-        : m_rect(rect), m_chart(chart), m_grid(chart.GridSeries()),
+    THeatMapPainter(const QRect& rect, const TChartModel& chart,
+                    const TChartColors& colors = PaperColors())
+        : m_rect(rect), m_chart(chart), m_colors(colors), m_grid(chart.GridSeries()),
           m_rows(static_cast<int>(m_grid.GridRows().size())),
           m_columns(static_cast<int>(m_grid.GridColumns().size())), m_axisFont(AxisFont()),
           m_axisMetrics(m_axisFont) {
@@ -64,6 +65,7 @@ private:
 
     const QRect m_rect;
     const TChartModel& m_chart;
+    const TChartColors m_colors;
     const TChartSeriesModel& m_grid;
     const int m_rows;
     const int m_columns;
@@ -110,7 +112,7 @@ void THeatMapPainter::ComputeLayout() {
 void THeatMapPainter::Paint(QPainter& painter) const {
     painter.save();
     painter.setClipRect(m_rect);
-    painter.fillRect(m_rect, kPanelColor);
+    painter.fillRect(m_rect, m_colors.Panel);
     if (m_rows > 0 && m_columns > 0) {
         DrawCells(painter);
         DrawRowLabels(painter);
@@ -119,7 +121,7 @@ void THeatMapPainter::Paint(QPainter& painter) const {
         if (m_grid.MarksVisible())
             DrawCellLabels(painter);
     }
-    DrawTitle(painter, m_rect, m_chart.Title());
+    DrawTitle(painter, m_rect, m_chart.Title(), m_colors.Title);
     painter.restore();
 }
 
@@ -128,7 +130,7 @@ void THeatMapPainter::DrawCells(QPainter& painter) const {
     for (int row = 0; row < m_rows; ++row)
         for (int column = 0; column < m_columns; ++column)
             if (const auto color = m_scale.Color(Value(row, column)))
-                painter.fillRect(m_layout.CellRect({row, column}), *color);
+                painter.fillRect(m_layout.CellRect({row, column}), m_colors.Cell(*color));
     // The lines between the cells keep the empty ones visible as cells.
     QVector<QLineF> lines;
     lines.reserve(m_rows + m_columns + 2);
@@ -141,13 +143,13 @@ void THeatMapPainter::DrawCells(QPainter& painter) const {
         const double y = m_layout.RowEdge(row);
         lines.append(QLineF(grid.left(), y, grid.right(), y));
     }
-    painter.setPen(QPen(kGridColor, 0.0));
+    painter.setPen(QPen(m_colors.Grid, 0.0));
     painter.drawLines(lines);
 }
 
 void THeatMapPainter::DrawRowLabels(QPainter& painter) const {
     painter.setFont(m_axisFont);
-    painter.setPen(kTextColor);
+    painter.setPen(m_colors.Text);
     const QRectF& labels = m_layout.RowLabels;
     for (int row = 0; row < m_rows; row += m_layout.RowLabelStep) {
         const QRectF cell = m_layout.CellRect({row, 0});
@@ -160,7 +162,7 @@ void THeatMapPainter::DrawRowLabels(QPainter& painter) const {
 
 void THeatMapPainter::DrawColumnLabels(QPainter& painter) const {
     painter.setFont(m_axisFont);
-    painter.setPen(kTextColor);
+    painter.setPen(m_colors.Text);
     const double height = m_axisMetrics.height();
     double lastRight = -std::numeric_limits<double>::infinity();
     for (int column = 0; column < m_columns; column += m_layout.ColumnLabelStep) {
@@ -188,20 +190,20 @@ void THeatMapPainter::DrawColorBar(QPainter& painter) const {
     if (m_scale.Low < 0.0) {
         for (int i = kSteps; i >= 0; --i) {
             const double t = static_cast<double>(i) / kSteps;
-            gradient.setColorAt(m_scale.Position(t * m_scale.Low), NegativeRamp(t));
+            gradient.setColorAt(m_scale.Position(t * m_scale.Low), m_colors.Cell(NegativeRamp(t)));
         }
     }
     if (m_scale.High > 0.0) {
         // Where the two ramps meet, the red one starts a hair above zero.
         const double start = m_scale.Low < 0.0 ? std::nextafter(zero, 1.0) : zero;
-        gradient.setColorAt(start, PositiveRamp(0.0));
+        gradient.setColorAt(start, m_colors.Cell(PositiveRamp(0.0)));
         for (int i = 1; i <= kSteps; ++i) {
             const double t = static_cast<double>(i) / kSteps;
-            gradient.setColorAt(m_scale.Position(t * m_scale.High), PositiveRamp(t));
+            gradient.setColorAt(m_scale.Position(t * m_scale.High), m_colors.Cell(PositiveRamp(t)));
         }
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(kAxisColor, 0.0));
+    painter.setPen(QPen(m_colors.Axis, 0.0));
     if (m_scale.Low < 0.0 || m_scale.High > 0.0)
         painter.setBrush(gradient);
     else
@@ -212,9 +214,9 @@ void THeatMapPainter::DrawColorBar(QPainter& painter) const {
     const double height = m_axisMetrics.height();
     for (const double tick : m_ticks) {
         const double y = ValueY(tick);
-        painter.setPen(QPen(kAxisColor, 0.0));
+        painter.setPen(QPen(m_colors.Axis, 0.0));
         painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + kTickLength, y));
-        painter.setPen(kTextColor);
+        painter.setPen(m_colors.Text);
         painter.drawText(QRectF(m_layout.ScaleLabelLeft, y - height / 2.0,
                                 m_rect.right() + 1.0 - m_layout.ScaleLabelLeft, height),
                          Qt::AlignLeft | Qt::AlignVCenter, ValueText(tick));
@@ -250,7 +252,8 @@ void THeatMapPainter::DrawCellLabels(QPainter& painter) const {
             for (int column = 0; column < m_columns; ++column) {
                 if (text(row, column).isEmpty())
                     continue; // empty cells stay empty
-                const QColor fill = *m_scale.Color(Value(row, column));
+                const QColor fill = m_colors.Cell(*m_scale.Color(Value(row, column)));
+                // The cells' colours are the same on every panel, and so are their texts'.
                 painter.setPen(NeedsLightText(fill) ? kPanelColor : kTextColor);
                 painter.drawText(m_layout.CellRect({row, column}), Qt::AlignCenter,
                                  text(row, column));
@@ -261,8 +264,9 @@ void THeatMapPainter::DrawCellLabels(QPainter& painter) const {
 
 } // namespace
 
-void PaintHeatMap(QPainter& painter, const QRect& rect, const TChartModel& chart) {
-    THeatMapPainter(rect, chart).Paint(painter);
+void PaintHeatMap(QPainter& painter, const QRect& rect, const TChartModel& chart,
+                  const TChartColors& colors) {
+    THeatMapPainter(rect, chart, colors).Paint(painter);
 }
 
 THeatMapLayout HeatMapLayoutFor(const QRect& rect, const TChartModel& chart) {

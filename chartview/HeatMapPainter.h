@@ -12,9 +12,12 @@ class QPainter;
 namespace qel {
 
 class TChartModel;
+struct TChartColors;
 
-// Draws the chart's grid series as a heat map into rect, in the painter's logical pixels.
-void PaintHeatMap(QPainter& painter, const QRect& rect, const TChartModel& chart);
+// Draws the chart's grid series as a heat map into rect, in the painter's logical pixels, in
+// the given colours of the panel, texts and lines (the cells keep their ramps).
+void PaintHeatMap(QPainter& painter, const QRect& rect, const TChartModel& chart,
+                  const TChartColors& colors);
 
 // The layout PaintHeatMap gives the chart in rect, to find the cell under a point
 // (THeatMapLayout::CellAt). Needs an application for the fonts' metrics.

@@ -1,0 +1,333 @@
+#include "app/SessionGridAccessible.h"
+
+#include "app/SessionGrid.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QWindow>
+#include <algorithm>
+
+namespace qel {
+namespace {
+
+// The selected cells a client is given at most: a whole selected table of millions of rows
+// would stall the window for a list nobody reads.
+constexpr int kMaxListedCells = 10000;
+
+QWindow* WindowOf(const TSessionGrid* grid) {
+    return grid != nullptr && grid->window() != nullptr ? grid->window()->windowHandle() : nullptr;
+}
+
+TSessionGridAccessible* TableOf(const TSessionGrid* grid) {
+    return dynamic_cast<TSessionGridAccessible*>(
+        QAccessible::queryAccessibleInterface(const_cast<TSessionGrid*>(grid)));
+}
+
+class THeaderAccessible : public QAccessibleInterface {
+public:
+    THeaderAccessible(TSessionGrid* grid, int column) : m_grid(grid), m_column(column) {}
+
+    bool isValid() const override {
+        return m_grid != nullptr && m_grid->model() != nullptr &&
+               m_column < m_grid->model()->columnCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return WindowOf(m_grid); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_grid);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return m_grid->model()->headerData(m_column, Qt::Horizontal).toString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QHeaderView* header = m_grid->horizontalHeader();
+        const QRect section(header->sectionViewportPosition(m_column), 0,
+                            header->sectionSize(m_column), header->height());
+        return {header->viewport()->mapToGlobal(section.topLeft()), section.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<TSessionGrid> m_grid;
+    int m_column;
+};
+
+class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TCellAccessible(TSessionGrid* grid, int row, int column)
+        : m_grid(grid), m_row(row), m_column(column) {}
+
+    bool isValid() const override { return Index().isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return WindowOf(m_grid); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_grid);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return {};
+        const QModelIndex index = Index();
+        return index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const QModelIndex index = Index();
+        if (!index.isValid())
+            return {};
+        const QRect cell = m_grid->visualRect(index);
+        return {m_grid->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const QModelIndex index = Index();
+        if (!index.isValid())
+            return state;
+        state.selectable = true;
+        state.focusable = true;
+        state.selected = isSelected();
+        state.focused = m_grid->hasFocus() && m_grid->currentIndex() == index;
+        const QRect cell = m_grid->visualRect(index);
+        state.invisible = !cell.intersects(m_grid->viewport()->rect());
+        state.offscreen = state.invisible;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override {
+        const QModelIndex index = Index();
+        return index.isValid() && m_grid->selectionModel() != nullptr &&
+               m_grid->selectionModel()->isSelected(index);
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        if (auto* table = TableOf(m_grid))
+            return {table->Header(m_column)};
+        return {};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_column; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QModelIndex Index() const {
+        if (m_grid == nullptr || m_grid->model() == nullptr)
+            return {};
+        return m_grid->model()->index(m_row, m_column, m_grid->rootIndex());
+    }
+
+    QPointer<TSessionGrid> m_grid;
+    int m_row;
+    int m_column;
+};
+
+} // namespace
+
+TSessionGridAccessible::TSessionGridAccessible(TSessionGrid* grid)
+    : QAccessibleWidget(grid, QAccessible::Table) {}
+
+TSessionGridAccessible::~TSessionGridAccessible() {
+    for (const auto& [key, id] : m_cells)
+        QAccessible::deleteAccessibleInterface(id);
+    for (const auto& [key, id] : m_headers)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface* TSessionGridAccessible::Factory(const QString&, QObject* object) {
+    if (auto* grid = qobject_cast<TSessionGrid*>(object))
+        return new TSessionGridAccessible(grid); // owned by Qt's accessibility cache
+    return nullptr;
+}
+
+TSessionGrid* TSessionGridAccessible::Grid() const {
+    return static_cast<TSessionGrid*>(widget());
+}
+
+int TSessionGridAccessible::columnCount() const {
+    const auto* model = Grid()->model();
+    return model != nullptr ? model->columnCount(Grid()->rootIndex()) : 0;
+}
+
+int TSessionGridAccessible::rowCount() const {
+    const auto* model = Grid()->model();
+    return model != nullptr ? model->rowCount(Grid()->rootIndex()) : 0;
+}
+
+int TSessionGridAccessible::ChildIndex(int row, int column) const {
+    const long long index = (static_cast<long long>(row) + 1) * columnCount() + column;
+    return static_cast<int>(std::min<long long>(index, INT_MAX));
+}
+
+int TSessionGridAccessible::childCount() const {
+    const long long count = (static_cast<long long>(rowCount()) + 1) * columnCount();
+    return static_cast<int>(std::min<long long>(count, INT_MAX));
+}
+
+QAccessibleInterface* TSessionGridAccessible::Header(int column) const {
+    if (column < 0 || column >= columnCount())
+        return nullptr;
+    const auto found = m_headers.find(column);
+    if (found != m_headers.end())
+        return QAccessible::accessibleInterface(found->second);
+    auto* header = new THeaderAccessible(Grid(), column); // owned by Qt's registry
+    m_headers.emplace(column, QAccessible::registerAccessibleInterface(header));
+    return header;
+}
+
+QAccessibleInterface* TSessionGridAccessible::cellAt(int row, int column) const {
+    const int columns = columnCount();
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columns)
+        return nullptr;
+    const long long key = static_cast<long long>(row) * columns + column;
+    const auto found = m_cells.find(key);
+    if (found != m_cells.end())
+        return QAccessible::accessibleInterface(found->second);
+    auto* cell = new TCellAccessible(Grid(), row, column); // owned by Qt's registry
+    m_cells.emplace(key, QAccessible::registerAccessibleInterface(cell));
+    return cell;
+}
+
+QAccessibleInterface* TSessionGridAccessible::child(int index) const {
+    const int columns = columnCount();
+    if (index < 0 || columns == 0)
+        return nullptr;
+    if (index < columns)
+        return Header(index);
+    return cellAt(index / columns - 1, index % columns);
+}
+
+int TSessionGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child == nullptr)
+        return -1;
+    if (child->role() == QAccessible::ColumnHeader) {
+        for (const auto& [column, id] : m_headers)
+            if (QAccessible::accessibleInterface(id) == child)
+                return column;
+        return -1;
+    }
+    auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+    if (cell == nullptr || cell->table() != this)
+        return -1;
+    return ChildIndex(cell->rowIndex(), cell->columnIndex());
+}
+
+QAccessibleInterface* TSessionGridAccessible::childAt(int x, int y) const {
+    const QPoint global(x, y);
+    const QHeaderView* header = Grid()->horizontalHeader();
+    const QPoint inHeader = header->viewport()->mapFromGlobal(global);
+    if (header->viewport()->rect().contains(inHeader))
+        return Header(header->logicalIndexAt(inHeader.x()));
+    const QModelIndex index = Grid()->indexAt(Grid()->viewport()->mapFromGlobal(global));
+    return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+}
+
+QAccessibleInterface* TSessionGridAccessible::focusChild() const {
+    const QModelIndex current = Grid()->currentIndex();
+    return current.isValid() ? cellAt(current.row(), current.column()) : nullptr;
+}
+
+void* TSessionGridAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString TSessionGridAccessible::columnDescription(int column) const {
+    const auto* model = Grid()->model();
+    return model != nullptr ? model->headerData(column, Qt::Horizontal).toString() : QString();
+}
+
+int TSessionGridAccessible::selectedCellCount() const {
+    const auto* selection = Grid()->selectionModel();
+    if (selection == nullptr)
+        return 0;
+    long long count = 0;
+    for (const QItemSelectionRange& range : selection->selection())
+        count += static_cast<long long>(range.height()) * range.width();
+    return static_cast<int>(std::min<long long>(count, INT_MAX));
+}
+
+QList<QAccessibleInterface*> TSessionGridAccessible::selectedCells() const {
+    QList<QAccessibleInterface*> cells;
+    const auto* selection = Grid()->selectionModel();
+    if (selection == nullptr)
+        return cells;
+    for (const QItemSelectionRange& range : selection->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            for (int column = range.left(); column <= range.right(); ++column) {
+                if (cells.size() >= kMaxListedCells)
+                    return cells;
+                cells.append(cellAt(row, column));
+            }
+    return cells;
+}
+
+int TSessionGridAccessible::selectedRowCount() const {
+    const auto* selection = Grid()->selectionModel();
+    if (selection == nullptr)
+        return 0;
+    long long count = 0;
+    for (const QItemSelectionRange& range : selection->selection())
+        if (range.width() == columnCount())
+            count += range.height();
+    return static_cast<int>(std::min<long long>(count, INT_MAX));
+}
+
+QList<int> TSessionGridAccessible::selectedRows() const {
+    QList<int> rows;
+    const auto* selection = Grid()->selectionModel();
+    if (selection == nullptr)
+        return rows;
+    for (const QItemSelectionRange& range : selection->selection())
+        if (range.width() == columnCount())
+            for (int row = range.top(); row <= range.bottom() && rows.size() < kMaxListedCells;
+                 ++row)
+                rows.append(row);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool TSessionGridAccessible::isRowSelected(int row) const {
+    const auto* selection = Grid()->selectionModel();
+    return selection != nullptr && selection->isRowSelected(row, Grid()->rootIndex());
+}
+
+bool TSessionGridAccessible::selectRow(int row) {
+    auto* selection = Grid()->selectionModel();
+    if (selection == nullptr || row < 0 || row >= rowCount())
+        return false;
+    const QModelIndex index = Grid()->model()->index(row, 0, Grid()->rootIndex());
+    selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    return true;
+}
+
+bool TSessionGridAccessible::unselectRow(int row) {
+    auto* selection = Grid()->selectionModel();
+    if (selection == nullptr || row < 0 || row >= rowCount())
+        return false;
+    const QModelIndex index = Grid()->model()->index(row, 0, Grid()->rootIndex());
+    selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    return true;
+}
+
+} // namespace qel
