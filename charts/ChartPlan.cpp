@@ -34,6 +34,10 @@ TChartPlan PlanChart(const TChartChoices& choices) {
     plan.Series[SlotArea].Title = plan.Stacked ? "Inactive time" : "";
     plan.Series[SlotArea2].Retitled = true;
     plan.Series[SlotArea2].Title = plan.Stacked ? "Active time" : "";
+    if (plan.Stacked) {
+        plan.Series[SlotArea].ValueName = "inactive";
+        plan.Series[SlotArea2].ValueName = "active";
+    }
     return plan;
 }
 

@@ -36,6 +36,9 @@ struct TSeriesPlan {
     // The series' new title, shown in the legend; the column and line series keep theirs.
     bool Retitled = false;
     std::string Title;
+    // A part of the stacked view names its value in a point's tooltip ("inactive 1.5, active
+    // 2"); empty for a series that stands alone.
+    std::string ValueName;
 };
 
 struct TChartPlan {

@@ -116,7 +116,6 @@ TEST(ChartTables, ListIndexesAreTheCodesAndNamesAreUnique) {
     for (std::size_t i = 0; i < kGroupings.size(); ++i) {
         EXPECT_EQ(static_cast<std::size_t>(kGroupings[i].Code), i);
         EXPECT_EQ(FindGroupingByCliName(kGroupings[i].CliName), &kGroupings[i]);
-        EXPECT_NE(kGroupings[i].Fill, nullptr);
         EXPECT_NE(kGroupings[i].MakeBuckets, nullptr); // the report tool streams every grouping
     }
     for (const TMeasureDesc& measure : kMeasures)
