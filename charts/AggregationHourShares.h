@@ -21,10 +21,22 @@ inline constexpr std::int64_t kSecondsPerHour = 3600;
 struct THourShares {
     TMeasureShares Shares{};
 
+    // A piece of a session adds its seconds at each measure's rate (PieceRates); unrolled over
+    // the measures that have an amount, since it runs for every hour of every session.
     void AddPiece(std::int64_t piece, const TMeasureShares& rates) {
         const auto seconds = static_cast<double>(piece);
-        for (std::size_t i = 0; i < rates.size(); ++i)
-            Shares[i] += seconds * rates[i];
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (
+                [&] {
+                    constexpr auto amount = kMeasures[I].Amount;
+                    if constexpr (amount == &SessionSeconds)
+                        Shares[I] += seconds; // at the rate 1: exactly the piece's seconds
+                    else if constexpr (amount != nullptr)
+                        Shares[I] += seconds * rates[I];
+                }(),
+                ...);
+        }
+        (std::make_index_sequence<kMeasureCount>{});
     }
     void AddWhole(const TMeasureShares& amounts) {
         for (std::size_t i = 0; i < amounts.size(); ++i)
@@ -32,7 +44,7 @@ struct THourShares {
     }
 };
 
-// What a session adds to each measure, as shares; 0 for a measure worked out from others.
+// What a session adds to each measure; 0 for a measure worked out from others.
 inline TMeasureShares SessionAmounts(const TStatSessionDesc& session) {
     TMeasureShares amounts{};
     [&]<std::size_t... I>(std::index_sequence<I...>) {
@@ -48,12 +60,32 @@ inline TMeasureShares SessionAmounts(const TStatSessionDesc& session) {
     return amounts;
 }
 
+// The rates per second of a session's length (not 0) at which its pieces take the amounts,
+// formed once per session: a measure that counts the session's seconds takes each piece's
+// seconds whole, the others amount / length.
+inline TMeasureShares PieceRates(const TMeasureShares& amounts, std::int64_t length) {
+    TMeasureShares rates{};
+    const auto seconds = static_cast<double>(length);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                constexpr auto amount = kMeasures[I].Amount;
+                if constexpr (amount == &SessionSeconds)
+                    rates[I] = 1.0;
+                else if constexpr (amount != nullptr)
+                    rates[I] = amounts[I] / seconds;
+            }(),
+            ...);
+    }
+    (std::make_index_sequence<kMeasureCount>{});
+    return rates;
+}
+
 // Adds a session to a ring of hour slots. Its first piece runs from its begin, secondOfHour
 // seconds past the full hour, to the next full hour and goes to slot first; every further
 // 3600 seconds go to the next slot, the last slot being followed by slot 0. Each piece takes
-// its seconds' share of every amount, the rates per second formed once per session (the
-// session's seconds at the rate 1 add up exactly). A session of no length has nothing to
-// spread: it counts whole in the first slot, with no time.
+// its seconds' share of every amount. A session of no length has nothing to spread: it counts
+// whole in the first slot, with no time.
 template <std::size_t N>
 void SpreadOverHours(std::array<THourShares, N>& ring, std::size_t first, std::int64_t secondOfHour,
                      const TStatSessionDesc& session) {
@@ -64,10 +96,7 @@ void SpreadOverHours(std::array<THourShares, N>& ring, std::size_t first, std::i
         ring[slot].AddWhole(amounts);
         return;
     }
-    const auto seconds = static_cast<double>(length);
-    TMeasureShares rates{};
-    for (std::size_t i = 0; i < rates.size(); ++i)
-        rates[i] = amounts[i] / seconds;
+    const TMeasureShares rates = PieceRates(amounts, length);
 
     // The second piece is added even when empty: adding nothing leaves the shares as they are,
     // and most sessions end within it, so the loop is skipped without a guess.

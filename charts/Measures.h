@@ -78,7 +78,7 @@ constexpr TMeasureValue Of(F) {
 
 inline constexpr std::array<TMeasureDesc, kMeasureCount> kMeasures = {{
     {MeasureTime, "Time", "Time", "time", "CmStatTime", "&Time",
-     [](const TStatSessionDesc& s) { return SessionSeconds(s); },
+     &SessionSeconds,
      measure_value::Of(
          [](const auto& t) { return measure_value::Hours(t[MeasureSlot(MeasureTime)]); })},
     {MeasureActiveTime, "Active time", "Active Time", "active-time", "CmStatActiveTime",

@@ -47,8 +47,15 @@ TEST_P(ChartPlanTest, SeriesFollowKindAndMeasure) {
     EXPECT_EQ(plan.Series[SlotArea2].Title, c.Stacked ? "Active time" : "");
     EXPECT_FALSE(plan.Series[SlotColumn].Retitled);
     EXPECT_FALSE(plan.Series[SlotLine].Retitled);
+    // The tooltip of a stacked point names both parts; a series that stands alone names none.
+    EXPECT_EQ(plan.Series[SlotArea].ValueName, c.Stacked ? "inactive" : "");
+    EXPECT_EQ(plan.Series[SlotArea2].ValueName, c.Stacked ? "active" : "");
+    EXPECT_EQ(plan.Series[SlotColumn].ValueName, "");
+    EXPECT_EQ(plan.Series[SlotLine].ValueName, "");
     // The stacked view is still titled by the chosen measure.
-    EXPECT_EQ(plan.Title, std::string(FindMeasure(c.Measure)->TitleName) + " by Hour of Day");
+    const TMeasureDesc* measure = FindMeasure(c.Measure);
+    ASSERT_NE(measure, nullptr);
+    EXPECT_EQ(plan.Title, std::string(measure->TitleName) + " by Hour of Day");
     EXPECT_FALSE(plan.View3D);
     EXPECT_TRUE(plan.ShowLabels);
     EXPECT_EQ(plan.Grouping, GroupingHourOfDay);
@@ -122,4 +129,49 @@ TEST(ChartTables, ListIndexesAreTheCodesAndNamesAreUnique) {
         EXPECT_EQ(FindMeasureByCliName(measure.CliName), &measure);
     EXPECT_EQ(FindMeasureByCliName("nothing"), nullptr);
     EXPECT_EQ(FindGrouping(static_cast<TGrouping>(99)), nullptr);
+}
+
+// Which measures a grouping takes: every one for the bar, area and line groupings; the grid
+// takes the listed ones, not inactive time, which only the stacked area view shows.
+TEST(ChartTables, GroupingsTakeTheirMeasures) {
+    for (const TGroupingDesc& grouping : kGroupings)
+        for (const TMeasureDesc& measure : kMeasures) {
+            SCOPED_TRACE(std::string(grouping.CliName) + " " + std::string(measure.CliName));
+            const bool expected = !grouping.Grid || measure.Code != MeasureInactiveTime;
+            EXPECT_EQ(GroupingTakes(grouping.Code, measure.Code), expected);
+        }
+    EXPECT_FALSE(GroupingTakes(static_cast<TGrouping>(99), MeasureTime));
+    EXPECT_FALSE(GroupingTakes(GroupingDayOfWeek, static_cast<TMeasure>(99)));
+    EXPECT_EQ(MakeChartBuckets(static_cast<TGrouping>(99), 0.0, 1.0), nullptr);
+}
+
+// A measure's total sits at its row's position, which differs from its code for inactive time;
+// a measure made of others keeps no total of its own.
+TEST(ChartTables, MeasureTotalsSitAtTheRowPosition) {
+    for (std::size_t i = 0; i < kMeasures.size(); ++i) {
+        EXPECT_EQ(MeasureSlot(kMeasures[i].Code), i);
+        EXPECT_EQ(FindMeasure(kMeasures[i].Code), &kMeasures[i]);
+    }
+    EXPECT_EQ(MeasureSlot(static_cast<TMeasure>(99)), kMeasures.size());
+
+    TStatSessionDesc session;
+    session.ElapsedSeconds = 7200;
+    session.ActiveSeconds = 1800;
+    session.TypedCharacters = 50;
+    session.ExecutedCommands = -3; // a negative count read from the log subtracts
+    TMeasureTotals totals{};
+    AddSession(totals, session);
+    AddSession(totals, session);
+    const struct {
+        TMeasure Measure;
+        double Value;
+    } cases[] = {{MeasureTime, 4.0},         {MeasureActiveTime, 1.0}, {MeasureSessions, 2.0},
+                 {MeasureCharacters, 100.0}, {MeasureCommands, -6.0},  {MeasureInactiveTime, 3.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Measure);
+        EXPECT_DOUBLE_EQ(MeasureValueOf(c.Measure).OfTotals(totals), c.Value);
+    }
+    EXPECT_EQ(totals[MeasureSlot(MeasureInactiveTime)], 0);
+    EXPECT_EQ(MeasureValueOf(static_cast<TMeasure>(99)).OfTotals(totals), 0.0);
+    EXPECT_EQ(MeasureValueOf(static_cast<TMeasure>(99)).OfShares({}), 0.0);
 }
