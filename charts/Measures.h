@@ -77,8 +77,7 @@ constexpr TMeasureValue Of(F) {
 } // namespace measure_value
 
 inline constexpr std::array<TMeasureDesc, kMeasureCount> kMeasures = {{
-    {MeasureTime, "Time", "Time", "time", "CmStatTime", "&Time",
-     &SessionSeconds,
+    {MeasureTime, "Time", "Time", "time", "CmStatTime", "&Time", &SessionSeconds,
      measure_value::Of(
          [](const auto& t) { return measure_value::Hours(t[MeasureSlot(MeasureTime)]); })},
     {MeasureActiveTime, "Active time", "Active Time", "active-time", "CmStatActiveTime",
@@ -114,8 +113,25 @@ constexpr std::size_t MeasureSlot(TMeasure code) {
     return kMeasures.size();
 }
 
+// Every row is filled: kMeasureCount is the number of rows.
+static_assert([] {
+    for (const TMeasureDesc& row : kMeasures)
+        if (row.CliName.empty() || row.Value.OfTotals == nullptr || row.Value.OfShares == nullptr)
+            return false;
+    return true;
+}());
+
+// The rows of the window's list and menu come first, in list order.
+constexpr std::size_t ListedMeasureCount() {
+    std::size_t count = 0;
+    while (count < kMeasures.size() && !kMeasures[count].ListText.empty())
+        ++count;
+    return count;
+}
+
 // The measures of the window's list and menu, in list order; the list index is the code.
-inline constexpr std::span<const TMeasureDesc> kListedMeasures{kMeasures.data(), 5};
+inline constexpr std::span<const TMeasureDesc> kListedMeasures{kMeasures.data(),
+                                                               ListedMeasureCount()};
 
 // The row of a measure; null for a code no row has.
 const TMeasureDesc* FindMeasure(TMeasure code);
