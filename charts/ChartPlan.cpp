@@ -13,8 +13,13 @@ TChartPlan PlanChart(const TChartChoices& choices) {
     plan.Grouping = choices.Grouping;
     const TGroupingDesc* grouping = FindGrouping(choices.Grouping);
     plan.HeatMap = grouping != nullptr && grouping->Grid;
+    plan.Calendar = grouping != nullptr && grouping->Calendar;
+    if (choices.ShowTrend && grouping != nullptr && grouping->TrendWindow > 0) {
+        plan.TrendWindow = grouping->TrendWindow;
+        plan.TrendName = grouping->TrendName;
+    }
 
-    if (plan.HeatMap) {
+    if (plan.HeatMap || plan.Calendar) {
         plan.Series[kGridSlot].Active = true;
     } else {
         plan.Series[SlotColumn].Active = choices.GraphKind == GraphColumn;

@@ -8,23 +8,29 @@
 namespace qel {
 
 // The small "m" of month of Year is how the title has always read.
-const std::array<TGroupingDesc, 7> kGroupings = {{
+const std::array<TGroupingDesc, 8> kGroupings = {{
     {GroupingDayOfWeek, "By day of week", " by Day of Week", "day-of-week", "CmStatDayOfWeek",
-     "&Day of Week", false, false, TMeasureScope::All, &MakeDayOfWeekBuckets},
+     "&Day of Week", false, false, false, TMeasureScope::All, &MakeDayOfWeekBuckets},
     {GroupingHourOfDay, "By hour of day", " by Hour of Day", "hour-of-day", "CmStatHourOfDay",
-     "&Hour of Day", false, false, TMeasureScope::All, &MakeHourOfDayBuckets},
+     "&Hour of Day", false, false, false, TMeasureScope::All, &MakeHourOfDayBuckets},
     {GroupingMonthOfYear, "By month of year", " by month of Year", "month-of-year",
-     "CmStatMonthOfYear", "&Month of Year", false, false, TMeasureScope::All,
+     "CmStatMonthOfYear", "&Month of Year", false, false, false, TMeasureScope::All,
      &MakeMonthOfYearBuckets},
     {GroupingDayIncrement, "By day increment", " by Day Increment", "day", "CmStatDayInc",
-     "Day &Increment", true, false, TMeasureScope::All, &MakeDayIncrementBuckets},
+     "Day &Increment", true, false, false, TMeasureScope::All, &MakeDayIncrementBuckets, 7,
+     "7-day average"},
     {GroupingWeekIncrement, "By week increment", " by Week Increment", "week", "CmStatWeekInc",
-     "&Week Increment", true, false, TMeasureScope::All, &MakeWeekIncrementBuckets},
+     "&Week Increment", true, false, false, TMeasureScope::All, &MakeWeekIncrementBuckets, 4,
+     "4-week average"},
     {GroupingMonthIncrement, "By month increment", " by Month Increment", "month", "CmStatMonthInc",
-     "Mo&nth Increment", true, false, TMeasureScope::All, &MakeMonthIncrementBuckets},
+     "Mo&nth Increment", true, false, false, TMeasureScope::All, &MakeMonthIncrementBuckets, 3,
+     "3-month average"},
     {GroupingDayOfWeekAndHour, "By day of week and hour", " by Day of Week and Hour",
-     "weekday-hour", "CmStatDayOfWeekAndHour", "Day of Week and Hou&r", false, true,
+     "weekday-hour", "CmStatDayOfWeekAndHour", "Day of Week and Hou&r", false, true, false,
      TMeasureScope::Listed, &MakeDayOfWeekAndHourBuckets},
+    // A day's value is the Day Increment chart's: the same buckets.
+    {GroupingCalendar, "By calendar day", " by Calendar Day", "calendar", "CmStatCalendar",
+     "Cal&endar", true, false, true, TMeasureScope::Listed, &MakeDayIncrementBuckets},
 }};
 
 const TGroupingDesc* FindGrouping(TGrouping code) {

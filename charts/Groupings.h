@@ -28,14 +28,21 @@ struct TGroupingDesc {
     std::string_view MenuText;
     bool DatedBuckets; // each bucket starts on a calendar day, passed as the label date
     bool Grid;         // the buckets form a grid of labelled rows and columns (a heat map)
+    // One point per day of the period, laid out as a calendar (CalendarLayout.h) and drawn
+    // as a grid as the heat map is.
+    bool Calendar;
     TMeasureScope Takes;
     // The empty buckets of a period: the store's sessions, or runs of them while a log is
     // streamed, are added to them, and each series is filled from them.
     TMakeBucketsFn MakeBuckets;
+    // The trend's trailing window in buckets and its name in the legend; 0 and empty for a
+    // grouping without a trend (ChartTrend.h).
+    unsigned TrendWindow = 0;
+    std::string_view TrendName = {};
 };
 
 // In list order; the list index is the code.
-extern const std::array<TGroupingDesc, 7> kGroupings;
+extern const std::array<TGroupingDesc, 8> kGroupings;
 
 // The row of a grouping; null for a code no row has.
 const TGroupingDesc* FindGrouping(TGrouping code);

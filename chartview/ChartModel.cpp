@@ -62,6 +62,7 @@ void TChartModel::Apply(const TChartPlan& plan) {
     m_legendVisible = plan.Legend;
     m_stacked = plan.Stacked;
     m_heatMap = plan.HeatMap;
+    m_calendar = plan.Calendar;
 }
 
 } // namespace qel

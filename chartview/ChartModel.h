@@ -90,6 +90,8 @@ public:
     bool Stacked() const { return m_stacked; }
     // A grid grouping's chart: the grid series drawn as a heat map in place of the series.
     bool HeatMap() const { return m_heatMap; }
+    // The calendar: the grid series' points are the period's days (CalendarLayout.h).
+    bool Calendar() const { return m_calendar; }
     const TChartSeriesModel& GridSeries() const { return m_series[kGridSlot]; }
     void SetLegendVisible(bool visible) { m_legendVisible = visible; }
     // Shows or hides the value labels of all four series.
@@ -108,6 +110,7 @@ private:
     bool m_legendVisible = false;
     bool m_stacked = false;
     bool m_heatMap = false;
+    bool m_calendar = false;
     TNumberSymbols m_numberSymbols;
 };
 

@@ -137,7 +137,8 @@ TEST(ChartTables, GroupingsTakeTheirMeasures) {
     for (const TGroupingDesc& grouping : kGroupings)
         for (const TMeasureDesc& measure : kMeasures) {
             SCOPED_TRACE(std::string(grouping.CliName) + " " + std::string(measure.CliName));
-            const bool expected = !grouping.Grid || measure.Code != MeasureInactiveTime;
+            const bool grid = grouping.Grid || grouping.Calendar;
+            const bool expected = !grid || measure.Code != MeasureInactiveTime;
             EXPECT_EQ(GroupingTakes(grouping.Code, measure.Code), expected);
         }
     EXPECT_FALSE(GroupingTakes(static_cast<TGrouping>(99), MeasureTime));
@@ -174,4 +175,31 @@ TEST(ChartTables, MeasureTotalsSitAtTheRowPosition) {
     EXPECT_EQ(totals[MeasureSlot(MeasureInactiveTime)], 0);
     EXPECT_EQ(MeasureValueOf(static_cast<TMeasure>(99)).OfTotals(totals), 0.0);
     EXPECT_EQ(MeasureValueOf(static_cast<TMeasure>(99)).OfShares({}), 0.0);
+}
+
+// The calendar takes the grid slot as the heat map does, the kind and 3D kept; the trend is
+// planned only when asked for and only for the groupings that have one.
+TEST(ChartPlan, CalendarAndTrend) {
+    const TChartPlan calendar =
+        PlanChart({GraphArea, MeasureTime, GroupingCalendar, false, true, true});
+    EXPECT_TRUE(calendar.Calendar);
+    EXPECT_FALSE(calendar.HeatMap);
+    EXPECT_FALSE(calendar.Stacked);
+    EXPECT_EQ(calendar.Title, "Time by Calendar Day");
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
+        EXPECT_EQ(calendar.Series[slot].Active, slot == kGridSlot);
+    EXPECT_EQ(calendar.TrendWindow, 0u);
+    EXPECT_EQ(calendar.TrendName, "");
+
+    const TChartPlan trend =
+        PlanChart({GraphLine, MeasureSessions, GroupingWeekIncrement, true, true, true});
+    EXPECT_EQ(trend.TrendWindow, 4u);
+    EXPECT_EQ(trend.TrendName, "4-week average");
+    EXPECT_FALSE(trend.Calendar);
+    const TChartPlan noTrend =
+        PlanChart({GraphLine, MeasureSessions, GroupingWeekIncrement, true, true, false});
+    EXPECT_EQ(noTrend.TrendWindow, 0u);
+    EXPECT_EQ(noTrend.TrendName, "");
+    EXPECT_EQ(
+        PlanChart({GraphColumn, MeasureTime, GroupingDayOfWeek, true, true, true}).TrendWindow, 0u);
 }
