@@ -1,12 +1,12 @@
-// What the groupings share: the pass over the period's sessions, the totals kept per bucket
-// and the value of a bucket for a measure.
+// What the groupings share: the pass over the period's sessions and the totals kept per bucket.
 #pragma once
 
 #include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
-#include "time/DateTime.h"
+#include "charts/Measures.h"
 #include "log/StatLog.h"
 #include "log/StatSession.h"
+#include "time/DateTime.h"
 
 #include <cstdint>
 #include <span>
@@ -14,27 +14,9 @@
 
 namespace qel {
 
-// The five totals of a bucket. 64 bits wide and signed: a long log passes 2^31 seconds in
-// one bucket, and a negative count read from the log subtracts.
-struct TBucketTotals {
-    std::int64_t TimeSeconds = 0;
-    std::int64_t ActiveSeconds = 0;
-    std::int64_t Sessions = 0;
-    std::int64_t Characters = 0;
-    std::int64_t Commands = 0;
-
-    void Add(const TStatSessionDesc& session) {
-        TimeSeconds += SessionSeconds(session);
-        ActiveSeconds += session.ActiveSeconds;
-        Sessions += 1;
-        Characters += session.TypedCharacters;
-        Commands += session.ExecutedCommands;
-    }
-};
-
-// The value handed to the chart for a bucket: hours for the time measures (0, 1, 101),
-// counts for the others (2, 3, 4); 0 for a measure code no caller passes.
-double BucketValue(const TBucketTotals& totals, TMeasure measure);
+// The totals of a bucket, one per measure (Measures.h); AddSession adds a session to them, and
+// the measure's row turns them into the chart's value.
+using TBucketTotals = TMeasureTotals;
 
 // The buckets of a grouping over the period [Begin, End): its sessions are the store's sessions
 // whose Begin lies in it. A grouping adds runs of sessions (AddRun); the store's stretches are

@@ -15,16 +15,17 @@ public:
 
     void AddRun(std::span<const TStatSessionDesc> sessions) override {
         ForEachIn(sessions, [this](const TStatSessionDesc& session) {
-            m_buckets[WeekdayIndex(SplitDateTime(session.Begin).Day)].Add(session);
+            AddSession(m_buckets[WeekdayIndex(SplitDateTime(session.Begin).Day)], session);
         });
     }
 
     void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        const TMeasureValue value = MeasureValueOf(measure);
         series.Clear();
         series.Reserve(m_buckets.size());
         for (unsigned i = 1; i <= m_buckets.size(); ++i) {
             const unsigned weekday = i % 7; // Monday first, Sunday last
-            series.Add(BucketValue(m_buckets[weekday], measure),
+            series.Add(value.OfTotals(m_buckets[weekday]),
                        locale.ShortDayName(static_cast<int>(weekday) + 1), 0.0);
         }
     }
@@ -37,11 +38,6 @@ private:
 
 std::unique_ptr<TChartBuckets> MakeDayOfWeekBuckets(DateTime begin, DateTime end) {
     return std::make_unique<TDayOfWeekBuckets>(begin, end);
-}
-
-void FillByDayOfWeek(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                     TMeasure measure, const TLocaleFormat& locale) {
-    FillFromBuckets(&MakeDayOfWeekBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

@@ -34,6 +34,7 @@ public:
     }
 
     void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        const TMeasureValue value = MeasureValueOf(measure);
         std::vector<std::string> days;
         days.reserve(kDays);
         for (std::size_t day = 0; day < kDays; ++day)
@@ -47,7 +48,7 @@ public:
         series.SetGrid(days, hours);
         series.Reserve(m_cells.size());
         for (std::size_t cell = 0; cell < m_cells.size(); ++cell)
-            series.Add(HourSlotValue(m_cells[cell], measure),
+            series.Add(value.OfShares(m_cells[cell].Shares),
                        days[cell / kHours] + ' ' + hours[cell % kHours], 0.0);
     }
 
@@ -59,11 +60,6 @@ private:
 
 std::unique_ptr<TChartBuckets> MakeDayOfWeekAndHourBuckets(DateTime begin, DateTime end) {
     return std::make_unique<TDayOfWeekAndHourBuckets>(begin, end);
-}
-
-void FillByDayOfWeekAndHour(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                            TMeasure measure, const TLocaleFormat& locale) {
-    FillFromBuckets(&MakeDayOfWeekAndHourBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

@@ -24,10 +24,11 @@ public:
     }
 
     void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        const TMeasureValue value = MeasureValueOf(measure);
         series.Clear();
         series.Reserve(m_hours.size());
         for (unsigned hour = 0; hour < m_hours.size(); ++hour) {
-            series.Add(HourSlotValue(m_hours[hour], measure),
+            series.Add(value.OfShares(m_hours[hour].Shares),
                        locale.TimeToStr(EncodeTime(hour, 0, 0, 0)), 0.0);
         }
     }
@@ -40,11 +41,6 @@ private:
 
 std::unique_ptr<TChartBuckets> MakeHourOfDayBuckets(DateTime begin, DateTime end) {
     return std::make_unique<THourOfDayBuckets>(begin, end);
-}
-
-void FillByHourOfDay(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                     TMeasure measure, const TLocaleFormat& locale) {
-    FillFromBuckets(&MakeHourOfDayBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

@@ -1,65 +1,102 @@
 // The hour pieces that the hour-of-day and the day-of-week-and-hour groupings share: a session
-// cut at every full clock hour, each piece adding its seconds and the matching shares of the
-// session's active time, count, characters and commands to one slot of a ring of hours.
+// cut at every full clock hour, each piece adding its share of each measure's amount (its
+// seconds, its active time, its count, characters and commands) to one slot of a ring of hours.
 #pragma once
 
 #include "charts/ChartCodes.h"
+#include "charts/Measures.h"
 #include "log/StatSession.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace qel {
 
 inline constexpr std::int64_t kSecondsPerHour = 3600;
 
-// The shares an hour receives besides its seconds, in one array so that a piece updates them
-// together: active seconds, sessions, typed characters, executed commands.
-enum THourShare : std::size_t { ShareActive, ShareSessions, ShareCharacters, ShareCommands };
-using THourShareValues = std::array<double, 4>;
-
+// An hour slot: its share of each measure, at the measure's row position.
 struct THourShares {
-    std::int64_t Seconds = 0;
-    THourShareValues Shares{};
+    TMeasureShares Shares{};
 
-    void AddPiece(std::int64_t piece, const THourShareValues& rates) {
+    // A piece of a session adds its seconds at each measure's rate (PieceRates); unrolled over
+    // the measures that have an amount, since it runs for every hour of every session.
+    void AddPiece(std::int64_t piece, const TMeasureShares& rates) {
         const auto seconds = static_cast<double>(piece);
-        Seconds += piece;
-        for (std::size_t i = 0; i < rates.size(); ++i)
-            Shares[i] += seconds * rates[i];
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (
+                [&] {
+                    constexpr auto amount = kMeasures[I].Amount;
+                    if constexpr (amount == &SessionSeconds)
+                        Shares[I] += seconds; // at the rate 1: exactly the piece's seconds
+                    else if constexpr (amount != nullptr)
+                        Shares[I] += seconds * rates[I];
+                }(),
+                ...);
+        }
+        (std::make_index_sequence<kMeasureCount>{});
     }
-    void AddWhole(const THourShareValues& shares) {
-        for (std::size_t i = 0; i < shares.size(); ++i)
-            Shares[i] += shares[i];
+    void AddWhole(const TMeasureShares& amounts) {
+        for (std::size_t i = 0; i < amounts.size(); ++i)
+            Shares[i] += amounts[i];
     }
 };
 
-// The value of an hour slot: hours for the time measures, shares for the counts; 0 for a
-// measure code no caller passes.
-double HourSlotValue(const THourShares& hour, TMeasure measure);
+// What a session adds to each measure; 0 for a measure worked out from others.
+inline TMeasureShares SessionAmounts(const TStatSessionDesc& session) {
+    TMeasureShares amounts{};
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                constexpr auto amount = kMeasures[I].Amount;
+                if constexpr (amount != nullptr)
+                    amounts[I] = static_cast<double>(amount(session));
+            }(),
+            ...);
+    }
+    (std::make_index_sequence<kMeasureCount>{});
+    return amounts;
+}
+
+// The rates per second of a session's length (not 0) at which its pieces take the amounts,
+// formed once per session: a measure that counts the session's seconds takes each piece's
+// seconds whole, the others amount / length.
+inline TMeasureShares PieceRates(const TMeasureShares& amounts, std::int64_t length) {
+    TMeasureShares rates{};
+    const auto seconds = static_cast<double>(length);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                constexpr auto amount = kMeasures[I].Amount;
+                if constexpr (amount == &SessionSeconds)
+                    rates[I] = 1.0;
+                else if constexpr (amount != nullptr)
+                    rates[I] = amounts[I] / seconds;
+            }(),
+            ...);
+    }
+    (std::make_index_sequence<kMeasureCount>{});
+    return rates;
+}
 
 // Adds a session to a ring of hour slots. Its first piece runs from its begin, secondOfHour
 // seconds past the full hour, to the next full hour and goes to slot first; every further
-// 3600 seconds go to the next slot, the last slot being followed by slot 0. The rates per
-// second are formed once per session. A session of no length has nothing to spread: it counts
+// 3600 seconds go to the next slot, the last slot being followed by slot 0. Each piece takes
+// its seconds' share of every amount. A session of no length has nothing to spread: it counts
 // whole in the first slot, with no time.
 template <std::size_t N>
 void SpreadOverHours(std::array<THourShares, N>& ring, std::size_t first, std::int64_t secondOfHour,
                      const TStatSessionDesc& session) {
     std::size_t slot = first;
     const std::int64_t length = SessionSeconds(session);
-    const auto active = static_cast<double>(session.ActiveSeconds);
-    const auto characters = static_cast<double>(session.TypedCharacters);
-    const auto commands = static_cast<double>(session.ExecutedCommands);
+    const TMeasureShares amounts = SessionAmounts(session);
     if (length == 0) {
-        ring[slot].AddWhole({active, 1.0, characters, commands});
+        ring[slot].AddWhole(amounts);
         return;
     }
-    const auto seconds = static_cast<double>(length);
-    const THourShareValues rates{active / seconds, 1.0 / seconds, characters / seconds,
-                                 commands / seconds};
+    const TMeasureShares rates = PieceRates(amounts, length);
 
     // The second piece is added even when empty: adding nothing leaves the shares as they are,
     // and most sessions end within it, so the loop is skipped without a guess.

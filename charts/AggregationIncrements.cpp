@@ -84,7 +84,7 @@ public:
             return;
         try {
             this->ForEachIn(sessions, [this](const TStatSessionDesc& session) {
-                m_buckets.At(KeyOf(session)).Add(session);
+                AddSession(m_buckets.At(KeyOf(session)), session);
             });
         } catch (const std::bad_alloc&) {
             m_failed = true; // no buckets: the series stays empty
@@ -92,6 +92,7 @@ public:
     }
 
     void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        const TMeasureValue value = MeasureValueOf(measure);
         const std::optional<TLayout> layout = m_failed ? std::nullopt : Layout();
         series.Clear();
         if (!layout || layout->Count < 1)
@@ -129,7 +130,7 @@ public:
                     }
                 }
                 const std::int64_t key = layout->FirstKey + static_cast<std::int64_t>(i);
-                series.Add(BucketValue(m_buckets.Totals(key), measure), std::move(label), firstDay);
+                series.Add(value.OfTotals(m_buckets.Totals(key)), std::move(label), firstDay);
             }
         } catch (const std::bad_alloc&) {
             series.Clear();
@@ -194,21 +195,6 @@ std::unique_ptr<TChartBuckets> MakeWeekIncrementBuckets(DateTime begin, DateTime
 
 std::unique_ptr<TChartBuckets> MakeMonthIncrementBuckets(DateTime begin, DateTime end) {
     return std::make_unique<TIncrementBuckets<GroupingMonthIncrement>>(begin, end);
-}
-
-void FillByDayIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                        TMeasure measure, const TLocaleFormat& locale) {
-    FillFromBuckets(&MakeDayIncrementBuckets, log, series, begin, end, measure, locale);
-}
-
-void FillByWeekIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                         TMeasure measure, const TLocaleFormat& locale) {
-    FillFromBuckets(&MakeWeekIncrementBuckets, log, series, begin, end, measure, locale);
-}
-
-void FillByMonthIncrement(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                          TMeasure measure, const TLocaleFormat& locale) {
-    FillFromBuckets(&MakeMonthIncrementBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

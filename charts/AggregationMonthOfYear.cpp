@@ -15,15 +15,16 @@ public:
 
     void AddRun(std::span<const TStatSessionDesc> sessions) override {
         ForEachIn(sessions, [this](const TStatSessionDesc& session) {
-            m_buckets[m_monthOf(SplitDateTime(session.Begin).Day) % 12].Add(session);
+            AddSession(m_buckets[m_monthOf(SplitDateTime(session.Begin).Day) % 12], session);
         });
     }
 
     void Fill(TChartSeries& series, TMeasure measure, const TLocaleFormat& locale) const override {
+        const TMeasureValue value = MeasureValueOf(measure);
         series.Clear();
         series.Reserve(m_buckets.size());
         for (std::size_t month = 0; month < m_buckets.size(); ++month) {
-            series.Add(BucketValue(m_buckets[month], measure),
+            series.Add(value.OfTotals(m_buckets[month]),
                        locale.ShortMonthName(static_cast<int>(month) + 1), 0.0);
         }
     }
@@ -37,11 +38,6 @@ private:
 
 std::unique_ptr<TChartBuckets> MakeMonthOfYearBuckets(DateTime begin, DateTime end) {
     return std::make_unique<TMonthOfYearBuckets>(begin, end);
-}
-
-void FillByMonthOfYear(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                       TMeasure measure, const TLocaleFormat& locale) {
-    FillFromBuckets(&MakeMonthOfYearBuckets, log, series, begin, end, measure, locale);
 }
 
 } // namespace qel

@@ -12,15 +12,10 @@ void FillChartSeries(const TStatLog& log, TChartSeries& series, DateTime begin, 
         series.Clear();
         return;
     }
-    if (const TGroupingDesc* row = FindGrouping(grouping))
-        row->Fill(log, series, begin, end, measure, locale);
-    // an unknown grouping leaves the series as it is
-}
-
-void FillFromBuckets(TMakeBucketsFn make, const TStatLog& log, TChartSeries& series, DateTime begin,
-                     DateTime end, TMeasure measure, const TLocaleFormat& locale) {
     try {
-        const std::unique_ptr<TChartBuckets> buckets = make(begin, end);
+        const std::unique_ptr<TChartBuckets> buckets = MakeChartBuckets(grouping, begin, end);
+        if (buckets == nullptr)
+            return; // an unknown grouping leaves the series as it is
         const TIndexRange may = log.MayBeginIn(begin, end);
         buckets->Add(log.Sessions(), may.First, may.Last);
         buckets->Fill(series, measure, locale);

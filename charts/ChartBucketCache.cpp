@@ -22,12 +22,6 @@ void TChartBucketCache::Fill(const TStatLog& log, TGrouping grouping, DateTime b
     const TGroupingDesc* row = FindGrouping(grouping);
     if (row == nullptr)
         return; // an unknown grouping leaves the series as they are
-    if (row->MakeBuckets == nullptr) {
-        Forget();
-        for (const TSeriesFill& s : series)
-            row->Fill(log, *s.Series, begin, end, s.Measure, locale);
-        return;
-    }
     const TStatSessionCont& sessions = log.Sessions();
     const std::size_t stable = log.StableCount();
     try {

@@ -7,9 +7,9 @@
 #include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
 #include "charts/ChartSeries.h"
+#include "log/StatLog.h"
 #include "time/DateTime.h"
 #include "time/LocaleFormat.h"
-#include "log/StatLog.h"
 
 #include <cstddef>
 #include <memory>

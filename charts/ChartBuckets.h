@@ -7,17 +7,15 @@
 
 #include "charts/ChartCodes.h"
 #include "charts/ChartSeries.h"
+#include "log/StatSessionCont.h"
 #include "time/DateTime.h"
 #include "time/LocaleFormat.h"
-#include "log/StatSessionCont.h"
 
 #include <cstddef>
 #include <memory>
 #include <span>
 
 namespace qel {
-
-class TStatLog;
 
 class TChartBuckets {
 public:
@@ -51,14 +49,10 @@ public:
 // std::bad_alloc only for the object itself; buckets that cannot be had fill an empty series.
 using TMakeBucketsFn = std::unique_ptr<TChartBuckets> (*)(DateTime begin, DateTime end);
 
-// One fill with buckets made anew: every session of the store, then the series. Memory running
-// out empties the series.
-void FillFromBuckets(TMakeBucketsFn make, const TStatLog& log, TChartSeries& series, DateTime begin,
-                     DateTime end, TMeasure measure, const TLocaleFormat& locale);
-
-// The series from buckets that runs of sessions were added to, for the period [begin, end) as
-// FillChartSeries fills it: a begin after the end empties the series, and so does memory
-// running out.
+// The series from buckets that runs of sessions were added to while a log was streamed
+// (MakeChartBuckets for the period's bounds as far as they were known), for the period
+// [begin, end) as FillChartSeries fills it: a begin after the end empties the series, and so
+// does memory running out.
 void FillFromAddedBuckets(TChartBuckets& buckets, TChartSeries& series, DateTime begin,
                           DateTime end, TMeasure measure, const TLocaleFormat& locale);
 

@@ -27,6 +27,7 @@ enum TGrouping : unsigned {
     GroupingWeekIncrement = 4,
     GroupingMonthIncrement = 5,
     GroupingDayOfWeekAndHour = 6, // a grid of days by hours, drawn as a heat map
+    GroupingCalendar = 7,         // every day of the period, in a calendar of weeks by weekdays
 };
 
 } // namespace qel

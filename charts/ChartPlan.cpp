@@ -13,8 +13,13 @@ TChartPlan PlanChart(const TChartChoices& choices) {
     plan.Grouping = choices.Grouping;
     const TGroupingDesc* grouping = FindGrouping(choices.Grouping);
     plan.HeatMap = grouping != nullptr && grouping->Grid;
+    plan.Calendar = grouping != nullptr && grouping->Calendar;
+    if (choices.ShowTrend && grouping != nullptr && grouping->TrendWindow > 0) {
+        plan.TrendWindow = grouping->TrendWindow;
+        plan.TrendName = grouping->TrendName;
+    }
 
-    if (plan.HeatMap) {
+    if (plan.HeatMap || plan.Calendar) {
         plan.Series[kGridSlot].Active = true;
     } else {
         plan.Series[SlotColumn].Active = choices.GraphKind == GraphColumn;
@@ -34,6 +39,10 @@ TChartPlan PlanChart(const TChartChoices& choices) {
     plan.Series[SlotArea].Title = plan.Stacked ? "Inactive time" : "";
     plan.Series[SlotArea2].Retitled = true;
     plan.Series[SlotArea2].Title = plan.Stacked ? "Active time" : "";
+    if (plan.Stacked) {
+        plan.Series[SlotArea].ValueName = "inactive";
+        plan.Series[SlotArea2].ValueName = "active";
+    }
     return plan;
 }
 

@@ -17,6 +17,7 @@ struct TChartChoices {
     TGrouping Grouping = GroupingDayOfWeek;
     bool View3D = true;
     bool ShowLabels = true;
+    bool ShowTrend = false;
 };
 
 // The chart's four series, in series order, which is also drawing and stacking order.
@@ -36,14 +37,22 @@ struct TSeriesPlan {
     // The series' new title, shown in the legend; the column and line series keep theirs.
     bool Retitled = false;
     std::string Title;
+    // A part of the stacked view names its value in a point's tooltip ("inactive 1.5, active
+    // 2"); empty for a series that stands alone.
+    std::string ValueName;
 };
 
 struct TChartPlan {
     std::array<TSeriesPlan, kSeriesSlots> Series;
     std::string Title;
     bool Legend = false;
-    bool Stacked = false; // inactive time below, active time above
-    bool HeatMap = false; // a grid grouping: its cells in the grid slot, drawn as a heat map
+    bool Stacked = false;  // inactive time below, active time above
+    bool HeatMap = false;  // a grid grouping: its cells in the grid slot, drawn as a heat map
+    bool Calendar = false; // the calendar: its days in the grid slot, laid out by weeks
+    // The trend drawn over the chart when it is asked for and the grouping has one: the
+    // trailing window in buckets and its name in the legend; 0 and empty otherwise.
+    unsigned TrendWindow = 0;
+    std::string TrendName;
     bool View3D = true;
     bool ShowLabels = true;
     TGrouping Grouping = GroupingDayOfWeek;
@@ -53,7 +62,8 @@ struct TChartPlan {
 // for the time measure, the second area stacked on it, which splits time into inactive time
 // below and active time above. A grid grouping is a heat map whatever the kind: only the grid
 // slot, with the measure as it is; the kind and the 3D flag keep their values for the next
-// grouping.
+// grouping. The calendar takes the grid slot alike. The trend, when asked for, comes from the
+// grouping's row.
 TChartPlan PlanChart(const TChartChoices& choices);
 
 } // namespace qel

@@ -1,25 +1,22 @@
 // One row per grouping: its code, its entry in the window's list, the chart title's suffix, its
-// name on the report tool's command line and the aggregation that fills a series with it.
-// Adding a grouping means one row here and its aggregation.
+// name on the report tool's command line, its Statistics menu item, the measures it takes and
+// the buckets that every chart of it is filled from. Adding a grouping means one row here and
+// its buckets.
 #pragma once
 
 #include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
-#include "charts/ChartSeries.h"
-#include "time/DateTime.h"
-#include "time/LocaleFormat.h"
 
 #include <array>
 #include <string_view>
 
 namespace qel {
 
-class TStatLog;
-
-// Fills a series with the buckets of the sessions whose Begin lies in [begin, end); begin is
-// not after end.
-using TFillFn = void (*)(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
-                         TMeasure measure, const TLocaleFormat& locale);
+// The measures a grouping takes.
+enum class TMeasureScope {
+    All,    // every measure, inactive time too (the stacked area view asks for it)
+    Listed, // the measures of the window's list: a grid has no stacked view to show the rest
+};
 
 struct TGroupingDesc {
     TGrouping Code;
@@ -29,19 +26,33 @@ struct TGroupingDesc {
     // The window's Statistics menu item: its object name and text.
     std::string_view MenuObjectName;
     std::string_view MenuText;
-    TFillFn Fill;
     bool DatedBuckets; // each bucket starts on a calendar day, passed as the label date
     bool Grid;         // the buckets form a grid of labelled rows and columns (a heat map)
-    // The buckets that Fill fills from, for a refresh that carries on from an earlier one;
-    // null when the grouping has none, and every refresh then fills anew.
-    TMakeBucketsFn MakeBuckets = nullptr;
+    // One point per day of the period, laid out as a calendar (CalendarLayout.h) and drawn
+    // as a grid as the heat map is.
+    bool Calendar;
+    TMeasureScope Takes;
+    // The empty buckets of a period: the store's sessions, or runs of them while a log is
+    // streamed, are added to them, and each series is filled from them.
+    TMakeBucketsFn MakeBuckets;
+    // The trend's trailing window in buckets and its name in the legend; 0 and empty for a
+    // grouping without a trend (ChartTrend.h).
+    unsigned TrendWindow = 0;
+    std::string_view TrendName = {};
 };
 
 // In list order; the list index is the code.
-extern const std::array<TGroupingDesc, 7> kGroupings;
+extern const std::array<TGroupingDesc, 8> kGroupings;
 
 // The row of a grouping; null for a code no row has.
 const TGroupingDesc* FindGrouping(TGrouping code);
 const TGroupingDesc* FindGroupingByCliName(std::string_view name);
+
+// Whether a chart of the grouping can show the measure; false for a code no row has.
+bool GroupingTakes(TGrouping grouping, TMeasure measure);
+
+// The grouping's empty buckets for the period [begin, end); null for a code no row has. Throws
+// std::bad_alloc only for the object itself.
+std::unique_ptr<TChartBuckets> MakeChartBuckets(TGrouping grouping, DateTime begin, DateTime end);
 
 } // namespace qel

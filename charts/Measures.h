@@ -1,15 +1,37 @@
 // One row per measure: its code, its entry in the window's list, its name in the chart's title
-// and on the report tool's command line. Adding a measure means one row here and its values in
-// the aggregations.
+// and on the report tool's command line, its Statistics menu item, what a session adds to its
+// total and how a bucket's totals become the chart's value. Adding a measure means one row
+// here (and kMeasureCount one more); every grouping, the window and the report tool take it
+// from the table.
 #pragma once
 
 #include "charts/ChartCodes.h"
+#include "log/StatSession.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace qel {
+
+inline constexpr std::size_t kMeasureCount = 6;
+
+// The totals of a bucket, one per measure at its row's position in kMeasures (not at its
+// code). Whole totals for the buckets that take whole sessions: 64 bits wide and signed, since
+// a long log passes 2^31 seconds in one bucket and a negative count read from the log
+// subtracts. Shares for the hours that take pieces of sessions.
+using TMeasureTotals = std::array<std::int64_t, kMeasureCount>;
+using TMeasureShares = std::array<double, kMeasureCount>;
+
+// A measure's chart value from either kind of totals: hours for the time measures, counts for
+// the others.
+struct TMeasureValue {
+    double (*OfTotals)(const TMeasureTotals& totals) = nullptr;
+    double (*OfShares)(const TMeasureShares& shares) = nullptr;
+};
 
 struct TMeasureDesc {
     TMeasure Code;
@@ -19,25 +41,120 @@ struct TMeasureDesc {
     // The window's Statistics menu item: its object name and text; empty when not listed.
     std::string_view MenuObjectName;
     std::string_view MenuText;
+    // What a session adds to the measure's own total; null for a measure worked out from the
+    // totals of others, whose own total stays 0.
+    std::int64_t (*Amount)(const TStatSessionDesc& session);
+    TMeasureValue Value;
 };
 
-inline constexpr std::array<TMeasureDesc, 6> kMeasures = {{
-    {MeasureTime, "Time", "Time", "time", "CmStatTime", "&Time"},
+// The position of a measure's row, which is its total's index; kMeasureCount for a code no row
+// has.
+constexpr std::size_t MeasureSlot(TMeasure code);
+
+namespace measure_value {
+
+// Seconds as hours, the same arithmetic for whole seconds and for shares of them.
+inline double Hours(double seconds) {
+    return seconds * (1.0 / 3600.0);
+}
+inline double Hours(std::int64_t seconds) {
+    return Hours(static_cast<double>(seconds));
+}
+inline double Count(double count) {
+    return count;
+}
+inline double Count(std::int64_t count) {
+    return static_cast<double>(count);
+}
+
+// One value function, written once for totals of any kind, as the row's pair.
+template <typename F>
+constexpr TMeasureValue Of(F) {
+    return {static_cast<double (*)(const TMeasureTotals&)>(F{}),
+            static_cast<double (*)(const TMeasureShares&)>(F{})};
+}
+
+} // namespace measure_value
+
+inline constexpr std::array<TMeasureDesc, kMeasureCount> kMeasures = {{
+    {MeasureTime, "Time", "Time", "time", "CmStatTime", "&Time", &SessionSeconds,
+     measure_value::Of(
+         [](const auto& t) { return measure_value::Hours(t[MeasureSlot(MeasureTime)]); })},
     {MeasureActiveTime, "Active time", "Active Time", "active-time", "CmStatActiveTime",
-     "&Active Time"},
-    {MeasureSessions, "Sessions", "Sessions", "sessions", "CmStatSessions", "&Sessions"},
+     "&Active Time", [](const TStatSessionDesc& s) -> std::int64_t { return s.ActiveSeconds; },
+     measure_value::Of(
+         [](const auto& t) { return measure_value::Hours(t[MeasureSlot(MeasureActiveTime)]); })},
+    {MeasureSessions, "Sessions", "Sessions", "sessions", "CmStatSessions", "&Sessions",
+     [](const TStatSessionDesc&) -> std::int64_t { return 1; },
+     measure_value::Of(
+         [](const auto& t) { return measure_value::Count(t[MeasureSlot(MeasureSessions)]); })},
     {MeasureCharacters, "Typed characters", "Typed Characters", "characters", "CmStatCharacters",
-     "&Characters"},
+     "&Characters", [](const TStatSessionDesc& s) -> std::int64_t { return s.TypedCharacters; },
+     measure_value::Of(
+         [](const auto& t) { return measure_value::Count(t[MeasureSlot(MeasureCharacters)]); })},
     {MeasureCommands, "Executed commands", "Executed Commands", "commands", "CmStatCommands",
-     "&Executed Commands"},
-    {MeasureInactiveTime, "", "Inactive Time", "inactive-time", "", ""},
+     "&Executed Commands",
+     [](const TStatSessionDesc& s) -> std::int64_t { return s.ExecutedCommands; },
+     measure_value::Of(
+         [](const auto& t) { return measure_value::Count(t[MeasureSlot(MeasureCommands)]); })},
+    // The time a session was open but idle: its time less its active time, the difference
+    // taken before the conversion to hours, as the stacked area shows it below active time.
+    {MeasureInactiveTime, "", "Inactive Time", "inactive-time", "", "", nullptr,
+     measure_value::Of([](const auto& t) {
+         return measure_value::Hours(t[MeasureSlot(MeasureTime)] -
+                                     t[MeasureSlot(MeasureActiveTime)]);
+     })},
 }};
 
+constexpr std::size_t MeasureSlot(TMeasure code) {
+    for (std::size_t i = 0; i < kMeasures.size(); ++i)
+        if (kMeasures[i].Code == code)
+            return i;
+    return kMeasures.size();
+}
+
+// Every row is filled: kMeasureCount is the number of rows.
+static_assert([] {
+    for (const TMeasureDesc& row : kMeasures)
+        if (row.CliName.empty() || row.Value.OfTotals == nullptr || row.Value.OfShares == nullptr)
+            return false;
+    return true;
+}());
+
+// The rows of the window's list and menu come first, in list order.
+constexpr std::size_t ListedMeasureCount() {
+    std::size_t count = 0;
+    while (count < kMeasures.size() && !kMeasures[count].ListText.empty())
+        ++count;
+    return count;
+}
+
 // The measures of the window's list and menu, in list order; the list index is the code.
-inline constexpr std::span<const TMeasureDesc> kListedMeasures{kMeasures.data(), 5};
+inline constexpr std::span<const TMeasureDesc> kListedMeasures{kMeasures.data(),
+                                                               ListedMeasureCount()};
 
 // The row of a measure; null for a code no row has.
 const TMeasureDesc* FindMeasure(TMeasure code);
 const TMeasureDesc* FindMeasureByCliName(std::string_view name);
+
+// The value functions of a measure; for a code no row has, functions that give 0.
+TMeasureValue MeasureValueOf(TMeasure code);
+
+// A measure the window lists (and so the grid groupings take).
+bool IsListedMeasure(TMeasure code);
+
+// Adds a session to whole totals: each measure's amount to its own total.
+inline void AddSession(TMeasureTotals& totals, const TStatSessionDesc& session) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                constexpr auto amount = kMeasures[I].Amount;
+                if constexpr (amount != nullptr)
+                    totals[I] += amount(session);
+            }(),
+            ...);
+    }
+    (std::make_index_sequence<kMeasureCount>{});
+}
 
 } // namespace qel

@@ -34,7 +34,7 @@ std::vector<TDrawnSeries> DrawnSeries(const TChartModel& chart) {
             continue;
         TDrawnSeries d;
         d.Series = series;
-        d.Stacked = series == &chart.ChartSeries_Area2() && area.Active();
+        d.Stacked = chart.Stacked() && series == &chart.ChartSeries_Area2();
         const auto& points = series->Points();
         d.Base.resize(points.size(), 0.0);
         d.Top.resize(points.size());

@@ -13,7 +13,6 @@ void TChartSeriesModel::Clear() {
     m_points.clear();
     m_gridRows.clear();
     m_gridColumns.clear();
-    ++m_fillCount;
 }
 
 void TChartSeriesModel::SetGrid(std::vector<std::string> rowLabels,
@@ -58,9 +57,12 @@ void TChartModel::Apply(const TChartPlan& plan) {
         m_series[slot].SetActive(series.Active);
         if (series.Retitled)
             m_series[slot].SetTitle(QString::fromStdString(series.Title));
+        m_series[slot].SetValueName(QString::fromStdString(series.ValueName));
     }
     m_legendVisible = plan.Legend;
+    m_stacked = plan.Stacked;
     m_heatMap = plan.HeatMap;
+    m_calendar = plan.Calendar;
 }
 
 } // namespace qel

@@ -38,6 +38,9 @@ public:
     QColor Color() const { return m_color; }
     const QString& Title() const { return m_title; }
     void SetTitle(const QString& title) { m_title = title; }
+    // How a stacked point's tooltip names this series' value; empty outside the stacked view.
+    const QString& ValueName() const { return m_valueName; }
+    void SetValueName(const QString& name) { m_valueName = name; }
     bool Active() const { return m_active; }
     void SetActive(bool active) { m_active = active; }
     bool MarksVisible() const { return m_marksVisible; }
@@ -48,20 +51,18 @@ public:
     // The cell in row r and column c is point r * GridColumns().size() + c.
     const std::vector<std::string>& GridRows() const { return m_gridRows; }
     const std::vector<std::string>& GridColumns() const { return m_gridColumns; }
-    // How often the series was refilled (cleared); lets tests see which series a refresh filled.
-    int FillCount() const { return m_fillCount; }
 
 private:
     Kind m_kind;
     QColor m_color;
     QString m_title;
+    QString m_valueName;
     bool m_active;
     bool m_marksVisible;
     int m_arrowLength;
     std::vector<Point> m_points;
     std::vector<std::string> m_gridRows;
     std::vector<std::string> m_gridColumns;
-    int m_fillCount = 0;
 };
 
 class TChartModel {
@@ -85,8 +86,12 @@ public:
     const QString& Title() const { return m_title; }
     void SetTitle(const QString& title) { m_title = title; }
     bool LegendVisible() const { return m_legendVisible; }
+    // The stacked view: the second area stands on the first.
+    bool Stacked() const { return m_stacked; }
     // A grid grouping's chart: the grid series drawn as a heat map in place of the series.
     bool HeatMap() const { return m_heatMap; }
+    // The calendar: the grid series' points are the period's days (CalendarLayout.h).
+    bool Calendar() const { return m_calendar; }
     const TChartSeriesModel& GridSeries() const { return m_series[kGridSlot]; }
     void SetLegendVisible(bool visible) { m_legendVisible = visible; }
     // Shows or hides the value labels of all four series.
@@ -94,8 +99,8 @@ public:
     const TNumberSymbols& NumberSymbols() const { return m_numberSymbols; }
     void SetNumberSymbols(TNumberSymbols symbols) { m_numberSymbols = std::move(symbols); }
 
-    // Takes the plan's title, flags, legend, heat map, series activity and titles; the points
-    // stay.
+    // Takes the plan's title, flags, legend, stacking, heat map, series activity, titles and
+    // value names; the points stay.
     void Apply(const TChartPlan& plan);
 
 private:
@@ -103,7 +108,9 @@ private:
     QString m_title;
     bool m_view3D = true;
     bool m_legendVisible = false;
+    bool m_stacked = false;
     bool m_heatMap = false;
+    bool m_calendar = false;
     TNumberSymbols m_numberSymbols;
 };
 

@@ -7,7 +7,7 @@
 #include "chartview/ChartStyle.h"
 #include "chartview/HeatMapPainter.h"
 
-#include <algorithm>
+#include <QStringList>
 
 namespace qel {
 namespace {
@@ -48,15 +48,16 @@ QString ChartToolTip(const TChartModel& chart, const QRect& rect, QPointF positi
     const TChartSeriesModel& series = *layout.Series[hit->Series].Series;
     const auto& point = series.Points()[static_cast<std::size_t>(hit->Point)];
     const QString label = Utf8(point.Label) + QStringLiteral(": ");
-    // The stacked view splits time into inactive time below and active time above: a point of
-    // either area tells both.
-    const bool stacked = std::any_of(layout.Series.begin(), layout.Series.end(),
-                                     [](const TDrawnSeries& s) { return s.Stacked; });
-    if (stacked && series.SeriesKind() == TChartSeriesModel::Kind::Area)
-        return label + QStringLiteral("inactive ") +
-               ValueText(chart, chart.ChartSeries_Area(), hit->Point) +
-               QStringLiteral(", active ") +
-               ValueText(chart, chart.ChartSeries_Area2(), hit->Point);
+    // A part of the stacked view tells the values of every part, each by the name the plan
+    // gives it.
+    if (chart.Stacked() && !series.ValueName().isEmpty()) {
+        QStringList parts;
+        for (const TDrawnSeries& drawn : layout.Series)
+            if (!drawn.Series->ValueName().isEmpty())
+                parts << drawn.Series->ValueName() + QLatin1Char(' ') +
+                             ValueText(chart, *drawn.Series, hit->Point);
+        return label + parts.join(QStringLiteral(", "));
+    }
     return label + ValueText(chart, series, hit->Point);
 }
 

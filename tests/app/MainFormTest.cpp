@@ -141,7 +141,8 @@ private slots:
         // The groupings' list starts with these; rows added to the table follow them.
         QCOMPARE(Items(window.List("ComboBox_GraphRange")).mid(0, kGroupingCount),
                  Texts({"By day of week", "By hour of day", "By month of year", "By day increment",
-                        "By week increment", "By month increment", "By day of week and hour"}));
+                        "By week increment", "By month increment", "By day of week and hour",
+                        "By calendar day"}));
         QCOMPARE(Items(window.List("ComboBox_ReportRange")),
                  Texts({"Specified date", "All", "This month", "This week", "This year",
                         "Last 30 days", "Last 14 days", "Last 7 days"}));

@@ -5,9 +5,9 @@
 #include "app/MainForm.h"
 #include "app/SessionGrid.h"
 #include "chartview/Chart.h"
-#include "time/DateTime.h"
 #include "log/StatLog.h"
 #include "tests/support/FixedLocaleFormat.h"
+#include "time/DateTime.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,6 +44,8 @@ public:
         : m_locale(std::make_unique<FixedLocaleFormat>()),
           m_form(std::make_unique<TQelStatMainForm>(*m_locale, [today] { return today; })) {
         m_form->OnCreate(std::make_unique<TStatLog>(TStatLog::FromText(logText, {})));
+        ChartFills(); // the chart is filled at the first show: nothing counts before it
+        m_chartFills = 0;
     }
 
     // The log read from a file, in the given regional format (the fixed one when none).
@@ -52,6 +54,8 @@ public:
         : m_locale(locale ? std::move(locale) : std::make_unique<FixedLocaleFormat>()),
           m_form(std::make_unique<TQelStatMainForm>(*m_locale, [today] { return today; })) {
         m_form->OnCreate(log.Path, {});
+        ChartFills();
+        m_chartFills = 0;
     }
 
     // The first show runs the view's initialisation.
@@ -91,16 +95,25 @@ public:
     void Trigger(const char* actionName) { Action(actionName).trigger(); }
     void Click(const char* buttonName) { Find<QToolButton>(buttonName).click(); }
 
-    // How often a refresh has refilled the chart so far, over all four series.
+    // How often a refresh has refilled the chart so far, over all four series. A refresh
+    // names every series' value from the plan and refills the active ones, so each call counts
+    // the active series that lost the mark left by the call before, and marks them again.
     int ChartFills() {
-        const TChartModel& chart = Chart();
-        return chart.ChartSeries_Column().FillCount() + chart.ChartSeries_Area().FillCount() +
-               chart.ChartSeries_Line().FillCount() + chart.ChartSeries_Area2().FillCount();
+        TChartModel& chart = Find<TChart>("Chart").Model();
+        for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
+            TChartSeriesModel& series = chart.Series(static_cast<TSeriesSlot>(slot));
+            if (series.Active() && series.ValueName() != kFillMark)
+                ++m_chartFills;
+            series.SetValueName(kFillMark);
+        }
+        return m_chartFills;
     }
 
 private:
     std::unique_ptr<TLocaleFormat> m_locale;
     std::unique_ptr<TQelStatMainForm> m_form;
+    inline static const QString kFillMark = QStringLiteral("not refilled");
+    int m_chartFills = 0;
 };
 
 } // namespace qel::test

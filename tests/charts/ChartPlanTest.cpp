@@ -47,8 +47,15 @@ TEST_P(ChartPlanTest, SeriesFollowKindAndMeasure) {
     EXPECT_EQ(plan.Series[SlotArea2].Title, c.Stacked ? "Active time" : "");
     EXPECT_FALSE(plan.Series[SlotColumn].Retitled);
     EXPECT_FALSE(plan.Series[SlotLine].Retitled);
+    // The tooltip of a stacked point names both parts; a series that stands alone names none.
+    EXPECT_EQ(plan.Series[SlotArea].ValueName, c.Stacked ? "inactive" : "");
+    EXPECT_EQ(plan.Series[SlotArea2].ValueName, c.Stacked ? "active" : "");
+    EXPECT_EQ(plan.Series[SlotColumn].ValueName, "");
+    EXPECT_EQ(plan.Series[SlotLine].ValueName, "");
     // The stacked view is still titled by the chosen measure.
-    EXPECT_EQ(plan.Title, std::string(FindMeasure(c.Measure)->TitleName) + " by Hour of Day");
+    const TMeasureDesc* measure = FindMeasure(c.Measure);
+    ASSERT_NE(measure, nullptr);
+    EXPECT_EQ(plan.Title, std::string(measure->TitleName) + " by Hour of Day");
     EXPECT_FALSE(plan.View3D);
     EXPECT_TRUE(plan.ShowLabels);
     EXPECT_EQ(plan.Grouping, GroupingHourOfDay);
@@ -116,11 +123,83 @@ TEST(ChartTables, ListIndexesAreTheCodesAndNamesAreUnique) {
     for (std::size_t i = 0; i < kGroupings.size(); ++i) {
         EXPECT_EQ(static_cast<std::size_t>(kGroupings[i].Code), i);
         EXPECT_EQ(FindGroupingByCliName(kGroupings[i].CliName), &kGroupings[i]);
-        EXPECT_NE(kGroupings[i].Fill, nullptr);
         EXPECT_NE(kGroupings[i].MakeBuckets, nullptr); // the report tool streams every grouping
     }
     for (const TMeasureDesc& measure : kMeasures)
         EXPECT_EQ(FindMeasureByCliName(measure.CliName), &measure);
     EXPECT_EQ(FindMeasureByCliName("nothing"), nullptr);
     EXPECT_EQ(FindGrouping(static_cast<TGrouping>(99)), nullptr);
+}
+
+// Which measures a grouping takes: every one for the bar, area and line groupings; the grid
+// takes the listed ones, not inactive time, which only the stacked area view shows.
+TEST(ChartTables, GroupingsTakeTheirMeasures) {
+    for (const TGroupingDesc& grouping : kGroupings)
+        for (const TMeasureDesc& measure : kMeasures) {
+            SCOPED_TRACE(std::string(grouping.CliName) + " " + std::string(measure.CliName));
+            const bool grid = grouping.Grid || grouping.Calendar;
+            const bool expected = !grid || measure.Code != MeasureInactiveTime;
+            EXPECT_EQ(GroupingTakes(grouping.Code, measure.Code), expected);
+        }
+    EXPECT_FALSE(GroupingTakes(static_cast<TGrouping>(99), MeasureTime));
+    EXPECT_FALSE(GroupingTakes(GroupingDayOfWeek, static_cast<TMeasure>(99)));
+    EXPECT_EQ(MakeChartBuckets(static_cast<TGrouping>(99), 0.0, 1.0), nullptr);
+}
+
+// A measure's total sits at its row's position, which differs from its code for inactive time;
+// a measure made of others keeps no total of its own.
+TEST(ChartTables, MeasureTotalsSitAtTheRowPosition) {
+    for (std::size_t i = 0; i < kMeasures.size(); ++i) {
+        EXPECT_EQ(MeasureSlot(kMeasures[i].Code), i);
+        EXPECT_EQ(FindMeasure(kMeasures[i].Code), &kMeasures[i]);
+    }
+    EXPECT_EQ(MeasureSlot(static_cast<TMeasure>(99)), kMeasures.size());
+
+    TStatSessionDesc session;
+    session.ElapsedSeconds = 7200;
+    session.ActiveSeconds = 1800;
+    session.TypedCharacters = 50;
+    session.ExecutedCommands = -3; // a negative count read from the log subtracts
+    TMeasureTotals totals{};
+    AddSession(totals, session);
+    AddSession(totals, session);
+    const struct {
+        TMeasure Measure;
+        double Value;
+    } cases[] = {{MeasureTime, 4.0},         {MeasureActiveTime, 1.0}, {MeasureSessions, 2.0},
+                 {MeasureCharacters, 100.0}, {MeasureCommands, -6.0},  {MeasureInactiveTime, 3.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Measure);
+        EXPECT_DOUBLE_EQ(MeasureValueOf(c.Measure).OfTotals(totals), c.Value);
+    }
+    EXPECT_EQ(totals[MeasureSlot(MeasureInactiveTime)], 0);
+    EXPECT_EQ(MeasureValueOf(static_cast<TMeasure>(99)).OfTotals(totals), 0.0);
+    EXPECT_EQ(MeasureValueOf(static_cast<TMeasure>(99)).OfShares({}), 0.0);
+}
+
+// The calendar takes the grid slot as the heat map does, the kind and 3D kept; the trend is
+// planned only when asked for and only for the groupings that have one.
+TEST(ChartPlan, CalendarAndTrend) {
+    const TChartPlan calendar =
+        PlanChart({GraphArea, MeasureTime, GroupingCalendar, false, true, true});
+    EXPECT_TRUE(calendar.Calendar);
+    EXPECT_FALSE(calendar.HeatMap);
+    EXPECT_FALSE(calendar.Stacked);
+    EXPECT_EQ(calendar.Title, "Time by Calendar Day");
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
+        EXPECT_EQ(calendar.Series[slot].Active, slot == kGridSlot);
+    EXPECT_EQ(calendar.TrendWindow, 0u);
+    EXPECT_EQ(calendar.TrendName, "");
+
+    const TChartPlan trend =
+        PlanChart({GraphLine, MeasureSessions, GroupingWeekIncrement, true, true, true});
+    EXPECT_EQ(trend.TrendWindow, 4u);
+    EXPECT_EQ(trend.TrendName, "4-week average");
+    EXPECT_FALSE(trend.Calendar);
+    const TChartPlan noTrend =
+        PlanChart({GraphLine, MeasureSessions, GroupingWeekIncrement, true, true, false});
+    EXPECT_EQ(noTrend.TrendWindow, 0u);
+    EXPECT_EQ(noTrend.TrendName, "");
+    EXPECT_EQ(
+        PlanChart({GraphColumn, MeasureTime, GroupingDayOfWeek, true, true, true}).TrendWindow, 0u);
 }

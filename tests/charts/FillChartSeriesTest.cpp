@@ -144,14 +144,14 @@ TEST_P(UnknownGroupingTest, LeavesTheSeriesUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, UnknownGroupingTest,
-                         testing::Values(7u, 100u, std::numeric_limits<unsigned>::max()));
+                         testing::Values(8u, 100u, std::numeric_limits<unsigned>::max()));
 
 TEST(UnknownGroupingWithBeginAfterEnd, EmptiesTheSeries) {
     const TimeZoneScope zone{"UTC0"};
     const TStatLog log = MakeLog({});
     RecordingSeries series;
     series.Add(42.0, "old", 0.0);
-    FillChartSeries(log, series, 2.0, 1.0, static_cast<TGrouping>(7), MeasureTime,
+    FillChartSeries(log, series, 2.0, 1.0, static_cast<TGrouping>(8), MeasureTime,
                     FixedLocaleFormat{});
     EXPECT_TRUE(series.Points().empty());
 }

@@ -22,12 +22,22 @@ std::array<TChartSeriesModel*, 4> AllSeries(TChartModel& chart) {
             &chart.ChartSeries_Area2()};
 }
 
-std::array<int, 4> FillCounts(TChartModel& chart) {
-    std::array<int, 4> counts{};
+// A refill replaces a series' points: a marked series that lost its mark was refilled.
+constexpr const char* kMark = "mark";
+
+void MarkPoints(TChartModel& chart) {
+    for (TChartSeriesModel* series : AllSeries(chart))
+        series->Add(0.0, kMark, 0.0);
+}
+
+std::array<bool, 4> Refilled(TChartModel& chart) {
+    std::array<bool, 4> refilled{};
     const auto series = AllSeries(chart);
-    for (std::size_t i = 0; i < series.size(); ++i)
-        counts[i] = series[i]->FillCount();
-    return counts;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const auto& points = series[i]->Points();
+        refilled[i] = points.empty() || points.back().Label != kMark;
+    }
+    return refilled;
 }
 
 int Mask(const std::array<bool, 4>& flags) {
@@ -133,22 +143,18 @@ private slots:
         chart.ChartSeries_Area().SetTitle(QStringLiteral("stale"));
         chart.ChartSeries_Area2().SetTitle(QStringLiteral("stale"));
         chart.SetLegendVisible(!legend);
-        const auto before = FillCounts(chart);
+        MarkPoints(chart);
 
         RefreshChart(chart,
                      PlanChart({static_cast<TGraphKind>(kind), static_cast<TMeasure>(measure),
                                 static_cast<TGrouping>(grouping), true, true}),
                      TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
 
-        const auto after = FillCounts(chart);
-        std::array<bool, 4> refills{};
+        const std::array<bool, 4> refills = Refilled(chart);
         std::array<bool, 4> active{};
         const auto series = AllSeries(chart);
-        for (std::size_t i = 0; i < series.size(); ++i) {
-            QVERIFY2(after[i] - before[i] <= 1, "a series was filled more than once");
-            refills[i] = after[i] != before[i];
+        for (std::size_t i = 0; i < series.size(); ++i)
             active[i] = series[i]->Active();
-        }
         QCOMPARE(Mask(refills), refilled);
         QCOMPARE(Mask(active), refilled);
         QCOMPARE(chart.Title(), title);
@@ -204,7 +210,7 @@ private slots:
         RefreshChart(chart,
                      PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, true, true}),
                      TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
-        const auto counts = FillCounts(chart);
+        MarkPoints(chart);
         const auto points = chart.ChartSeries_Column().Points().size();
 
         for (int i = 0; i < 2; ++i) {
@@ -214,7 +220,7 @@ private slots:
         QVERIFY(chart.View3D());
         QVERIFY(chart.ChartSeries_Column().MarksVisible());
         QVERIFY(chart.ChartSeries_Area2().MarksVisible());
-        QCOMPARE(FillCounts(chart), counts);
+        QCOMPARE(Mask(Refilled(chart)), 0);
         QCOMPARE(chart.ChartSeries_Column().Points().size(), points);
 
         RefreshChart(chart,
