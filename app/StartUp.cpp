@@ -2,9 +2,10 @@
 
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
-#include "time/DateTime.h"
 #include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
+#include "platform/Translations.h"
+#include "time/DateTime.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,9 +31,9 @@ std::string MakeCommandLine(int argc, const char* const* argv) {
 std::unique_ptr<QMessageBox> CreateLoadFailureBox(TStoreCheck check) {
     const std::string_view text =
         check == TStoreCheck::OutOfMemory ? kOutOfMemoryMessage : kEmptyLogMessage;
-    return std::make_unique<QMessageBox>(QMessageBox::Critical,
-                                         QString::fromLatin1(kLoadFailureCaption),
-                                         QString::fromLatin1(text), QMessageBox::Ok);
+    return std::make_unique<QMessageBox>(
+        QMessageBox::Critical, QCoreApplication::translate("MainWindow", kLoadFailureCaption),
+        TranslateCore("LogTexts", text), QMessageBox::Ok);
 }
 
 namespace {
@@ -93,12 +94,14 @@ int RunQelStat(int argc, char** argv) {
     // class from the application name.
     qputenv("RESOURCE_NAME", kWindowClassName);
     QApplication app(argc, argv);
+    const TTranslations translations = TTranslations::ForProcess();
+    translations.Install();
     QApplication::setApplicationName(QString::fromLatin1(kWindowClassName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qelstat/qelstat.svg")));
     try {
         return RunApplication(app, commandLine);
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QString::fromLatin1(kApplicationTitle),
+        QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", kApplicationTitle),
                               QString::fromLocal8Bit(error.what()));
         return 0;
     }

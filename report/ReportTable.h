@@ -4,9 +4,10 @@
 // that a table of millions of rows costs no memory per row.
 #pragma once
 
-#include "time/LocaleFormat.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
+#include "time/LocaleFormat.h"
+#include "time/TextMarker.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,14 @@ namespace qel {
 
 inline constexpr int kReportColumnCount = 7;
 inline constexpr std::array<std::string_view, kReportColumnCount> kReportHeaders = {
-    "Date", "Begin", "End", "Session Time", "Active Time", "Characters", "Commands"};
+    QEL_TRANSLATE_NOOP("ReportTable", "Date"),
+    QEL_TRANSLATE_NOOP("ReportTable", "Begin"),
+    QEL_TRANSLATE_NOOP("ReportTable", "End"),
+    QEL_TRANSLATE_NOOP("ReportTable", "Session Time"),
+    QEL_TRANSLATE_NOOP("ReportTable", "Active Time"),
+    QEL_TRANSLATE_NOOP("ReportTable", "Characters"),
+    QEL_TRANSLATE_NOOP("ReportTable", "Commands"),
+};
 
 // Totals, averages and maxima of the period, 64 bits wide so that nothing wraps.
 struct TReportSummary {
