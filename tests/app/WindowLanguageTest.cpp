@@ -8,6 +8,7 @@
 #include "app/StoreStatus.h"
 #include "platform/Translations.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -147,6 +148,14 @@ private slots:
         // The summary rows end the table: blank, Total, Average, Max, blank, Sessions, blank.
         QCOMPARE(model.data(model.index(model.rowCount() - 6, 0)).toString(), table[2]);
         QCOMPARE(window.Find<TStoreStatus>("StoreStatus").text(), table[3]);
+
+        // Every header shows its whole name, in English at the layout's own width.
+        const QHeaderView& header = *window.Grid().horizontalHeader();
+        for (int column = 0; column < header.count(); ++column)
+            QVERIFY2(header.sectionSize(column) >= header.sectionSizeHint(column),
+                     qPrintable(model.headerData(column, Qt::Horizontal).toString()));
+        if (menus.constFirst() == u"&File"_s)
+            QCOMPARE(header.defaultSectionSize(), 83);
     }
 };
 
