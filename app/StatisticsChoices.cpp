@@ -92,9 +92,10 @@ void TStatisticsChoices::FillLists() {
         m_measureList.addItem(TranslateCore(kMeasureTexts, row.ListText));
     for (const TGroupingDesc& row : kGroupings)
         m_groupingList.addItem(TranslateCore(kGroupingTexts, row.ListText));
-    m_groupingList.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_groupingList.setFixedWidth(
-        std::max(m_groupingList.minimumWidth(), m_groupingList.sizeHint().width()));
+    for (QComboBox* list : {&m_measureList, &m_groupingList}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setFixedWidth(std::max(list->minimumWidth(), list->sizeHint().width()));
+    }
 }
 
 void TStatisticsChoices::Show(TMeasure measure, TGrouping grouping) {

@@ -154,8 +154,15 @@ private slots:
         for (int column = 0; column < header.count(); ++column)
             QVERIFY2(header.sectionSize(column) >= header.sectionSizeHint(column),
                      qPrintable(model.headerData(column, Qt::Horizontal).toString()));
-        if (menus.constFirst() == u"&File"_s)
+        // The lists show their longest entries whole.
+        for (const char* name : {"ComboBox_GraphData", "ComboBox_GraphRange"}) {
+            QComboBox& list = window.List(name);
+            QVERIFY2(list.width() >= list.sizeHint().width(), name);
+        }
+        if (menus.constFirst() == u"&File"_s) {
             QCOMPARE(header.defaultSectionSize(), 83);
+            QCOMPARE(window.List("ComboBox_GraphData").width(), 145);
+        }
     }
 };
 
