@@ -1,5 +1,6 @@
 #include "app/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 namespace qel {
@@ -11,7 +12,9 @@ QString WriteFileAtomically(const QString& path, const std::function<bool(QIODev
     if (!write(file)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return reason.isEmpty() ? QStringLiteral("the data could not be written") : reason;
+        return reason.isEmpty()
+                   ? QCoreApplication::translate("SaveDialogs", "the data could not be written")
+                   : reason;
     }
     if (!file.commit())
         return file.errorString();

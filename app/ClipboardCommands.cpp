@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMimeData>
@@ -61,7 +62,7 @@ QString TClipboardCommands::CopyTable() const {
         return {};
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr)
-        return QStringLiteral("The clipboard is not available.");
+        return QCoreApplication::translate("MainWindow", "The clipboard is not available.");
     const TWaitCursor wait;
     try {
         const TReportClipText text =
@@ -71,7 +72,8 @@ QString TClipboardCommands::CopyTable() const {
         rows->setHtml(QString::fromStdString(text.Html));
         clipboard->setMimeData(rows.release());
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("The rows are too many for the clipboard. Select fewer rows.");
+        return QCoreApplication::translate(
+            "MainWindow", "The rows are too many for the clipboard. Select fewer rows.");
     }
     return {};
 }

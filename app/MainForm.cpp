@@ -14,6 +14,7 @@
 #include "chartview/Chart.h"
 #include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
+#include "platform/Translations.h"
 #include "ui_MainForm.h"
 
 #include <QComboBox>
@@ -171,7 +172,7 @@ void TQelStatMainForm::InitView() {
     m_state.Updating = true;
     m_choices->FillLists();
     for (const std::string_view name : kReportRangeNames)
-        ui->ComboBox_ReportRange->addItem(QString::fromLatin1(name.data(), std::ssize(name)));
+        ui->ComboBox_ReportRange->addItem(TranslateCore("ReportRanges", name));
     ui->ComboBox_ReportRange->setCurrentIndex(m_state.ReportRange);
 
     // The begin picker starts at the earliest session, where "All" begins too. Dates outside
@@ -333,7 +334,8 @@ void TQelStatMainForm::OnClick_CmExportTable() {
 // The platform's standard error box; an empty message means success.
 void TQelStatMainForm::ShowError(const QString& message) {
     if (!message.isEmpty())
-        QMessageBox::critical(this, QString::fromLatin1(kApplicationTitle), message);
+        QMessageBox::critical(this, QCoreApplication::translate("MainWindow", kApplicationTitle),
+                              message);
 }
 
 void TQelStatMainForm::OnClick_CmHelpAbout() {

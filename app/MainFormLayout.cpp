@@ -100,14 +100,24 @@ void SetUpDatePickers(Ui::TQelStatMainForm& ui, const TLocaleFormat& locale) {
     WidenOptionsForLongDates(ui, pickerLocale, longDate);
 }
 
+// The layout's column width, or a header's whole name where a language names it at more length
+// ("Durée de session").
+int NeededColumnWidth(const QHeaderView& header) {
+    int width = kColumnWidth;
+    for (int column = 0; column < header.count(); ++column)
+        width = std::max(width, header.sectionSizeHint(column));
+    return width;
+}
+
 void SetUpSessionGrid(TSessionGrid& grid, TReportTableModel& model) {
     grid.setModel(&model);
     grid.SetRowHeight(grid.fontMetrics().height() + 4);
-    grid.horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    const int columnWidth = NeededColumnWidth(*grid.horizontalHeader());
+    grid.horizontalHeader()->setDefaultSectionSize(columnWidth);
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid.horizontalHeader()->setFixedHeight(grid.fontMetrics().height() + 6);
-    new TColumnsShareWidth(grid, *grid.horizontalHeader(), kColumnWidth); // owned by the table
+    new TColumnsShareWidth(grid, *grid.horizontalHeader(), columnWidth); // owned by the table
 }
 
 } // namespace

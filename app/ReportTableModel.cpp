@@ -1,5 +1,7 @@
 #include "app/ReportTableModel.h"
 
+#include "platform/Translations.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -62,16 +64,19 @@ int TReportTableModel::columnCount(const QModelIndex& parent) const {
 QVariant TReportTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !m_table || !index.isValid())
         return {};
-    return QString::fromStdString(
-        m_table->Cell(index.column(), std::int64_t{index.row()} + 1, m_locale));
+    const std::int64_t row = std::int64_t{index.row()} + 1;
+    const std::string text = m_table->Cell(index.column(), row, m_locale);
+    // The summary rows' captions are the core's English texts; the sessions' cells need none.
+    if (index.column() == 0 && row > m_table->SessionCount())
+        return TranslateCore("ReportTable", text);
+    return QString::fromStdString(text);
 }
 
 QVariant TReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
         section >= kReportColumnCount)
         return {};
-    const std::string_view header = kReportHeaders[static_cast<std::size_t>(section)];
-    return QString::fromLatin1(header.data(), static_cast<qsizetype>(header.size()));
+    return TranslateCore("ReportTable", kReportHeaders[static_cast<std::size_t>(section)]);
 }
 
 Qt::ItemFlags TReportTableModel::flags(const QModelIndex& index) const {

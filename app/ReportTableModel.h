@@ -3,10 +3,10 @@
 // header row is the view's header; the model's rows are the table's rows 1 to N + 7.
 #pragma once
 
-#include "time/LocaleFormat.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
 #include "report/ReportTable.h"
+#include "time/LocaleFormat.h"
 
 #include <QAbstractTableModel>
 #include <optional>

@@ -8,6 +8,7 @@
 #include "chartview/ChartFile.h"
 #include "report/ReportCsv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
@@ -50,14 +51,15 @@ std::optional<TSaveChoice> TSaveCommands::AskSavePath(TSaveRequest request,
 QString TSaveCommands::LogTargetRefusal(const QString& path) const {
     if (!IsSameFile(path, m_logPath))
         return {};
-    return QStringLiteral("%1 is the session log, which this program only reads. Choose another "
-                          "file.")
+    return QCoreApplication::translate("MainWindow",
+                                       "%1 is the session log, which this program only "
+                                       "reads. Choose another file.")
         .arg(QDir::toNativeSeparators(path));
 }
 
 QString TSaveCommands::SaveChartAs() {
     TSaveRequest request;
-    request.Caption = QStringLiteral("Save Chart As");
+    request.Caption = QCoreApplication::translate("MainWindow", "Save Chart As");
     request.FileName = m_chart.Model().Title();
     request.Filters = ChartSaveFilters();
     request.Target = [](const TSaveChoice& choice) { return ChartSaveTarget(choice).Path; };
@@ -73,13 +75,13 @@ QString TSaveCommands::SaveChartAs() {
     const QByteArray bytes = EncodeChartFile(m_chart.Model(), target.Type, m_chart.ShownSize(),
                                              m_chart.devicePixelRatioF());
     if (bytes.isEmpty())
-        return QStringLiteral("The chart could not be drawn as %1.")
+        return QCoreApplication::translate("MainWindow", "The chart could not be drawn as %1.")
             .arg(ChartFileSuffix(target.Type).toUpper());
     const QString error = WriteFileAtomically(
         target.Path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
     if (error.isEmpty())
         return {};
-    return QStringLiteral("The chart could not be saved to %1: %2")
+    return QCoreApplication::translate("MainWindow", "The chart could not be saved to %1: %2")
         .arg(QDir::toNativeSeparators(target.Path), error);
 }
 
@@ -89,7 +91,7 @@ QString TSaveCommands::ExportTable() {
         return {};
     QString filter = TableSaveFilter();
     TSaveRequest request;
-    request.Caption = QStringLiteral("Export Table");
+    request.Caption = QCoreApplication::translate("MainWindow", "Export Table");
     request.FileName = QStringLiteral("sessions.csv");
     request.Filters = {filter};
     request.Target = [](const TSaveChoice& choice) { return TableSaveTarget(choice.Path); };
@@ -115,7 +117,7 @@ QString TSaveCommands::ExportTable() {
     });
     if (error.isEmpty())
         return {};
-    return QStringLiteral("The table could not be exported to %1: %2")
+    return QCoreApplication::translate("MainWindow", "The table could not be exported to %1: %2")
         .arg(QDir::toNativeSeparators(path), error);
 }
 

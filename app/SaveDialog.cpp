@@ -1,5 +1,6 @@
 #include "app/SaveDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -34,9 +35,11 @@ std::optional<TSaveChoice> RunSaveDialog(QWidget* parent, const TSaveRequest& re
         const QString target = request.Target ? request.Target(choice) : choice.Path;
         // The dialog asked about the name it returned, not about one with an extension added.
         if (target != choice.Path && QFileInfo::exists(target) &&
-            QMessageBox::question(parent, request.Caption,
-                                  QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                      .arg(QFileInfo(target).fileName())) != QMessageBox::Yes)
+            QMessageBox::question(
+                parent, request.Caption,
+                QCoreApplication::translate("SaveDialogs",
+                                            "%1 already exists.\nDo you want to replace it?")
+                    .arg(QFileInfo(target).fileName())) != QMessageBox::Yes)
             continue;
         choice.Path = target;
         return choice;

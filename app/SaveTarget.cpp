@@ -1,5 +1,6 @@
 #include "app/SaveTarget.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
@@ -8,12 +9,13 @@
 namespace qel {
 
 QStringList ChartSaveFilters() {
-    return {QStringLiteral("SVG image (*.svg)"), QStringLiteral("PNG image (*.png)"),
-            QStringLiteral("PDF document (*.pdf)")};
+    return {QCoreApplication::translate("SaveDialogs", "SVG image (*.svg)"),
+            QCoreApplication::translate("SaveDialogs", "PNG image (*.png)"),
+            QCoreApplication::translate("SaveDialogs", "PDF document (*.pdf)")};
 }
 
 QString TableSaveFilter() {
-    return QStringLiteral("CSV file (*.csv)");
+    return QCoreApplication::translate("SaveDialogs", "CSV file (*.csv)");
 }
 
 TChartTarget ChartSaveTarget(const TSaveChoice& choice) {

@@ -5,6 +5,7 @@
 #include "log/LogLocation.h"
 #include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
+#include "platform/Translations.h"
 #include "time/DateTime.h"
 
 #include <QApplication>
@@ -51,13 +52,14 @@ std::string MakeCommandLine(int argc, const char* const* argv) {
 std::unique_ptr<QMessageBox> CreateLoadFailureBox(TStoreCheck check, std::string_view logPath) {
     const std::string_view message =
         check == TStoreCheck::OutOfMemory ? kOutOfMemoryMessage : kEmptyLogMessage;
-    QString text = QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size()));
+    QString text = TranslateCore("LogTexts", message);
     if (!logPath.empty())
         text +=
             QLatin1Char('\n') +
             QFile::decodeName(QByteArray(logPath.data(), static_cast<qsizetype>(logPath.size())));
     return std::make_unique<QMessageBox>(
-        QMessageBox::Critical, QString::fromLatin1(kLoadFailureCaption), text, QMessageBox::Ok);
+        QMessageBox::Critical, QCoreApplication::translate("MainWindow", kLoadFailureCaption), text,
+        QMessageBox::Ok);
 }
 
 std::optional<int> RunInfoOption(int argc, const char* const* argv, std::FILE* out) {
@@ -132,6 +134,8 @@ int RunQelStat(int argc, char** argv) {
     // class from the application name.
     qputenv("RESOURCE_NAME", kWindowClassName);
     QApplication app(argc, argv);
+    const TTranslations translations = TTranslations::ForProcess();
+    translations.Install();
     QApplication::setApplicationName(QString::fromLatin1(kWindowClassName));
     // The desktop entry's name: a Wayland compositor finds the entry and its icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(QELSTAT_APP_ID));
@@ -139,7 +143,7 @@ int RunQelStat(int argc, char** argv) {
     try {
         return RunApplication(app, commandLine);
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QString::fromLatin1(kApplicationTitle),
+        QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", kApplicationTitle),
                               QString::fromLocal8Bit(error.what()));
         return 0;
     }

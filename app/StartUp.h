@@ -5,6 +5,7 @@
 
 #include "app/MainForm.h"
 #include "log/LogTexts.h"
+#include "time/TextMarker.h"
 
 #include <QMessageBox>
 #include <cstddef>
@@ -18,8 +19,11 @@ namespace qel {
 
 // The key of the single-instance rule and the X11 window class of the main window.
 inline constexpr char kWindowClassName[] = "TQelStatMainForm";
-inline constexpr char kApplicationTitle[] = "QEL Text Editor - Statistics";
-inline constexpr char kLoadFailureCaption[] = "QEL Text Editor Statistics Plug-in";
+// The titles of the program's message boxes, in the "MainWindow" context of the translations.
+inline constexpr char kApplicationTitle[] =
+    QEL_TRANSLATE_NOOP("MainWindow", "QEL Text Editor - Statistics");
+inline constexpr char kLoadFailureCaption[] =
+    QEL_TRANSLATE_NOOP("MainWindow", "QEL Text Editor Statistics Plug-in");
 
 // The arguments after the program's name, joined with single spaces, cut after
 // kCommandLineLength bytes: the text that may carry one more session line.

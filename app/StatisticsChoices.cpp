@@ -1,5 +1,7 @@
 #include "app/StatisticsChoices.h"
 
+#include "platform/Translations.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -14,13 +16,17 @@ namespace qel {
 
 namespace {
 
+// The translation contexts of the measure and grouping tables' texts (time/TextMarker.h).
+constexpr char kMeasureTexts[] = "Measures";
+constexpr char kGroupingTexts[] = "Groupings";
+
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QAction* AddItem(QWidget& window, QMenu& menu, QActionGroup& group, std::string_view objectName,
-                 std::string_view text) {
-    auto* item = new QAction(Latin1(text), &window); // owned by the window, as the form's items
+                 const QString& text) {
+    auto* item = new QAction(text, &window); // owned by the window, as the form's items
     item->setObjectName(Latin1(objectName));
     item->setCheckable(true);
     group.addAction(item);
@@ -66,14 +72,16 @@ TStatisticsChoices::TStatisticsChoices(QWidget& window, QMenu& menu, QComboBox& 
     : QObject(&window), m_measureList(measureList), m_groupingList(groupingList) {
     QActionGroup& measures = ExclusiveGroup(window);
     for (const TMeasureDesc& row : kListedMeasures) {
-        QAction* item = AddItem(window, menu, measures, row.MenuObjectName, row.MenuText);
+        QAction* item = AddItem(window, menu, measures, row.MenuObjectName,
+                                TranslateCore(kMeasureTexts, row.MenuText));
         connect(item, &QAction::triggered, this, [this, &row] { emit MeasureChosen(row); });
         m_measureItems.emplace_back(item, row.Code);
     }
     menu.addSeparator()->setObjectName(QStringLiteral("N2"));
     QActionGroup& groupings = ExclusiveGroup(window);
     for (const TGroupingDesc& row : kGroupings) {
-        QAction* item = AddItem(window, menu, groupings, row.MenuObjectName, row.MenuText);
+        QAction* item = AddItem(window, menu, groupings, row.MenuObjectName,
+                                TranslateCore(kGroupingTexts, row.MenuText));
         connect(item, &QAction::triggered, this, [this, &row] { emit GroupingChosen(row); });
         m_groupingItems.emplace_back(item, row.Code);
     }
@@ -81,12 +89,13 @@ TStatisticsChoices::TStatisticsChoices(QWidget& window, QMenu& menu, QComboBox& 
 
 void TStatisticsChoices::FillLists() {
     for (const TMeasureDesc& row : kListedMeasures)
-        m_measureList.addItem(Latin1(row.ListText));
+        m_measureList.addItem(TranslateCore(kMeasureTexts, row.ListText));
     for (const TGroupingDesc& row : kGroupings)
-        m_groupingList.addItem(Latin1(row.ListText));
-    m_groupingList.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_groupingList.setFixedWidth(
-        std::max(m_groupingList.minimumWidth(), m_groupingList.sizeHint().width()));
+        m_groupingList.addItem(TranslateCore(kGroupingTexts, row.ListText));
+    for (QComboBox* list : {&m_measureList, &m_groupingList}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setFixedWidth(std::max(list->minimumWidth(), list->sizeHint().width()));
+    }
 }
 
 void TStatisticsChoices::Show(TMeasure measure, TGrouping grouping) {

@@ -27,8 +27,8 @@ public:
     TStatisticsChoices(QWidget& window, QMenu& menu, QComboBox& measureList,
                        QComboBox& groupingList);
 
-    // Fills the lists (the window does on its first show); a grouping entry wider than the list
-    // widens it, as a cut entry would not say which grouping is shown.
+    // Fills the lists (the window does on its first show); an entry wider than its list widens
+    // it, as a cut entry would not say which measure or grouping is shown (longer in German).
     void FillLists();
     // Checks the items of the measure and grouping given and shows their entries in the lists.
     // Setting them from code raises no signal: only the user's choices do.

@@ -2,7 +2,9 @@
 
 #include "log/LogTexts.h"
 #include "log/StatLog.h"
-#include "report/StoreCountText.h"
+#include "platform/CoreTexts.h"
+
+#include <QCoreApplication>
 
 namespace qel {
 
@@ -13,13 +15,18 @@ QString Latin1(std::string_view text) {
 }
 
 QString StoreStatusText(const TStatLog& store, TLogFollower::TFailure failure) {
-    QString text = QString::fromStdString(StoreCountText(store.Count(), store.SkippedLines()));
+    QString text =
+        TranslatedStoreCountText(ApplicationTranslator(), store.Count(), store.SkippedLines());
     switch (failure) {
     case TLogFollower::TFailure::CannotOpen:
-        text += QStringLiteral("; ") + Latin1(kLogFileName) + QStringLiteral(" cannot be read");
+        text +=
+            QStringLiteral("; ") + QCoreApplication::translate("MainWindow", "%1 cannot be read")
+                                       .arg(Latin1(kLogFileName));
         break;
     case TLogFollower::TFailure::OutOfMemory:
-        text += QStringLiteral("; not enough memory to read ") + Latin1(kLogFileName);
+        text += QStringLiteral("; ") +
+                QCoreApplication::translate("MainWindow", "not enough memory to read %1")
+                    .arg(Latin1(kLogFileName));
         break;
     case TLogFollower::TFailure::None:
         break;
@@ -37,10 +44,12 @@ void TStoreStatus::Show(const TStatLog& store, TLogFollower::TFailure failure) {
     setText(StoreStatusText(store, failure));
     QString tip;
     if (failure != TLogFollower::TFailure::None)
-        tip = QStringLiteral("The window shows the log as last read; it reads it again when it "
-                             "changes.");
+        tip = QCoreApplication::translate(
+            "MainWindow",
+            "The window shows the log as last read; it reads it again when it changes.");
     else if (store.SkippedLines() > 0)
-        tip = QStringLiteral("qelstat-report --check lists the lines skipped.");
+        tip = QCoreApplication::translate("MainWindow",
+                                          "qelstat-report --check lists the lines skipped.");
     setToolTip(tip);
 }
 

@@ -1,6 +1,8 @@
 // The names and messages about the session log that the window and the report tool share.
 #pragma once
 
+#include "time/TextMarker.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -8,10 +10,10 @@ namespace qel {
 
 // The log's name; it lies beside the programs.
 inline constexpr std::string_view kLogFileName = "stats.log";
-inline constexpr std::string_view kEmptyLogMessage =
-    R"(Cannot open the "stats.log" file or "stats.log" file is empty)";
+inline constexpr std::string_view kEmptyLogMessage = QEL_TRANSLATE_NOOP(
+    "LogTexts", "Cannot open the \"stats.log\" file or \"stats.log\" file is empty");
 inline constexpr std::string_view kOutOfMemoryMessage =
-    R"(Not enough memory to read the "stats.log" file)";
+    QEL_TRANSLATE_NOOP("LogTexts", "Not enough memory to read the \"stats.log\" file");
 
 // The command-line session line keeps at most this many bytes.
 inline constexpr std::size_t kCommandLineLength = 511;

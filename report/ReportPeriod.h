@@ -2,6 +2,7 @@
 #pragma once
 
 #include "time/DateTime.h"
+#include "time/TextMarker.h"
 
 #include <array>
 #include <string_view>
@@ -30,8 +31,15 @@ enum TReportRange : int {
 };
 
 inline constexpr std::array<std::string_view, 8> kReportRangeNames = {
-    "Specified date", "All",          "This month",   "This week",
-    "This year",      "Last 30 days", "Last 14 days", "Last 7 days"};
+    QEL_TRANSLATE_NOOP("ReportRanges", "Specified date"),
+    QEL_TRANSLATE_NOOP("ReportRanges", "All"),
+    QEL_TRANSLATE_NOOP("ReportRanges", "This month"),
+    QEL_TRANSLATE_NOOP("ReportRanges", "This week"),
+    QEL_TRANSLATE_NOOP("ReportRanges", "This year"),
+    QEL_TRANSLATE_NOOP("ReportRanges", "Last 30 days"),
+    QEL_TRANSLATE_NOOP("ReportRanges", "Last 14 days"),
+    QEL_TRANSLATE_NOOP("ReportRanges", "Last 7 days"),
+};
 
 // The period for a report range, given today's date (00:00), the earliest begin of all
 // sessions (the store's EarliestBegin) and the two picker dates. "All" begins at the earliest

@@ -32,23 +32,23 @@ std::string TReportTable::SummaryCell(int column, std::int64_t summaryRow,
     std::string_view caption;
     switch (summaryRow) {
     case RowTotal:
-        caption = "Total:";
+        caption = QEL_TRANSLATE_NOOP("ReportTable", "Total:");
         figures = {summary.TotalSessionSeconds, summary.TotalActiveSeconds, summary.TotalCharacters,
                    summary.TotalCommands};
         break;
     case RowAverage:
-        caption = "Average:";
+        caption = QEL_TRANSLATE_NOOP("ReportTable", "Average:");
         figures = {summary.AverageSessionSeconds(), summary.AverageActiveSeconds(),
                    summary.AverageCharacters(), summary.AverageCommands()};
         break;
     case RowMax:
-        caption = "Max:";
+        caption = QEL_TRANSLATE_NOOP("ReportTable", "Max:");
         figures = {summary.MaxSessionSeconds, summary.MaxActiveSeconds, summary.MaxCharacters,
                    summary.MaxCommands};
         break;
     case RowSessions:
         if (column == 0)
-            return "Sessions:";
+            return QEL_TRANSLATE_NOOP("ReportTable", "Sessions:");
         return column == 1 ? std::to_string(summary.Count) : std::string();
     default:
         return {};

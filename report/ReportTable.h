@@ -8,6 +8,7 @@
 #include "report/ReportPeriod.h"
 #include "report/ReportSummary.h"
 #include "time/LocaleFormat.h"
+#include "time/TextMarker.h"
 
 #include <array>
 #include <cstdint>
@@ -19,7 +20,14 @@ namespace qel {
 
 inline constexpr int kReportColumnCount = 7;
 inline constexpr std::array<std::string_view, kReportColumnCount> kReportHeaders = {
-    "Date", "Begin", "End", "Session Time", "Active Time", "Characters", "Commands"};
+    QEL_TRANSLATE_NOOP("ReportTable", "Date"),
+    QEL_TRANSLATE_NOOP("ReportTable", "Begin"),
+    QEL_TRANSLATE_NOOP("ReportTable", "End"),
+    QEL_TRANSLATE_NOOP("ReportTable", "Session Time"),
+    QEL_TRANSLATE_NOOP("ReportTable", "Active Time"),
+    QEL_TRANSLATE_NOOP("ReportTable", "Characters"),
+    QEL_TRANSLATE_NOOP("ReportTable", "Commands"),
+};
 
 class TReportTable {
 public:

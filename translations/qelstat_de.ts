@@ -754,54 +754,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Beschriftungen ein-/ausblenden</translation>
     </message>
     <message>
-        <source>&amp;Time</source>
-        <translation>&amp;Zeit</translation>
-    </message>
-    <message>
-        <source>&amp;Active Time</source>
-        <translation>&amp;Aktive Zeit</translation>
-    </message>
-    <message>
-        <source>&amp;Sessions</source>
-        <translation>&amp;Sitzungen</translation>
-    </message>
-    <message>
-        <source>&amp;Characters</source>
-        <translation>Zei&amp;chen</translation>
-    </message>
-    <message>
-        <source>&amp;Executed Commands</source>
-        <translation>Ausgeführte &amp;Befehle</translation>
-    </message>
-    <message>
-        <source>&amp;Day of Week</source>
-        <translation>&amp;Wochentag</translation>
-    </message>
-    <message>
-        <source>&amp;Hour of Day</source>
-        <translation>Tagesst&amp;unde</translation>
-    </message>
-    <message>
-        <source>&amp;Month of Year</source>
-        <translation>&amp;Monat des Jahres</translation>
-    </message>
-    <message>
-        <source>Day &amp;Increment</source>
-        <translation>Pro Ta&amp;g</translation>
-    </message>
-    <message>
-        <source>&amp;Week Increment</source>
-        <translation>Pro W&amp;oche</translation>
-    </message>
-    <message>
-        <source>Mo&amp;nth Increment</source>
-        <translation>Pro Mo&amp;nat</translation>
-    </message>
-    <message>
-        <source>Day of Week and Hou&amp;r</source>
-        <translation>Wochentag und Stun&amp;de</translation>
-    </message>
-    <message>
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
     </message>

@@ -754,54 +754,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Afficher/masquer les étiquettes</translation>
     </message>
     <message>
-        <source>&amp;Time</source>
-        <translation>&amp;Temps</translation>
-    </message>
-    <message>
-        <source>&amp;Active Time</source>
-        <translation>Temps &amp;actif</translation>
-    </message>
-    <message>
-        <source>&amp;Sessions</source>
-        <translation>&amp;Sessions</translation>
-    </message>
-    <message>
-        <source>&amp;Characters</source>
-        <translation>&amp;Caractères</translation>
-    </message>
-    <message>
-        <source>&amp;Executed Commands</source>
-        <translation>Commandes &amp;exécutées</translation>
-    </message>
-    <message>
-        <source>&amp;Day of Week</source>
-        <translation>&amp;Jour de la semaine</translation>
-    </message>
-    <message>
-        <source>&amp;Hour of Day</source>
-        <translation>&amp;Heure du jour</translation>
-    </message>
-    <message>
-        <source>&amp;Month of Year</source>
-        <translation>&amp;Mois de l&apos;année</translation>
-    </message>
-    <message>
-        <source>Day &amp;Increment</source>
-        <translation>Par jo&amp;ur</translation>
-    </message>
-    <message>
-        <source>&amp;Week Increment</source>
-        <translation>Par sema&amp;ine</translation>
-    </message>
-    <message>
-        <source>Mo&amp;nth Increment</source>
-        <translation>Par m&amp;ois</translation>
-    </message>
-    <message>
-        <source>Day of Week and Hou&amp;r</source>
-        <translation>Jour de la semaine et heu&amp;re</translation>
-    </message>
-    <message>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
