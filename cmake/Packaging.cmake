@@ -33,7 +33,7 @@ same charts, for scripts, servers and terminals.")
 # xcb and the SVG icons come with the libraries linked; a Wayland session needs qt6-wayland,
 # and the charts' Arial is drawn in Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 
 # Debian's documents of the package: the copyright and the package's changelog (gzipped).
