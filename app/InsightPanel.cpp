@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
+#include <climits>
 
 namespace qel {
 
@@ -32,8 +34,13 @@ QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString DaysCount(std::int64_t days) {
-    return Tr("%n day(s)", static_cast<int>(days));
+// "9 days"; without a catalog the plural source is no English, the core's text is.
+QString DaysCount(std::int64_t days, const TLocaleFormat& locale) {
+    const int chooser = static_cast<int>(std::clamp<std::int64_t>(days, 0, INT_MAX));
+    const QString text = Tr("%n day(s)", chooser);
+    if (chooser != days || text == QStringLiteral("%1 day(s)").arg(chooser))
+        return Utf8(qel::DaysText(days, locale.NumberSymbols()));
+    return text;
 }
 
 // "1 – 31 Dec 2026 (31 days)".
@@ -41,14 +48,14 @@ QString PeriodLabel(const TDayRange& days, const TLocaleFormat& locale) {
     if (days.Count == 0)
         return Tr("No days");
     return Tr("%1 (%2)").arg(Utf8(DayRangeText(days.First, days.Last(), locale)),
-                             DaysCount(days.Count));
+                             DaysCount(days.Count, locale));
 }
 
 // "9 days (2 – 10 Dec 2026)", or the days alone.
 QString StreakLabel(const TStreak& streak, const TLocaleFormat& locale, bool withDays) {
     if (!withDays || streak.Days == 0)
-        return DaysCount(streak.Days);
-    return Tr("%1 (%2)").arg(DaysCount(streak.Days),
+        return DaysCount(streak.Days, locale);
+    return Tr("%1 (%2)").arg(DaysCount(streak.Days, locale),
                              Utf8(DayRangeText(streak.FirstDay, streak.LastDay, locale)));
 }
 

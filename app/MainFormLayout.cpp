@@ -136,7 +136,7 @@ TInsightPanel* PlaceInsightPanel(Ui::TQelStatMainForm& ui, const TLocaleFormat& 
     scroll->setObjectName(QStringLiteral("InsightScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the long lines wrap
     auto* panel = new TInsightPanel(locale, scroll);
     scroll->setWidget(panel);
     scroll->viewport()->setBackgroundRole(QPalette::Window);
