@@ -37,7 +37,7 @@ QString Utf8(const std::string& text) {
 // "9 days"; without a catalog the plural source is no English, the core's text is.
 QString DaysCount(std::int64_t days, const TLocaleFormat& locale) {
     const int chooser = static_cast<int>(std::clamp<std::int64_t>(days, 0, INT_MAX));
-    const QString text = Tr("%n day(s)", chooser);
+    const QString text = Tr(QT_TRANSLATE_N_NOOP("InsightPanel", "%n day(s)"), chooser);
     if (chooser != days || text == QStringLiteral("%1 day(s)").arg(chooser))
         return Utf8(qel::DaysText(days, locale.NumberSymbols()));
     return text;
@@ -46,17 +46,18 @@ QString DaysCount(std::int64_t days, const TLocaleFormat& locale) {
 // "1 – 31 Dec 2026 (31 days)".
 QString PeriodLabel(const TDayRange& days, const TLocaleFormat& locale) {
     if (days.Count == 0)
-        return Tr("No days");
-    return Tr("%1 (%2)").arg(Utf8(DayRangeText(days.First, days.Last(), locale)),
-                             DaysCount(days.Count, locale));
+        return Tr(QT_TRANSLATE_NOOP("InsightPanel", "No days"));
+    return Tr(QT_TRANSLATE_NOOP("InsightPanel", "%1 (%2)"))
+        .arg(Utf8(DayRangeText(days.First, days.Last(), locale)), DaysCount(days.Count, locale));
 }
 
 // "9 days (2 – 10 Dec 2026)", or the days alone.
 QString StreakLabel(const TStreak& streak, const TLocaleFormat& locale, bool withDays) {
     if (!withDays || streak.Days == 0)
         return DaysCount(streak.Days, locale);
-    return Tr("%1 (%2)").arg(DaysCount(streak.Days, locale),
-                             Utf8(DayRangeText(streak.FirstDay, streak.LastDay, locale)));
+    return Tr(QT_TRANSLATE_NOOP("InsightPanel", "%1 (%2)"))
+        .arg(DaysCount(streak.Days, locale),
+             Utf8(DayRangeText(streak.FirstDay, streak.LastDay, locale)));
 }
 
 // A screen reader reads a cell by its row and column, not by its place in the grid.
@@ -70,7 +71,7 @@ void SetCell(QLabel& label, const QString& text, const QString& spoken) {
 TInsightPanel::TInsightPanel(const TLocaleFormat& locale, QWidget* parent)
     : QWidget(parent), m_locale(locale) {
     setObjectName(QStringLiteral("InsightPanel"));
-    setAccessibleName(Tr("Insights"));
+    setAccessibleName(Tr(QT_TRANSLATE_NOOP("InsightPanel", "Insights")));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 4, 4, 4);
     grid->setHorizontalSpacing(6);
@@ -118,13 +119,14 @@ QLabel* TInsightPanel::AddLabel(QGridLayout& grid, int row, int column, int colu
 
 void TInsightPanel::Show(const TInsights& insights) {
     const QString period = PeriodLabel(insights.Days, m_locale);
-    SetCell(*m_period, period, Tr("Period: %1").arg(period));
+    SetCell(*m_period, period, Tr(QT_TRANSLATE_NOOP("InsightPanel", "Period: %1")).arg(period));
     if (insights.PreviousDays) {
-        const QString previous =
-            Tr("Previous: %1").arg(PeriodLabel(*insights.PreviousDays, m_locale));
+        const QString previous = Tr(QT_TRANSLATE_NOOP("InsightPanel", "Previous: %1"))
+                                     .arg(PeriodLabel(*insights.PreviousDays, m_locale));
         SetCell(*m_previous, previous, previous);
     } else {
-        SetCell(*m_previous, Tr("No previous period"), Tr("No previous period"));
+        SetCell(*m_previous, Tr(QT_TRANSLATE_NOOP("InsightPanel", "No previous period")),
+                Tr(QT_TRANSLATE_NOOP("InsightPanel", "No previous period")));
     }
 
     const QString none = QStringLiteral("\u2013");
@@ -138,15 +140,19 @@ void TInsightPanel::Show(const TInsights& insights) {
                               : none;
         const QString change =
             Utf8(PercentChangeText(insights.Change(figure), m_locale.NumberSymbols()));
-        SetCell(*row.Current, current, Tr("%1, this period: %2").arg(name, current));
-        SetCell(*row.Previous, previous, Tr("%1, previous period: %2").arg(name, previous));
-        SetCell(*row.Change, change, Tr("%1, change: %2").arg(name, change));
+        SetCell(*row.Current, current,
+                Tr(QT_TRANSLATE_NOOP("InsightPanel", "%1, this period: %2")).arg(name, current));
+        SetCell(
+            *row.Previous, previous,
+            Tr(QT_TRANSLATE_NOOP("InsightPanel", "%1, previous period: %2")).arg(name, previous));
+        SetCell(*row.Change, change,
+                Tr(QT_TRANSLATE_NOOP("InsightPanel", "%1, change: %2")).arg(name, change));
     }
 
-    const QString longest =
-        Tr("Longest streak: %1").arg(StreakLabel(insights.LongestStreak, m_locale, true));
-    const QString current =
-        Tr("Current streak: %1").arg(StreakLabel(insights.CurrentStreak, m_locale, false));
+    const QString longest = Tr(QT_TRANSLATE_NOOP("InsightPanel", "Longest streak: %1"))
+                                .arg(StreakLabel(insights.LongestStreak, m_locale, true));
+    const QString current = Tr(QT_TRANSLATE_NOOP("InsightPanel", "Current streak: %1"))
+                                .arg(StreakLabel(insights.CurrentStreak, m_locale, false));
     SetCell(*m_longestStreak, longest, longest);
     SetCell(*m_currentStreak, current, current);
 }
