@@ -36,9 +36,9 @@ SeriesActivity ActivityOf(const TChartModel& chart) {
 }
 
 const char* const kGroupingItems[] = {
-    "CmStatDayOfWeek", "CmStatHourOfDay", "CmStatMonthOfYear",     "CmStatDayInc",
-    "CmStatWeekInc",   "CmStatMonthInc",  "CmStatDayOfWeekAndHour"};
-constexpr int kGroupingCount = 7;
+    "CmStatDayOfWeek", "CmStatHourOfDay", "CmStatMonthOfYear",      "CmStatDayInc",
+    "CmStatWeekInc",   "CmStatMonthInc",  "CmStatDayOfWeekAndHour", "CmStatCalendar"};
+constexpr int kGroupingCount = 8;
 const char* const kKindItems[] = {"CmGraphColumn", "CmGraphArea", "CmGraphLine"};
 const char* const kKindButtons[] = {"TBGraphColumn", "TBGraphArea", "TBGraphLine"};
 
