@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/ClipboardCommands.h"
+#include "app/InsightPanel.h"
 #include "app/MenuShortcutsFirst.h"
 #include "app/OuterSize.h"
 #include "app/PickerDate.h"
@@ -15,6 +16,7 @@
 #include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
 #include "platform/Translations.h"
+#include "report/PeriodInsights.h"
 #include "ui_MainForm.h"
 
 #include <QComboBox>
@@ -37,6 +39,7 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
 
     m_reportModel = new TReportTableModel(m_locale, this);
     m_lists = LayOutMainForm(*ui, m_locale, *m_reportModel);
+    m_insights = PlaceInsightPanel(*ui, m_locale);
     m_choices =
         new TStatisticsChoices(*this, *ui->Menu_Statistics, *m_lists.Measures, *m_lists.Groupings);
 
@@ -58,7 +61,7 @@ TQelStatMainForm::~TQelStatMainForm() = default;
 // updating guard covers.
 void TQelStatMainForm::ConnectHandlers() {
     using T = TQelStatMainForm;
-    const std::array<std::pair<QAction*, void (T::*)()>, 14> commands = {{
+    const std::array<std::pair<QAction*, void (T::*)()>, 15> commands = {{
         {ui->CmSaveChartAs, &T::OnClick_CmSaveChartAs},
         {ui->CmExportTable, &T::OnClick_CmExportTable},
         {ui->CmReload, &T::OnClick_CmReload},
@@ -72,6 +75,7 @@ void TQelStatMainForm::ConnectHandlers() {
         {ui->CmGraphLine, &T::OnClick_GraphLine},
         {ui->CmGraphView3D, &T::OnClick_Show3D},
         {ui->CmGraphShowLabels, &T::OnClick_ShowLabels},
+        {ui->CmGraphShowTrend, &T::OnClick_ShowTrend},
         {ui->CmHelpAbout, &T::OnClick_CmHelpAbout},
     }};
     for (const auto& [action, handler] : commands)
@@ -153,6 +157,7 @@ void TQelStatMainForm::OnStoreChanged(bool carriedOn) {
         return; // the first show refreshes everything
     if (carriedOn) {
         m_reportModel->CarryOn(*Store(), GetReportPeriod());
+        RefreshInsights();
     } else {
         TSessionGrid& grid = *ui->StringGrid_StatLog;
         const TTablePlace place = SaveTablePlace(grid);
@@ -200,6 +205,7 @@ void TQelStatMainForm::SyncControls() {
     kind->setChecked(true);
     ui->CmGraphView3D->setChecked(chart.View3D);
     ui->CmGraphShowLabels->setChecked(chart.ShowLabels);
+    ui->CmGraphShowTrend->setChecked(chart.ShowTrend);
     m_choices->Show(chart.Measure, chart.Grouping);
 }
 
@@ -210,9 +216,18 @@ TReportPeriod TQelStatMainForm::GetReportPeriod() const {
     return ComputeReportPeriod(m_state.ReportRange, m_today(), earliest, begin, end);
 }
 
+// The insight panel shows the table's period, so it follows the table.
 void TQelStatMainForm::RefreshReport() {
+    if (Store() == nullptr)
+        return;
+    m_reportModel->Reset(*Store(), GetReportPeriod());
+    RefreshInsights();
+}
+
+void TQelStatMainForm::RefreshInsights() {
     if (Store() != nullptr)
-        m_reportModel->Reset(*Store(), GetReportPeriod());
+        m_insights->Show(
+            ComputeInsights(*Store(), m_state.ReportRange, GetReportPeriod(), m_today()));
 }
 
 void TQelStatMainForm::RefreshChart() {
@@ -291,6 +306,13 @@ void TQelStatMainForm::OnClick_ShowLabels() {
     m_state.Chart.ShowLabels = !m_state.Chart.ShowLabels;
     ui->Chart->Model().SetMarksVisible(m_state.Chart.ShowLabels);
     ui->Chart->Changed();
+    SyncControls();
+}
+
+// The plan decides which groupings draw the trend; the others ignore the flag.
+void TQelStatMainForm::OnClick_ShowTrend() {
+    m_state.Chart.ShowTrend = !m_state.Chart.ShowTrend;
+    RefreshChart();
     SyncControls();
 }
 

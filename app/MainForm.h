@@ -31,6 +31,7 @@ class TQelStatMainForm;
 namespace qel {
 
 class TClipboardCommands;
+class TInsightPanel;
 struct TGroupingDesc;
 struct TMeasureDesc;
 class TReportTableModel;
@@ -69,6 +70,7 @@ public:
     const TReportTableModel& ReportModel() const { return *m_reportModel; }
     // The report period of the current choice; recomputed on every call.
     TReportPeriod GetReportPeriod() const;
+    const TInsightPanel& InsightPanel() const { return *m_insights; }
     // The About box while it is open, else null.
     TAboutBox* AboutBox() const { return m_aboutBox; }
 
@@ -107,6 +109,7 @@ public:
     void OnClick_GraphLine();
     void OnClick_Show3D();
     void OnClick_ShowLabels();
+    void OnClick_ShowTrend();
     // A Statistics menu item, with the table row it was built from.
     void OnClick_CmStatMeasure(const TMeasureDesc& row);
     void OnClick_CmStatGrouping(const TGroupingDesc& row);
@@ -122,6 +125,7 @@ private:
     void SyncControls();
     void RefreshReport();
     void RefreshChart();
+    void RefreshInsights();
     void OnStoreChanged(bool carriedOn);
     void UpdateStoreStatus();
     void ConnectHandlers();
@@ -138,6 +142,7 @@ private:
     TReportTableModel* m_reportModel = nullptr; // owned by the window (Qt parent)
     TChartBucketCache m_chartBuckets;
     TStatisticsChoices* m_choices = nullptr; // owned by the window (Qt parent)
+    TInsightPanel* m_insights = nullptr;     // owned by the options panel
     TStoreStatus* m_storeStatus = nullptr;   // owned by the status bar
     std::unique_ptr<TSaveCommands> m_save;
     std::unique_ptr<TClipboardCommands> m_clipboard;

@@ -1,6 +1,7 @@
 #include "app/MainFormLayout.h"
 
 #include "app/ColumnsShareWidth.h"
+#include "app/InsightPanel.h"
 #include "app/PickerDate.h"
 #include "app/ReportTableModel.h"
 #include "time/LocaleFormat.h"
@@ -10,7 +11,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScrollArea>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -50,12 +53,13 @@ TToolbarLists BuildToolbar(Ui::TQelStatMainForm& ui) {
     bar.addWidget(lists.Groupings);
     NameSeparators(bar.actions(), {"TB_Separator1", "TB_Separator2", "TB_Separator3"});
 
-    const std::array<std::pair<QAction*, const char*>, 5> buttons = {{
+    const std::array<std::pair<QAction*, const char*>, 6> buttons = {{
         {ui.CmGraphColumn, "TBGraphColumn"},
         {ui.CmGraphArea, "TBGraphArea"},
         {ui.CmGraphLine, "TBGraphLine"},
         {ui.CmGraphView3D, "TBShow3D"},
         {ui.CmGraphShowLabels, "TBShowLabels"},
+        {ui.CmGraphShowTrend, "TBShowTrend"},
     }};
     for (const auto& [action, name] : buttons) {
         if (QWidget* button = bar.widgetForAction(action))
@@ -121,6 +125,24 @@ void SetUpSessionGrid(TSessionGrid& grid, TReportTableModel& model) {
 }
 
 } // namespace
+
+TInsightPanel* PlaceInsightPanel(Ui::TQelStatMainForm& ui, const TLocaleFormat& locale) {
+    QFrame& column = *ui.PanelOptions;
+    // The pickers keep their places; the layout fills what is below them.
+    auto* layout = new QVBoxLayout(&column);
+    const int pickersBottom = ui.DateTimePicker_EndDate->geometry().bottom() + 6;
+    layout->setContentsMargins(0, pickersBottom, 0, 0);
+    auto* scroll = new QScrollArea(&column);
+    scroll->setObjectName(QStringLiteral("InsightScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the long lines wrap
+    auto* panel = new TInsightPanel(locale, scroll);
+    scroll->setWidget(panel);
+    scroll->viewport()->setBackgroundRole(QPalette::Window);
+    layout->addWidget(scroll);
+    return panel;
+}
 
 TToolbarLists LayOutMainForm(Ui::TQelStatMainForm& ui, const TLocaleFormat& locale,
                              TReportTableModel& model) {

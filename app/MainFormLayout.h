@@ -11,6 +11,7 @@ class TQelStatMainForm;
 
 namespace qel {
 
+class TInsightPanel;
 class TLocaleFormat;
 class TReportTableModel;
 
@@ -23,5 +24,9 @@ struct TToolbarLists {
 // the toolbar.
 TToolbarLists LayOutMainForm(Ui::TQelStatMainForm& ui, const TLocaleFormat& locale,
                              TReportTableModel& model);
+
+// Puts the insight panel under the date pickers, in the rest of the left column; it scrolls
+// where the column is too short for it.
+TInsightPanel* PlaceInsightPanel(Ui::TQelStatMainForm& ui, const TLocaleFormat& locale);
 
 } // namespace qel

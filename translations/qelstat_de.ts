@@ -158,6 +158,96 @@
     </message>
 </context>
 <context>
+    <name>InsightPanel</name>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Active time</source>
+        <translation>Aktive Zeit</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Active days</source>
+        <translation>Aktive Tage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No days</source>
+        <translation>Keine Tage</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation>Überblick</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Davor</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Period: %1</source>
+        <translation>Zeitraum: %1</translation>
+    </message>
+    <message>
+        <source>Previous: %1</source>
+        <translation>Davor: %1</translation>
+    </message>
+    <message>
+        <source>No previous period</source>
+        <translation>Kein vorheriger Zeitraum</translation>
+    </message>
+    <message>
+        <source>%1, this period: %2</source>
+        <translation>%1, dieser Zeitraum: %2</translation>
+    </message>
+    <message>
+        <source>%1, previous period: %2</source>
+        <translation>%1, vorheriger Zeitraum: %2</translation>
+    </message>
+    <message>
+        <source>%1, change: %2</source>
+        <translation>%1, Änderung: %2</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1</source>
+        <translation>Längste Serie: %1</translation>
+    </message>
+    <message>
+        <source>Current streak: %1</source>
+        <translation>Aktuelle Serie: %1</translation>
+    </message>
+</context>
+<context>
     <name>LogTexts</name>
     <message>
         <source>Cannot open the &quot;stats.log&quot; file or &quot;stats.log&quot; file is empty</source>
@@ -752,6 +842,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Show/Hide labels</source>
         <translation>Beschriftungen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Show &amp;Trend</source>
+        <translation>&amp;Trend anzeigen</translation>
+    </message>
+    <message>
+        <source>Show/Hide the trend line</source>
+        <translation>Trendlinie ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Shows a moving average over the day, week and month increment charts</source>
+        <translation>Zeigt einen gleitenden Durchschnitt in den Diagrammen pro Tag, Woche und Monat</translation>
     </message>
     <message>
         <source>&amp;About...</source>

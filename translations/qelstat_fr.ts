@@ -158,6 +158,96 @@
     </message>
 </context>
 <context>
+    <name>InsightPanel</name>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Active time</source>
+        <translation>Temps actif</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Caractères</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Active days</source>
+        <translation>Jours actifs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No days</source>
+        <translation>Aucun jour</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Évolution</translation>
+    </message>
+    <message>
+        <source>Period: %1</source>
+        <translation>Période : %1</translation>
+    </message>
+    <message>
+        <source>Previous: %1</source>
+        <translation>Avant : %1</translation>
+    </message>
+    <message>
+        <source>No previous period</source>
+        <translation>Aucune période précédente</translation>
+    </message>
+    <message>
+        <source>%1, this period: %2</source>
+        <translation>%1, cette période : %2</translation>
+    </message>
+    <message>
+        <source>%1, previous period: %2</source>
+        <translation>%1, période précédente : %2</translation>
+    </message>
+    <message>
+        <source>%1, change: %2</source>
+        <translation>%1, évolution : %2</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1</source>
+        <translation>Plus longue série : %1</translation>
+    </message>
+    <message>
+        <source>Current streak: %1</source>
+        <translation>Série en cours : %1</translation>
+    </message>
+</context>
+<context>
     <name>LogTexts</name>
     <message>
         <source>Cannot open the &quot;stats.log&quot; file or &quot;stats.log&quot; file is empty</source>
@@ -752,6 +842,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Show/Hide labels</source>
         <translation>Afficher/masquer les étiquettes</translation>
+    </message>
+    <message>
+        <source>Show &amp;Trend</source>
+        <translation>Afficher la &amp;tendance</translation>
+    </message>
+    <message>
+        <source>Show/Hide the trend line</source>
+        <translation>Afficher/masquer la ligne de tendance</translation>
+    </message>
+    <message>
+        <source>Shows a moving average over the day, week and month increment charts</source>
+        <translation>Affiche une moyenne mobile sur les graphiques par jour, par semaine et par mois</translation>
     </message>
     <message>
         <source>&amp;About...</source>

@@ -70,7 +70,8 @@ private slots:
             u"&Time"_s,           u"&Active Time"_s,       u"&Sessions"_s,
             u"&Characters"_s,     u"&Executed Commands"_s, u"&Day of Week"_s,
             u"&Hour of Day"_s,    u"&Month of Year"_s,     u"Day &Increment"_s,
-            u"&Week Increment"_s, u"Mo&nth Increment"_s,   u"Day of Week and Hou&r"_s};
+            u"&Week Increment"_s, u"Mo&nth Increment"_s,   u"Day of Week and Hou&r"_s,
+            u"Cal&endar"_s};
         const QStringList englishEntries = {u"Specified date"_s, u"Time"_s, u"By day of week"_s};
         const QStringList englishTable = {u"Date"_s, u"Session Time"_s, u"Total:"_s,
                                           u"7 sessions"_s};
