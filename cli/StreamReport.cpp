@@ -6,6 +6,7 @@
 #include "charts/ChartTrend.h"
 #include "charts/Groupings.h"
 #include "chartview/ImageModuleClient.h"
+#include "cli/CalendarOutput.h"
 #include "cli/ChartImageData.h"
 #include "cli/ChartPoints.h"
 #include "cli/KeptRows.h"
@@ -311,6 +312,11 @@ private:
         TChartPoints points;
         FillFromAddedBuckets(sink.Buckets(), points, period.Begin, period.End, m_options.Measure,
                              m_locale);
+        if (grouping->Calendar) {
+            WriteChartCalendar(m_out, ChartTitle(m_options.Measure, code), points.Points(),
+                               m_options.Format, m_locale, StandardOutputTerminal());
+            return kExitSuccess;
+        }
         const std::vector<double> trend =
             m_options.Trend ? ChartTrend(code, PointValues(points)) : std::vector<double>();
         WriteChartPoints(m_out, ChartTitle(m_options.Measure, code), points, *grouping,
