@@ -302,8 +302,9 @@ TEST_P(StreamReportTest, ChartPointsEqualTheStoredOnes) {
             }
         }
         for (const std::string& measure : measures) {
-            if (grouping == "weekday-hour" && measure == "inactive-time")
-                continue; // a usage error: the heat map shows no inactive time
+            if (!GroupingTakes(FindGroupingByCliName(grouping)->Code,
+                               FindMeasureByCliName(measure)->Code))
+                continue; // a usage error: the grids show no inactive time
             ExpectSameReport(path, With(With({"--log", path}, kToday),
                                         {"--chart", grouping, "--measure", measure}));
         }
