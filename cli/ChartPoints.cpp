@@ -9,26 +9,32 @@ namespace qel {
 
 namespace {
 
-void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points) {
-    out << "label,value\n";
-    for (const TChartPoint& point : points) {
+void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points, std::span<const double> trend) {
+    out << (trend.empty() ? "label,value\n" : "label,value,trend\n");
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const TChartPoint& point = points[i];
         std::string& buffer = out.Buffer();
         AppendCsvField(buffer, point.Label);
         buffer += ',';
         AppendShortestDouble(buffer, point.Value);
+        if (i < trend.size()) {
+            buffer += ',';
+            AppendShortestDouble(buffer, trend[i]);
+        }
         buffer += '\n';
         out.Flush();
     }
 }
 
 void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points,
-               bool withDates) {
+               bool withDates, std::span<const double> trend) {
     std::string& head = out.Buffer();
     head += "{\n  \"title\": ";
     AppendJsonString(head, title);
     head += ",\n  \"points\": [";
     bool first = true;
-    for (const TChartPoint& point : points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const TChartPoint& point = points[i];
         std::string& b = out.Buffer();
         b += first ? "\n    {\"label\": " : ",\n    {\"label\": ";
         first = false;
@@ -40,6 +46,10 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
             AppendIsoDate(b, point.LabelDate);
             b += '"';
         }
+        if (i < trend.size()) {
+            b += ", \"trend\": ";
+            AppendShortestDouble(b, trend[i]);
+        }
         b += '}';
         out.Flush();
     }
@@ -50,7 +60,8 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
 
 void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& series,
                       const TGroupingDesc& grouping, TOutputFormat format,
-                      const TNumberSymbols& symbols, const TTerminal& terminal) {
+                      const TNumberSymbols& symbols, const TTerminal& terminal,
+                      std::span<const double> trend) {
     if (grouping.Grid) {
         WriteChartGrid(out, title, {series.GridRows(), series.GridColumns(), series.Points()},
                        format, symbols, terminal);
@@ -59,13 +70,18 @@ void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints
     const std::vector<TChartPoint>& points = series.Points();
     switch (format) {
     case TOutputFormat::Text:
-        WriteChartText(out, title, points, symbols, terminal);
+        if (trend.empty()) {
+            WriteChartText(out, title, points, symbols, terminal);
+        } else {
+            const TChartTrendColumn column{grouping.TrendName, trend};
+            WriteChartText(out, title, points, symbols, terminal, &column);
+        }
         break;
     case TOutputFormat::Csv:
-        WriteCsv(out, points);
+        WriteCsv(out, points, trend);
         break;
     case TOutputFormat::Json:
-        WriteJson(out, title, points, grouping.DatedBuckets);
+        WriteJson(out, title, points, grouping.DatedBuckets, trend);
         break;
     }
 }

@@ -9,6 +9,7 @@
 #include "cli/Terminal.h"
 #include "time/LocaleFormat.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,11 @@ private:
 // point, fitted to the terminal; csv: "label,value" and a row per point; json: the title and
 // the points, with "date" for the groupings of dated buckets. CSV and JSON keep every value in
 // full. A grid grouping's cells go out as WriteChartGrid writes them.
+// A trend (a value per point, empty for none) adds a "trend" column to the CSV
+// ("label,value,trend"), a "trend" to each JSON point, and its value and mark to the text.
 void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& points,
                       const TGroupingDesc& grouping, TOutputFormat format,
-                      const TNumberSymbols& symbols, const TTerminal& terminal);
+                      const TNumberSymbols& symbols, const TTerminal& terminal,
+                      std::span<const double> trend = {});
 
 } // namespace qel

@@ -25,6 +25,34 @@ void Repeat(std::string& out, std::string_view piece, long count) {
         out += piece;
 }
 
+// The legend of the trend, its name and its mark: "Trend: 7-day average (┆)".
+constexpr std::string_view kTrendLegendFormat = "Trend: %1 (%2)";
+
+std::string TrendLegend(std::string_view name, std::string_view mark) {
+    std::string text(kTrendLegendFormat);
+    text.replace(text.find("%1"), 2, name);
+    text.replace(text.find("%2"), 2, mark);
+    return text;
+}
+
+// The bar with the trend's mark in the cell at markAt (counted from the bar's start), over the
+// bar or past its end; the bar is whole cells of block characters or '#'.
+std::string MarkBar(const std::string& bar, long markAt, std::string_view mark, bool utf8) {
+    std::vector<std::string_view> cells;
+    const std::size_t cellBytes = utf8 ? 3 : 1; // the blocks are three bytes each in UTF-8
+    for (std::size_t at = 0; at < bar.size(); at += cellBytes)
+        cells.push_back(std::string_view(bar).substr(at, cellBytes));
+    if (markAt < 0)
+        return bar;
+    while (cells.size() <= static_cast<std::size_t>(markAt))
+        cells.push_back(" ");
+    cells[static_cast<std::size_t>(markAt)] = mark;
+    std::string marked;
+    for (std::string_view cell : cells)
+        marked += cell;
+    return marked;
+}
+
 } // namespace
 
 std::string RightBar(double length, bool utf8) {
@@ -57,8 +85,20 @@ std::string LeftBar(double length, int width, bool utf8) {
 }
 
 void WriteChartText(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points,
-                    const TNumberSymbols& symbols, const TTerminal& terminal) {
+                    const TNumberSymbols& symbols, const TTerminal& terminal,
+                    const TChartTrendColumn* trend) {
     out << title << '\n';
+    const std::string_view trendMark = terminal.Utf8 ? "\u2506" : ":";
+    if (trend != nullptr)
+        out << TrendLegend(trend->Name, trendMark) << '\n';
+    std::vector<std::string> trendValues;
+    std::size_t trendWidth = 0;
+    if (trend != nullptr)
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            trendValues.push_back(
+                i < trend->Values.size() ? FormatChartValue(trend->Values[i], symbols) : "");
+            trendWidth = std::max(trendWidth, DisplayWidth(trendValues.back()));
+        }
     std::vector<std::string> values;
     values.reserve(points.size());
     std::size_t labelWidth = 0;
@@ -78,7 +118,8 @@ void WriteChartText(TOutput& out, const std::string& title, const std::vector<TC
     // Label, two spaces, value, two spaces, bars; the last column stays free, so that a full
     // line does not wrap on a terminal that wraps at its edge.
     const bool zeroMark = lowest < 0.0;
-    const int fixed = static_cast<int>(labelWidth + valueWidth) + 4 + 1 + (zeroMark ? 1 : 0);
+    const int fixed = static_cast<int>(labelWidth + valueWidth) + 4 + 1 + (zeroMark ? 1 : 0) +
+                      (trend != nullptr ? static_cast<int>(trendWidth) + 2 : 0);
     const int barWidth = std::max(kMinBarWidth, terminal.Width - fixed);
     const double span = highest - lowest;
     const double perUnit = span > 0.0 ? barWidth / span : 0.0; // cells per unit of value
@@ -93,14 +134,25 @@ void WriteChartText(TOutput& out, const std::string& title, const std::vector<TC
             labelWidth - DisplayWidth(point.Label) + 2 + valueWidth - DisplayWidth(values[i]), ' ');
         line += values[i];
         line += "  ";
+        if (trend != nullptr) {
+            line.append(trendWidth - DisplayWidth(trendValues[i]), ' ');
+            line += trendValues[i];
+            line += "  ";
+        }
         const double length = std::abs(point.Value) * perUnit;
         if (zeroMark) {
             line += point.Value < 0.0 ? LeftBar(length, leftWidth, terminal.Utf8)
                                       : std::string(static_cast<std::size_t>(leftWidth), ' ');
             line += mark;
         }
-        if (point.Value > 0.0)
-            line += RightBar(length, terminal.Utf8);
+        std::string bar = point.Value > 0.0 ? RightBar(length, terminal.Utf8) : std::string();
+        if (trend != nullptr && i < trend->Values.size() && trend->Values[i] > 0.0 &&
+            std::isfinite(trend->Values[i])) {
+            // The mark takes the cell where a bar of the trend's value would end.
+            const long markAt = std::max(0L, std::lround(trend->Values[i] * perUnit) - 1);
+            bar = MarkBar(bar, markAt, trendMark, terminal.Utf8);
+        }
+        line += bar;
         // No spaces at the end of a line.
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';

@@ -6,19 +6,31 @@
 #include "cli/Terminal.h"
 #include "time/LocaleFormat.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qel {
 
 struct TChartPoint;
 
+// A trend beside the points: its name in the legend ("7-day average") and a value per point.
+struct TChartTrendColumn {
+    std::string_view Name;
+    std::span<const double> Values;
+};
+
 // The title, then a line per point: its label, its value and its bar. Bars are block
 // characters in eighths (halves to the left), or whole '#' steps on a terminal without UTF-8.
 // When a value is negative, a zero mark stands between the negative bars, drawn to its left,
 // and the positive ones.
+// With a trend, a legend line follows the title, each trend value follows the point's value, and
+// a mark on the bar's scale shows where the trend stands (a positive trend only: the marks sit
+// right of the zero line).
 void WriteChartText(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points,
-                    const TNumberSymbols& symbols, const TTerminal& terminal);
+                    const TNumberSymbols& symbols, const TTerminal& terminal,
+                    const TChartTrendColumn* trend = nullptr);
 
 // A bar of length cells (not negative) for the right of a zero line: whole blocks and the
 // nearest eighth, or whole '#' steps in ASCII.

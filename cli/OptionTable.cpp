@@ -53,12 +53,18 @@ constexpr std::array<TOptionDesc, kReportOptionCount> kTable = {{
      "text (default), csv or json"},
     {TOptionId::Summary, "--summary", "", "", "", nullptr,
      "only the summary rows: totals, averages, maxima, number of sessions"},
+    {TOptionId::Insights, "--insights", "", "", "", nullptr,
+     "this period against the one before, active days and streaks"},
     {TOptionId::Chart, "--chart", "", "GROUPING", "", &GroupingNames,
      "print the chart's points for this grouping instead of the table; as text,\n"
-     "each value with a bar; weekday-hour is a heat map of days by hours"},
+     "each value with a bar; weekday-hour is a heat map of days by hours,\n"
+     "calendar a heat map of every day, weeks by weekdays, a block per year"},
     {TOptionId::Measure, "--measure", "", "NAME", "", &MeasureNames,
      "what the chart counts (default: time, in hours); weekday-hour takes all\n"
-     "but inactive-time"},
+     "but inactive-time, and so does calendar"},
+    {TOptionId::Trend, "--trend", "", "", "", nullptr,
+     "with --chart day, week or month: the trailing average of 7 days, 4 weeks\n"
+     "or 3 months beside each point"},
     {TOptionId::Output, "--output", "", "FILE", "", nullptr,
      "draw the chart into FILE (.svg, .png or .pdf) instead of printing it"},
     {TOptionId::Kind, "--kind", "", "NAME", "", &NamesOf<kKindNames>,

@@ -25,8 +25,10 @@ enum class TOptionId {
     End,
     Format,
     Summary,
+    Insights,
     Chart,
     Measure,
+    Trend,
     Output,
     Kind,
     Flat,
@@ -56,7 +58,7 @@ struct TOptionDesc {
     bool TakesValue() const { return !ValueName.empty(); }
 };
 
-inline constexpr std::size_t kReportOptionCount = 18;
+inline constexpr std::size_t kReportOptionCount = 20;
 extern const std::array<TOptionDesc, kReportOptionCount> kReportOptionTable;
 
 // The row of an option by its name or alias; null for one no row has.

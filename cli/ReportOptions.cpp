@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <utility>
+#include <vector>
 
 namespace qel {
 
@@ -36,6 +37,23 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     width = *w;
     height = *h;
     return true;
+}
+
+constexpr std::string_view kTrendNeedsChart = "--trend needs --chart ";
+
+// "day, week or month": the groupings that have a trend, from their table.
+std::string TrendGroupingNames() {
+    std::vector<std::string_view> names;
+    for (const TGroupingDesc& grouping : kGroupings)
+        if (grouping.TrendWindow != 0)
+            names.push_back(grouping.CliName);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " or " : ", ";
+        text += names[i];
+    }
+    return text;
 }
 
 class TParser {
@@ -97,6 +115,12 @@ private:
             break;
         case TOptionId::Summary:
             o.SummaryOnly = true;
+            break;
+        case TOptionId::Insights:
+            o.Insights = true;
+            break;
+        case TOptionId::Trend:
+            o.Trend = true;
             break;
         case TOptionId::Check:
             o.Check = true;
@@ -218,11 +242,16 @@ private:
             Fail(m_drawingOption + " needs --output");
         else if (o.SummaryOnly && o.Chart)
             Fail("--summary and --chart cannot be combined");
-        else if (m_grouping != nullptr && o.Measure == MeasureInactiveTime && m_grouping->Grid)
-            // The heat map shows the measures of the window's list; inactive time is only the
-            // lower half of the stacked area view, which the heat map does not have.
-            Fail("--measure inactive-time cannot be shown by --chart " +
-                 std::string(m_grouping->CliName));
+        else if (o.Insights && (o.SummaryOnly || o.Chart))
+            Fail(std::string("--insights and ") + (o.SummaryOnly ? "--summary" : "--chart") +
+                 " cannot be combined");
+        else if (o.Trend && (m_grouping == nullptr || m_grouping->TrendWindow == 0))
+            Fail(std::string(kTrendNeedsChart) + TrendGroupingNames());
+        else if (m_grouping != nullptr && !GroupingTakes(m_grouping->Code, o.Measure))
+            // The grids show the measures of the window's list; inactive time is only the
+            // lower half of the stacked area view, which a grid does not have.
+            Fail("--measure " + std::string(FindMeasure(o.Measure)->CliName) +
+                 " cannot be shown by --chart " + std::string(m_grouping->CliName));
     }
 
     TParsedOptions m_result;

@@ -24,10 +24,12 @@ struct TReportOptions {
     std::optional<DateTime> End;   // default tomorrow
     TOutputFormat Format = TOutputFormat::Text;
     bool SummaryOnly = false;
-    bool Check = false; // list the lines skipped instead of reporting
+    bool Insights = false; // the period against the one before instead of the table
+    bool Check = false;    // list the lines skipped instead of reporting
 
     std::optional<TGrouping> Chart; // print the chart's points
     TMeasure Measure = MeasureTime;
+    bool Trend = false; // the increment charts' trailing average beside each point
 
     // Drawing the chart into a file instead of printing its points.
     std::optional<std::string> ImagePath;

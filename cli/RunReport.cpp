@@ -1,6 +1,7 @@
 #include "cli/RunReport.h"
 
 #include "cli/CheckLog.h"
+#include "cli/StreamInsights.h"
 #include "cli/StreamReport.h"
 
 namespace qel {
@@ -9,7 +10,8 @@ int RunReport(const TReportOptions& options, const std::string& logPath, TOutput
               std::FILE* err) {
     if (options.Check)
         return RunCheck(logPath, options.SessionLine, out, err);
-    const int status = StreamReport(options, logPath, out, err);
+    const int status = options.Insights ? StreamInsights(options, logPath, out, err)
+                                        : StreamReport(options, logPath, out, err);
     if (!out.Finish()) {
         std::fputs("qelstat-report: cannot write the output\n", err);
         return kExitFailure;

@@ -3,8 +3,10 @@
 #include "charts/ChartAggregation.h"
 #include "charts/ChartPlan.h"
 #include "charts/ChartTitle.h"
+#include "charts/ChartTrend.h"
 #include "charts/Groupings.h"
 #include "chartview/ImageModuleClient.h"
+#include "cli/CalendarOutput.h"
 #include "cli/ChartImageData.h"
 #include "cli/ChartPoints.h"
 #include "cli/KeptRows.h"
@@ -23,10 +25,20 @@
 #include <memory>
 #include <optional>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace qel {
 
 namespace {
+
+std::vector<double> PointValues(const TChartPoints& points) {
+    std::vector<double> values;
+    values.reserve(points.Points().size());
+    for (const TChartPoint& point : points.Points())
+        values.push_back(point.Value);
+    return values;
+}
 
 // Which sessions belong to the period, as far as that is known while the log is read: a period
 // that begins at the earliest session takes every session before its end.
@@ -104,9 +116,8 @@ private:
 // they learn its begin at the end when it is the earliest session's.
 class TChartSink final : public TReportSink {
 public:
-    TChartSink(const TReportPeriod& membership, const TGroupingDesc& grouping)
-        : TReportSink(membership),
-          m_buckets(grouping.MakeBuckets(membership.Begin, membership.End)) {}
+    TChartSink(const TReportPeriod& membership, std::unique_ptr<TChartBuckets> buckets)
+        : TReportSink(membership), m_buckets(std::move(buckets)) {}
 
     void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
         AddTally(lane);
@@ -286,11 +297,13 @@ private:
 
     int Chart(TGrouping code) {
         const TGroupingDesc* const grouping = FindGrouping(code);
-        if (grouping == nullptr || grouping->MakeBuckets == nullptr) {
+        std::unique_ptr<TChartBuckets> buckets =
+            MakeChartBuckets(code, m_membership.Begin, m_membership.End);
+        if (grouping == nullptr || buckets == nullptr) {
             Message(m_err, "qelstat-report: this chart cannot be drawn");
             return kExitFailure;
         }
-        TChartSink sink(m_membership, *grouping);
+        TChartSink sink(m_membership, std::move(buckets));
         if (const std::optional<int> failure = Read(sink))
             return *failure;
         const TReportPeriod period = Period(sink);
@@ -299,8 +312,16 @@ private:
         TChartPoints points;
         FillFromAddedBuckets(sink.Buckets(), points, period.Begin, period.End, m_options.Measure,
                              m_locale);
+        if (grouping->Calendar) {
+            WriteChartCalendar(m_out, ChartTitle(m_options.Measure, code), points.Points(),
+                               m_options.Format, m_locale, StandardOutputTerminal());
+            return kExitSuccess;
+        }
+        const std::vector<double> trend =
+            m_options.Trend ? ChartTrend(code, PointValues(points)) : std::vector<double>();
         WriteChartPoints(m_out, ChartTitle(m_options.Measure, code), points, *grouping,
-                         m_options.Format, m_locale.NumberSymbols(), StandardOutputTerminal());
+                         m_options.Format, m_locale.NumberSymbols(), StandardOutputTerminal(),
+                         trend);
         return kExitSuccess;
     }
 

@@ -52,11 +52,12 @@ std::string Optionals(std::initializer_list<TOptionId> ids) {
 void AppendSynopsis(std::string& out) {
     using enum TOptionId;
     const std::string indent(9, ' ');
-    out += "Usage: qelstat-report " + Optionals({Log, Session, Today, Summary}) + '\n';
+    out += "Usage: qelstat-report " + Optionals({Log, Session, Today}) + '\n';
+    out += indent + Optionals({Summary, Insights}) + '\n';
     out += indent + Optional(Range) + '\n';
     out += indent + Optionals({Begin, End, Format}) + '\n';
     out += indent + "[" + OptionWithValue(Chart) + '\n';
-    out += indent + ' ' + Optional(Measure) + '\n';
+    out += indent + ' ' + Optionals({Measure, Trend}) + '\n';
     out += indent + " [" + OptionWithValue(Output) + ' ' + Optionals({Kind, Flat, NoLabels, Size}) +
            "]]\n";
     out +=

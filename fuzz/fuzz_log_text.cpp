@@ -6,6 +6,7 @@
 // earliest session, known only at the end.
 #include "charts/ChartAggregation.h"
 #include "charts/Groupings.h"
+#include "charts/Measures.h"
 #include "log/LogLineReader.h"
 #include "log/SessionStream.h"
 #include "log/StatLog.h"
@@ -156,10 +157,6 @@ private:
     std::unique_ptr<qel::TChartBuckets> m_buckets;
 };
 
-constexpr qel::TMeasure kMeasureCodes[] = {qel::MeasureTime,     qel::MeasureActiveTime,
-                                           qel::MeasureSessions, qel::MeasureCharacters,
-                                           qel::MeasureCommands, qel::MeasureInactiveTime};
-
 // The stream in blocks of a size the input chooses against the store, for "All" ending at a
 // day the input chooses, or "specified" from the earliest session's day.
 void CheckStream(const qel::TStatLog& log, std::string_view text, std::string_view commandLine,
@@ -170,12 +167,17 @@ void CheckStream(const qel::TStatLog& log, std::string_view text, std::string_vi
     log.Sessions().ForEach([&longSession](const qel::TStatSessionDesc& session) {
         longSession = longSession || qel::SessionSeconds(session) > 1'000'000;
     });
-    const unsigned code = choice % 7;
+    // Every grouping and measure of the tables, the calendar too; a pair the grouping does not
+    // take falls back to the first measure.
+    const unsigned code = choice % qel::kGroupings.size();
     const auto grouping = static_cast<qel::TGrouping>(
         (code == qel::GroupingHourOfDay || code == qel::GroupingDayOfWeekAndHour) && longSession
             ? 0
             : code);
-    const qel::TMeasure measure = kMeasureCodes[(choice / 7) % 6];
+    const qel::TMeasure listed =
+        qel::kMeasures[(choice / qel::kGroupings.size()) % qel::kMeasures.size()].Code;
+    const qel::TMeasure measure =
+        qel::GroupingTakes(grouping, listed) ? listed : qel::kMeasures[0].Code;
     // A day the input picks, from before the earliest session (an empty period) to five years
     // after it, so that some sessions fall after the period's end.
     const qel::DateTime end =

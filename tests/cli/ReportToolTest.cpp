@@ -816,6 +816,11 @@ TEST_F(ReportToolTest, StandardInputGivesWhatTheFileGives) {
         {"--chart", "week"},
         {"--chart", "weekday-hour", "--format", "json"},
         {"--chart", "day", "--measure", "characters", "--format", "csv"},
+        {"--insights"},
+        {"--insights", "--format", "json", "--range", "last-30-days"},
+        {"--chart", "week", "--trend", "--format", "json"},
+        {"--chart", "calendar"},
+        {"--chart", "calendar", "--measure", "sessions", "--format", "json"},
     };
     const auto piped = [&](const std::vector<std::string>& args) {
         std::string command =
@@ -863,6 +868,164 @@ TEST_F(ReportToolTest, NeverWritesTheLog) {
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.Path()), fs::directory_iterator()), 1);
+}
+
+} // namespace
+} // namespace qel
+
+namespace qel {
+namespace {
+
+// The "key": number pairs of a JSON output's lines, in order, for the keys asked.
+std::vector<std::vector<std::string>> JsonFields(const std::string& json,
+                                                 const std::vector<std::string>& keys) {
+    std::vector<std::vector<std::string>> rows;
+    std::size_t at = 0;
+    while (at < json.size()) {
+        const std::size_t end = std::min(json.find('\n', at), json.size());
+        const std::string line = json.substr(at, end - at);
+        at = end + 1;
+        std::vector<std::string> row;
+        for (const std::string& key : keys) {
+            const std::size_t k = line.find("\"" + key + "\": ");
+            if (k == std::string::npos)
+                break;
+            std::size_t from = k + key.size() + 4;
+            if (line[from] == '"')
+                ++from;
+            row.push_back(line.substr(from, line.find_first_of("\",}", from) - from));
+        }
+        if (row.size() == keys.size())
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(ReportToolTest, TrendIsAColumnAFieldAndAMark) {
+    const TRunResult csv =
+        Run({"--chart", "week", "--trend", "--measure", "characters", "--format", "csv"});
+    EXPECT_EQ(csv.Status, 0) << csv.Err;
+    EXPECT_EQ(csv.Out, "label,value,trend\n"
+                       "12/20/99,8,8\n"
+                       "12/27/99,0,4\n"
+                       "1/3/00,107,38.333333333333336\n"
+                       "1/10/00,0,28.75\n");
+    const TRunResult json =
+        Run({"--chart", "week", "--trend", "--measure", "characters", "--format", "json"});
+    EXPECT_NE(json.Out.find("{\"label\": \"1/3/00\", \"value\": 107, \"date\": \"2000-01-03\", "
+                            "\"trend\": 38.333333333333336}"),
+              std::string::npos)
+        << json.Out;
+    const TRunResult text =
+        Run({"--chart", "week", "--trend", "--measure", "characters"}, {{"COLUMNS", "40"}});
+    EXPECT_EQ(text.Status, 0) << text.Err;
+    EXPECT_NE(text.Out.find("Typed Characters by Week Increment\nTrend: 4-week average (\u2506)\n"),
+              std::string::npos)
+        << text.Out;
+    EXPECT_NE(text.Out.find("12/27/99    0       4"), std::string::npos) << text.Out;
+    // Without the trend the outputs stay as they were.
+    EXPECT_EQ(Run({"--chart", "week", "--format", "csv"}).Out.rfind("label,value\n", 0), 0U);
+}
+
+TEST_F(ReportToolTest, CalendarIsEveryDayOfThePeriod) {
+    const std::vector<std::string> week = {"--range", "this-week", "--chart", "calendar",
+                                           "--measure"};
+    auto args = week;
+    args.insert(args.end(), {"characters", "--format", "csv"});
+    const TRunResult csv = Run(args);
+    EXPECT_EQ(csv.Status, 0) << csv.Err;
+    EXPECT_EQ(csv.Out, "date,value\n2000-01-03,100\n2000-01-04,0\n2000-01-05,7\n2000-01-06,1\n"
+                       "2000-01-07,0\n2000-01-08,0\n2000-01-09,0\n2000-01-10,0\n");
+    args = week;
+    args.insert(args.end(), {"commands", "--format", "json"});
+    const TRunResult json = Run(args);
+    EXPECT_EQ(json.Out, "{\n  \"title\": \"Executed Commands by Calendar Day\",\n  \"days\": [\n"
+                        "    {\"date\": \"2000-01-03\", \"value\": 5},\n"
+                        "    {\"date\": \"2000-01-04\", \"value\": 0},\n"
+                        "    {\"date\": \"2000-01-05\", \"value\": -1},\n"
+                        "    {\"date\": \"2000-01-06\", \"value\": 1},\n"
+                        "    {\"date\": \"2000-01-07\", \"value\": 0},\n"
+                        "    {\"date\": \"2000-01-08\", \"value\": 0},\n"
+                        "    {\"date\": \"2000-01-09\", \"value\": 0},\n"
+                        "    {\"date\": \"2000-01-10\", \"value\": 0}\n  ]\n}\n");
+    args = week;
+    args.push_back("characters");
+    const TRunResult text = Run(args);
+    EXPECT_EQ(text.Out, "Typed Characters by Calendar Day\n"
+                        "2000  Jan  Feb Mar Apr  May Jun Jul  Aug Sep Oct  Nov Dec\n"
+                        "Mon    \u2588\nTue\nWed    \u2591\nThu    \u2591\nFri\nSat\nSun\n"
+                        "Largest: 100 (1/3/00)\n");
+}
+
+TEST_F(ReportToolTest, NewOptionsRefuseWhatMakesNoSense) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--insights", "--chart", "day"}, "--insights and --chart cannot be combined"},
+        {{"--insights", "--summary"}, "--insights and --summary cannot be combined"},
+        {{"--insights", "--measure", "time"}, "--measure needs --chart"},
+        {{"--insights", "--output", "x.png"}, "--output needs --chart"},
+        {{"--check", "--insights"}, "--check and --insights cannot be combined"},
+        {{"--trend"}, "--trend needs --chart day, week or month"},
+        {{"--chart", "hour-of-day", "--trend"}, "--trend needs --chart day, week or month"},
+        {{"--chart", "calendar", "--trend"}, "--trend needs --chart day, week or month"},
+        {{"--chart", "calendar", "--measure", "inactive-time"},
+         "--measure inactive-time cannot be shown by --chart calendar"},
+        {{"--chart", "weekday-hour", "--measure", "inactive-time"},
+         "--measure inactive-time cannot be shown by --chart weekday-hour"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const TRunResult r = RunProgram(kProgram, args);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(r.Err, "qelstat-report: " + message +
+                             "\nTry 'qelstat-report --help' for more information.\n");
+    }
+}
+
+// On a generated log of a year and more: a calendar day is the Day Increment point of its
+// date for every measure the calendar takes, and the trend is the trailing mean of its window.
+TEST_F(ReportToolTest, CalendarDaysAreTheDayPointsAndTrendsTrailingMeans) {
+    std::string log;
+    for (int i = 0; i < 4000; ++i) {
+        const long begin = 930000000L + i * 9000L + (i % 13) * 3600L;
+        log += std::to_string(begin) + "," + std::to_string(begin + 60 + i % 5000) + "," +
+               std::to_string(i % 200) + "," + std::to_string(i * 37 % 1000 - 50) + "," +
+               std::to_string(i % 9 - 2) + "\n";
+    }
+    test::WriteFile(m_log, log);
+    for (const char* measure : {"time", "active-time", "sessions", "characters", "commands"}) {
+        SCOPED_TRACE(measure);
+        const TRunResult day = Run({"--chart", "day", "--measure", measure, "--format", "json"});
+        const TRunResult calendar =
+            Run({"--chart", "calendar", "--measure", measure, "--format", "json"});
+        ASSERT_EQ(calendar.Status, 0) << calendar.Err;
+        const auto points = JsonFields(day.Out, {"date", "value"});
+        auto days = JsonFields(calendar.Out, {"date", "value"});
+        ASSERT_GT(points.size(), 150U);
+        for (auto& row : days) // the day chart's order of fields
+            std::swap(row[0], row[1]);
+        std::vector<std::vector<std::string>> pointsByDate;
+        for (const auto& row : JsonFields(day.Out, {"value", "date"}))
+            pointsByDate.push_back(row);
+        EXPECT_EQ(days, pointsByDate);
+    }
+    for (const auto& [grouping, window] :
+         std::vector<std::pair<std::string, std::size_t>>{{"day", 7}, {"week", 4}, {"month", 3}}) {
+        SCOPED_TRACE(grouping);
+        const TRunResult r = Run({"--chart", grouping, "--trend", "--format", "json"});
+        const auto rows = JsonFields(r.Out, {"value", "trend"});
+        ASSERT_GT(rows.size(), 3U);
+        std::vector<double> values;
+        for (const auto& row : rows) {
+            values.push_back(std::stod(row[0]));
+            const std::size_t first = values.size() > window ? values.size() - window : 0;
+            double sum = 0.0;
+            for (std::size_t i = first; i < values.size(); ++i)
+                sum += values[i];
+            EXPECT_NEAR(std::stod(row[1]), sum / static_cast<double>(values.size() - first),
+                        1e-9 * (1.0 + std::abs(sum)));
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "charts/ChartTitle.h"
 #include "charts/Groupings.h"
 #include "charts/Measures.h"
+#include "cli/CalendarOutput.h"
 #include "cli/ChartPoints.h"
 #include "cli/OptionsPeriod.h"
 #include "cli/ReportOptions.h"
@@ -111,6 +112,11 @@ int StoredReport(const TReportOptions& options, const std::string& path, TOutput
         TChartPoints points;
         FillChartSeries(log, points, period.Begin, period.End, grouping->Code, options.Measure,
                         locale);
+        if (grouping->Calendar) {
+            WriteChartCalendar(out, ChartTitle(options.Measure, grouping->Code), points.Points(),
+                               options.Format, locale, StandardOutputTerminal());
+            return kExitSuccess;
+        }
         WriteChartPoints(out, ChartTitle(options.Measure, grouping->Code), points, *grouping,
                          options.Format, locale.NumberSymbols(), StandardOutputTerminal());
         return kExitSuccess;
@@ -296,8 +302,9 @@ TEST_P(StreamReportTest, ChartPointsEqualTheStoredOnes) {
             }
         }
         for (const std::string& measure : measures) {
-            if (grouping == "weekday-hour" && measure == "inactive-time")
-                continue; // a usage error: the heat map shows no inactive time
+            if (!GroupingTakes(FindGroupingByCliName(grouping)->Code,
+                               FindMeasureByCliName(measure)->Code))
+                continue; // a usage error: the grids show no inactive time
             ExpectSameReport(path, With(With({"--log", path}, kToday),
                                         {"--chart", grouping, "--measure", measure}));
         }

@@ -1,0 +1,27 @@
+// The calendar chart's days as text, CSV or JSON. The text is a heat map of every day for a
+// terminal: a block per calendar year, weeks as columns, weekdays as rows from Monday.
+#pragma once
+
+#include "cli/Output.h"
+#include "cli/ReportOptions.h"
+#include "cli/Terminal.h"
+#include "time/LocaleFormat.h"
+
+#include <string>
+#include <vector>
+
+namespace qel {
+
+struct TChartPoint;
+
+// days: the Day Increment chart's points of the period, one per day in order, each with its
+// date. text: the title, then per year a line of the year and the months' short names (their
+// initials where the name does not fit) above the weeks where they begin, and a row of shades
+// per weekday, the locale's short day names beside them; then the largest value and its day.
+// Days outside the period are blank. csv: "date,value" and a row per day. json: {"title",
+// "days": [{"date", "value"}, ...]}. Dates are YYYY-MM-DD; CSV and JSON keep every value in full.
+void WriteChartCalendar(TOutput& out, const std::string& title,
+                        const std::vector<TChartPoint>& days, TOutputFormat format,
+                        const TLocaleFormat& locale, const TTerminal& terminal);
+
+} // namespace qel
