@@ -14,6 +14,8 @@
 
 namespace qel {
 
+class TTranslations;
+
 struct TChartPoint {
     double Value = 0.0;
     std::string Label;
@@ -53,6 +55,7 @@ private:
 // full. A grid grouping's cells go out as WriteChartGrid writes them.
 void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& points,
                       const TGroupingDesc& grouping, TOutputFormat format,
-                      const TNumberSymbols& symbols, const TTerminal& terminal);
+                      const TNumberSymbols& symbols, const TTerminal& terminal,
+                      const TTranslations* translations = nullptr);
 
 } // namespace qel
