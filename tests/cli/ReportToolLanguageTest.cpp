@@ -54,7 +54,10 @@ protected:
 
     // Everything in the language, as a user of that locale runs it.
     TRunResult RunInLocale(std::vector<std::string> args, const std::string& locale) const {
-        args.insert(args.begin(), {"--log", m_log, "--today", "2000-01-05"});
+        // --check takes no period.
+        if (args.front() != "--check")
+            args.insert(args.begin(), {"--today", "2000-01-05"});
+        args.insert(args.begin(), {"--log", m_log});
         return RunProgram(kProgram, args, {{"LC_ALL", locale}, {"LANG", locale}});
     }
 
