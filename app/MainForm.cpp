@@ -15,6 +15,7 @@
 #include "chartview/Chart.h"
 #include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
+#include "platform/CoreTexts.h"
 #include "platform/Translations.h"
 #include "report/PeriodInsights.h"
 #include "ui_MainForm.h"
@@ -233,8 +234,17 @@ void TQelStatMainForm::RefreshInsights() {
 void TQelStatMainForm::RefreshChart() {
     if (Store() == nullptr)
         return;
-    qel::RefreshChart(ui->Chart->Model(), PlanChart(m_state.Chart), *Store(), GetReportPeriod(),
-                      m_locale, m_chartBuckets);
+    const TChartPlan plan = PlanChart(m_state.Chart);
+    TChartModel& model = ui->Chart->Model();
+    qel::RefreshChart(model, plan, *Store(), GetReportPeriod(), m_locale, m_chartBuckets);
+    // The plan's texts are the core's English; the window's chart (on screen, printed, copied,
+    // saved) reads in the window's language.
+    model.SetTitle(TranslatedChartTitle(ApplicationTranslator(), m_state.Chart.Measure,
+                                        m_state.Chart.Grouping));
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
+        if (plan.Series[slot].Retitled && !plan.Series[slot].Title.empty())
+            model.Series(static_cast<TSeriesSlot>(slot))
+                .SetTitle(TranslateCore("ChartPlan", plan.Series[slot].Title));
     ui->Chart->Changed();
 }
 

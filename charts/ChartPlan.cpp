@@ -2,6 +2,7 @@
 
 #include "charts/ChartTitle.h"
 #include "charts/Groupings.h"
+#include "time/TextMarker.h"
 
 namespace qel {
 
@@ -36,12 +37,14 @@ TChartPlan PlanChart(const TChartChoices& choices) {
     if (plan.Stacked)
         plan.Series[SlotArea2].Measure = MeasureActiveTime;
     plan.Series[SlotArea].Retitled = true;
-    plan.Series[SlotArea].Title = plan.Stacked ? "Inactive time" : "";
+    plan.Series[SlotArea].Title =
+        plan.Stacked ? QEL_TRANSLATE_NOOP("ChartPlan", "Inactive time") : "";
     plan.Series[SlotArea2].Retitled = true;
-    plan.Series[SlotArea2].Title = plan.Stacked ? "Active time" : "";
+    plan.Series[SlotArea2].Title =
+        plan.Stacked ? QEL_TRANSLATE_NOOP("ChartPlan", "Active time") : "";
     if (plan.Stacked) {
-        plan.Series[SlotArea].ValueName = "inactive";
-        plan.Series[SlotArea2].ValueName = "active";
+        plan.Series[SlotArea].ValueName = QEL_TRANSLATE_NOOP("ChartPlan", "inactive");
+        plan.Series[SlotArea2].ValueName = QEL_TRANSLATE_NOOP("ChartPlan", "active");
     }
     return plan;
 }

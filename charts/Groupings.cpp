@@ -2,6 +2,7 @@
 
 #include "charts/ChartAggregation.h"
 #include "charts/Measures.h"
+#include "time/TextMarker.h"
 
 #include <algorithm>
 
@@ -9,28 +10,39 @@ namespace qel {
 
 // The small "m" of month of Year is how the title has always read.
 const std::array<TGroupingDesc, 8> kGroupings = {{
-    {GroupingDayOfWeek, "By day of week", " by Day of Week", "day-of-week", "CmStatDayOfWeek",
-     "&Day of Week", false, false, false, TMeasureScope::All, &MakeDayOfWeekBuckets},
-    {GroupingHourOfDay, "By hour of day", " by Hour of Day", "hour-of-day", "CmStatHourOfDay",
-     "&Hour of Day", false, false, false, TMeasureScope::All, &MakeHourOfDayBuckets},
-    {GroupingMonthOfYear, "By month of year", " by month of Year", "month-of-year",
-     "CmStatMonthOfYear", "&Month of Year", false, false, false, TMeasureScope::All,
+    {GroupingDayOfWeek, QEL_TRANSLATE_NOOP("Groupings", "By day of week"),
+     QEL_TRANSLATE_NOOP("Groupings", " by Day of Week"), "day-of-week", "CmStatDayOfWeek",
+     QEL_TRANSLATE_NOOP("Groupings", "&Day of Week"), false, false, false, TMeasureScope::All,
+     &MakeDayOfWeekBuckets},
+    {GroupingHourOfDay, QEL_TRANSLATE_NOOP("Groupings", "By hour of day"),
+     QEL_TRANSLATE_NOOP("Groupings", " by Hour of Day"), "hour-of-day", "CmStatHourOfDay",
+     QEL_TRANSLATE_NOOP("Groupings", "&Hour of Day"), false, false, false, TMeasureScope::All,
+     &MakeHourOfDayBuckets},
+    {GroupingMonthOfYear, QEL_TRANSLATE_NOOP("Groupings", "By month of year"),
+     QEL_TRANSLATE_NOOP("Groupings", " by month of Year"), "month-of-year", "CmStatMonthOfYear",
+     QEL_TRANSLATE_NOOP("Groupings", "&Month of Year"), false, false, false, TMeasureScope::All,
      &MakeMonthOfYearBuckets},
-    {GroupingDayIncrement, "By day increment", " by Day Increment", "day", "CmStatDayInc",
-     "Day &Increment", true, false, false, TMeasureScope::All, &MakeDayIncrementBuckets, 7,
-     "7-day average"},
-    {GroupingWeekIncrement, "By week increment", " by Week Increment", "week", "CmStatWeekInc",
-     "&Week Increment", true, false, false, TMeasureScope::All, &MakeWeekIncrementBuckets, 4,
-     "4-week average"},
-    {GroupingMonthIncrement, "By month increment", " by Month Increment", "month", "CmStatMonthInc",
-     "Mo&nth Increment", true, false, false, TMeasureScope::All, &MakeMonthIncrementBuckets, 3,
-     "3-month average"},
-    {GroupingDayOfWeekAndHour, "By day of week and hour", " by Day of Week and Hour",
-     "weekday-hour", "CmStatDayOfWeekAndHour", "Day of Week and Hou&r", false, true, false,
-     TMeasureScope::Listed, &MakeDayOfWeekAndHourBuckets},
+    {GroupingDayIncrement, QEL_TRANSLATE_NOOP("Groupings", "By day increment"),
+     QEL_TRANSLATE_NOOP("Groupings", " by Day Increment"), "day", "CmStatDayInc",
+     QEL_TRANSLATE_NOOP("Groupings", "Day &Increment"), true, false, false, TMeasureScope::All,
+     &MakeDayIncrementBuckets, 7, QEL_TRANSLATE_NOOP("Groupings", "7-day average")},
+    {GroupingWeekIncrement, QEL_TRANSLATE_NOOP("Groupings", "By week increment"),
+     QEL_TRANSLATE_NOOP("Groupings", " by Week Increment"), "week", "CmStatWeekInc",
+     QEL_TRANSLATE_NOOP("Groupings", "&Week Increment"), true, false, false, TMeasureScope::All,
+     &MakeWeekIncrementBuckets, 4, QEL_TRANSLATE_NOOP("Groupings", "4-week average")},
+    {GroupingMonthIncrement, QEL_TRANSLATE_NOOP("Groupings", "By month increment"),
+     QEL_TRANSLATE_NOOP("Groupings", " by Month Increment"), "month", "CmStatMonthInc",
+     QEL_TRANSLATE_NOOP("Groupings", "Mo&nth Increment"), true, false, false, TMeasureScope::All,
+     &MakeMonthIncrementBuckets, 3, QEL_TRANSLATE_NOOP("Groupings", "3-month average")},
+    {GroupingDayOfWeekAndHour, QEL_TRANSLATE_NOOP("Groupings", "By day of week and hour"),
+     QEL_TRANSLATE_NOOP("Groupings", " by Day of Week and Hour"), "weekday-hour",
+     "CmStatDayOfWeekAndHour", QEL_TRANSLATE_NOOP("Groupings", "Day of Week and Hou&r"), false,
+     true, false, TMeasureScope::Listed, &MakeDayOfWeekAndHourBuckets},
     // A day's value is the Day Increment chart's: the same buckets.
-    {GroupingCalendar, "By calendar day", " by Calendar Day", "calendar", "CmStatCalendar",
-     "Cal&endar", true, false, true, TMeasureScope::Listed, &MakeDayIncrementBuckets},
+    {GroupingCalendar, QEL_TRANSLATE_NOOP("Groupings", "By calendar day"),
+     QEL_TRANSLATE_NOOP("Groupings", " by Calendar Day"), "calendar", "CmStatCalendar",
+     QEL_TRANSLATE_NOOP("Groupings", "Cal&endar"), true, false, true, TMeasureScope::Listed,
+     &MakeDayIncrementBuckets},
 }};
 
 const TGroupingDesc* FindGrouping(TGrouping code) {

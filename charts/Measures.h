@@ -7,6 +7,7 @@
 
 #include "charts/ChartCodes.h"
 #include "log/StatSession.h"
+#include "time/TextMarker.h"
 
 #include <array>
 #include <cstddef>
@@ -77,30 +78,38 @@ constexpr TMeasureValue Of(F) {
 } // namespace measure_value
 
 inline constexpr std::array<TMeasureDesc, kMeasureCount> kMeasures = {{
-    {MeasureTime, "Time", "Time", "time", "CmStatTime", "&Time", &SessionSeconds,
+    {MeasureTime, QEL_TRANSLATE_NOOP("Measures", "Time"), QEL_TRANSLATE_NOOP("Measures", "Time"),
+     "time", "CmStatTime", QEL_TRANSLATE_NOOP("Measures", "&Time"), &SessionSeconds,
      measure_value::Of(
          [](const auto& t) { return measure_value::Hours(t[MeasureSlot(MeasureTime)]); })},
-    {MeasureActiveTime, "Active time", "Active Time", "active-time", "CmStatActiveTime",
-     "&Active Time", [](const TStatSessionDesc& s) -> std::int64_t { return s.ActiveSeconds; },
+    {MeasureActiveTime, QEL_TRANSLATE_NOOP("Measures", "Active time"),
+     QEL_TRANSLATE_NOOP("Measures", "Active Time"), "active-time", "CmStatActiveTime",
+     QEL_TRANSLATE_NOOP("Measures", "&Active Time"),
+     [](const TStatSessionDesc& s) -> std::int64_t { return s.ActiveSeconds; },
      measure_value::Of(
          [](const auto& t) { return measure_value::Hours(t[MeasureSlot(MeasureActiveTime)]); })},
-    {MeasureSessions, "Sessions", "Sessions", "sessions", "CmStatSessions", "&Sessions",
+    {MeasureSessions, QEL_TRANSLATE_NOOP("Measures", "Sessions"),
+     QEL_TRANSLATE_NOOP("Measures", "Sessions"), "sessions", "CmStatSessions",
+     QEL_TRANSLATE_NOOP("Measures", "&Sessions"),
      [](const TStatSessionDesc&) -> std::int64_t { return 1; },
      measure_value::Of(
          [](const auto& t) { return measure_value::Count(t[MeasureSlot(MeasureSessions)]); })},
-    {MeasureCharacters, "Typed characters", "Typed Characters", "characters", "CmStatCharacters",
-     "&Characters", [](const TStatSessionDesc& s) -> std::int64_t { return s.TypedCharacters; },
+    {MeasureCharacters, QEL_TRANSLATE_NOOP("Measures", "Typed characters"),
+     QEL_TRANSLATE_NOOP("Measures", "Typed Characters"), "characters", "CmStatCharacters",
+     QEL_TRANSLATE_NOOP("Measures", "&Characters"),
+     [](const TStatSessionDesc& s) -> std::int64_t { return s.TypedCharacters; },
      measure_value::Of(
          [](const auto& t) { return measure_value::Count(t[MeasureSlot(MeasureCharacters)]); })},
-    {MeasureCommands, "Executed commands", "Executed Commands", "commands", "CmStatCommands",
-     "&Executed Commands",
+    {MeasureCommands, QEL_TRANSLATE_NOOP("Measures", "Executed commands"),
+     QEL_TRANSLATE_NOOP("Measures", "Executed Commands"), "commands", "CmStatCommands",
+     QEL_TRANSLATE_NOOP("Measures", "&Executed Commands"),
      [](const TStatSessionDesc& s) -> std::int64_t { return s.ExecutedCommands; },
      measure_value::Of(
          [](const auto& t) { return measure_value::Count(t[MeasureSlot(MeasureCommands)]); })},
     // The time a session was open but idle: its time less its active time, the difference
     // taken before the conversion to hours, as the stacked area shows it below active time.
-    {MeasureInactiveTime, "", "Inactive Time", "inactive-time", "", "", nullptr,
-     measure_value::Of([](const auto& t) {
+    {MeasureInactiveTime, "", QEL_TRANSLATE_NOOP("Measures", "Inactive Time"), "inactive-time", "",
+     "", nullptr, measure_value::Of([](const auto& t) {
          return measure_value::Hours(t[MeasureSlot(MeasureTime)] -
                                      t[MeasureSlot(MeasureActiveTime)]);
      })},

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPageLayout>
@@ -35,19 +36,21 @@ private:
 };
 
 QString PrinterLabel(const QPrinter& printer) {
-    return printer.printerName().isEmpty() ? QStringLiteral("the printer")
-                                           : QStringLiteral("\"%1\"").arg(printer.printerName());
+    return printer.printerName().isEmpty()
+               ? QCoreApplication::translate("ChartOutput", "the printer")
+               : QCoreApplication::translate("ChartOutput", "\"%1\"").arg(printer.printerName());
 }
 
 QString PutOnClipboard(std::unique_ptr<QMimeData> data, const QString& format) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr)
-        return QStringLiteral("The clipboard is not available.");
+        return QCoreApplication::translate("ChartOutput", "The clipboard is not available.");
     clipboard->setMimeData(data.release());
     // The clipboard takes the data over; reading it back tells whether it really holds it.
     const QMimeData* held = clipboard->mimeData();
     if (held == nullptr || !held->hasFormat(format))
-        return QStringLiteral("The chart could not be put on the clipboard.");
+        return QCoreApplication::translate("ChartOutput",
+                                           "The chart could not be put on the clipboard.");
     return {};
 }
 
@@ -57,23 +60,27 @@ QString PrintChart(const TChartModel& chart, QSize shown) {
     // Without any printer Qt still hands out a valid-looking printer: ask for a name first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() || info.printerName().isEmpty())
-        return QStringLiteral("There is no default printer. Set one up and print again.");
+        return QCoreApplication::translate(
+            "ChartOutput", "There is no default printer. Set one up and print again.");
     QPrinter printer(info, QPrinter::HighResolution);
     if (printer.printerName().isEmpty())
-        return QStringLiteral("The default printer \"%1\" cannot be used.").arg(info.printerName());
+        return QCoreApplication::translate("ChartOutput",
+                                           "The default printer \"%1\" cannot be used.")
+            .arg(info.printerName());
     return PrintChartOn(chart, shown, printer);
 }
 
 QString PrintChartOn(const TChartModel& chart, QSize shown, QPrinter& printer) {
     const TOrientationRestorer restorer(printer);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QStringLiteral("Chart"));
+    printer.setDocName(QCoreApplication::translate("ChartOutput", "Chart"));
     printer.setCopyCount(1);
     printer.setFullPage(true);
 
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("The chart could not be printed: %1 did not accept the job.")
+        return QCoreApplication::translate(
+                   "ChartOutput", "The chart could not be printed: %1 did not accept the job.")
             .arg(PrinterLabel(printer));
 
     // The page less the margins, filled with the chart at its on-screen scale.
@@ -91,14 +98,16 @@ QString PrintChartOn(const TChartModel& chart, QSize shown, QPrinter& printer) {
                chart);
     if (!painter.end() || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted)
-        return QStringLiteral("The chart could not be printed on %1.").arg(PrinterLabel(printer));
+        return QCoreApplication::translate("ChartOutput", "The chart could not be printed on %1.")
+            .arg(PrinterLabel(printer));
     return {};
 }
 
 QString CopyChartAsVector(const TChartModel& chart, QSize shown) {
     const QByteArray svg = RenderChartSvg(chart, shown);
     if (svg.isEmpty())
-        return QStringLiteral("The chart could not be drawn as a vector drawing.");
+        return QCoreApplication::translate("ChartOutput",
+                                           "The chart could not be drawn as a vector drawing.");
     auto data = std::make_unique<QMimeData>();
     data->setData(QStringLiteral("image/svg+xml"), svg);
     const QByteArray pdf = RenderChartPdf(chart, shown);
@@ -110,11 +119,13 @@ QString CopyChartAsVector(const TChartModel& chart, QSize shown) {
 QString CopyChartAsBitmap(const TChartModel& chart, QSize shown) {
     const QImage image = RenderChartImage(chart, shown);
     if (image.isNull())
-        return QStringLiteral("The chart could not be drawn as a bitmap.");
+        return QCoreApplication::translate("ChartOutput",
+                                           "The chart could not be drawn as a bitmap.");
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return QStringLiteral("The chart could not be drawn as a bitmap.");
+        return QCoreApplication::translate("ChartOutput",
+                                           "The chart could not be drawn as a bitmap.");
     auto data = std::make_unique<QMimeData>();
     data->setImageData(image);
     data->setData(QStringLiteral("image/png"), png);

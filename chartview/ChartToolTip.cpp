@@ -7,10 +7,16 @@
 #include "chartview/ChartStyle.h"
 #include "chartview/HeatMapPainter.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace qel {
 namespace {
+
+// "label: value", as each language writes it (French puts a space before the colon).
+QString LabelledValue(const QString& label, const QString& value) {
+    return QCoreApplication::translate("ChartToolTip", "%1: %2").arg(label, value);
+}
 
 QString ValueText(const TChartModel& chart, const TChartSeriesModel& series, int point) {
     const auto& points = series.Points();
@@ -31,9 +37,10 @@ QString HeatMapToolTip(const TChartModel& chart, const QRect& rect, QPointF posi
     const std::size_t index =
         static_cast<std::size_t>(cell->Row) * grid.GridColumns().size() + cell->Column;
     const double value = index < grid.Points().size() ? grid.Points()[index].Value : 0.0;
-    return Utf8(grid.GridRows()[static_cast<std::size_t>(cell->Row)]) + QLatin1Char(' ') +
-           Utf8(grid.GridColumns()[static_cast<std::size_t>(cell->Column)]) + QStringLiteral(": ") +
-           QString::fromStdString(FormatChartValue(value, chart.NumberSymbols()));
+    return LabelledValue(Utf8(grid.GridRows()[static_cast<std::size_t>(cell->Row)]) +
+                             QLatin1Char(' ') +
+                             Utf8(grid.GridColumns()[static_cast<std::size_t>(cell->Column)]),
+                         QString::fromStdString(FormatChartValue(value, chart.NumberSymbols())));
 }
 
 } // namespace
@@ -47,18 +54,19 @@ QString ChartToolTip(const TChartModel& chart, const QRect& rect, QPointF positi
         return {};
     const TChartSeriesModel& series = *layout.Series[hit->Series].Series;
     const auto& point = series.Points()[static_cast<std::size_t>(hit->Point)];
-    const QString label = Utf8(point.Label) + QStringLiteral(": ");
+    const QString label = Utf8(point.Label);
     // A part of the stacked view tells the values of every part, each by the name the plan
     // gives it.
     if (chart.Stacked() && !series.ValueName().isEmpty()) {
         QStringList parts;
         for (const TDrawnSeries& drawn : layout.Series)
             if (!drawn.Series->ValueName().isEmpty())
-                parts << drawn.Series->ValueName() + QLatin1Char(' ') +
-                             ValueText(chart, *drawn.Series, hit->Point);
-        return label + parts.join(QStringLiteral(", "));
+                parts << QCoreApplication::translate(
+                             "ChartPlan", drawn.Series->ValueName().toUtf8().constData()) +
+                             QLatin1Char(' ') + ValueText(chart, *drawn.Series, hit->Point);
+        return LabelledValue(label, parts.join(QStringLiteral(", ")));
     }
-    return label + ValueText(chart, series, hit->Point);
+    return LabelledValue(label, ValueText(chart, series, hit->Point));
 }
 
 } // namespace qel

@@ -61,10 +61,10 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
 void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& series,
                       const TGroupingDesc& grouping, TOutputFormat format,
                       const TNumberSymbols& symbols, const TTerminal& terminal,
-                      std::span<const double> trend) {
+                      std::span<const double> trend, const TTranslations* translations) {
     if (grouping.Grid) {
         WriteChartGrid(out, title, {series.GridRows(), series.GridColumns(), series.Points()},
-                       format, symbols, terminal);
+                       format, symbols, terminal, translations);
         return;
     }
     const std::vector<TChartPoint>& points = series.Points();

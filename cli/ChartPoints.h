@@ -15,6 +15,8 @@
 
 namespace qel {
 
+class TTranslations;
+
 struct TChartPoint {
     double Value = 0.0;
     std::string Label;
@@ -57,6 +59,7 @@ private:
 void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& points,
                       const TGroupingDesc& grouping, TOutputFormat format,
                       const TNumberSymbols& symbols, const TTerminal& terminal,
-                      std::span<const double> trend = {});
+                      std::span<const double> trend = {},
+                      const TTranslations* translations = nullptr);
 
 } // namespace qel

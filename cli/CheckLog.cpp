@@ -3,8 +3,10 @@
 #include "cli/RunReport.h"
 #include "cli/StreamReport.h"
 #include "cli/TextEscape.h"
+#include "cli/TextLanguage.h"
 #include "log/LogTexts.h"
 #include "log/StatLog.h"
+#include "platform/CoreTexts.h"
 #include "report/StoreCountText.h"
 
 #include <unistd.h>
@@ -12,7 +14,7 @@
 namespace qel {
 
 int RunCheck(const std::string& logPath, const std::string& sessionLine, TOutput& out,
-             std::FILE* err) {
+             std::FILE* err, const TTranslations* translations) {
     std::int64_t sessionLineSkipped = 0;
     const TSkippedLineSink list = [&](const TSkippedLine& line) {
         std::string& buffer = out.Buffer();
@@ -23,7 +25,7 @@ int RunCheck(const std::string& logPath, const std::string& sessionLine, TOutput
             buffer += std::to_string(line.Number);
         }
         buffer += ": ";
-        buffer += line.Reason;
+        buffer += InLanguage(translations, "SkipReason", line.Reason);
         buffer += ": ";
         AppendEscapedLine(buffer, line.Text, kCheckTextLength);
         buffer += '\n';
@@ -34,7 +36,9 @@ int RunCheck(const std::string& logPath, const std::string& sessionLine, TOutput
                              ? TStatLog::FromStream(STDIN_FILENO, sessionLine, &list)
                              : TStatLog(logPath, sessionLine, list);
     const auto logMessage = [&](std::string_view text) {
-        std::fprintf(err, "%s\n", LogReadingMessage(logPath, text).c_str());
+        std::fprintf(
+            err, "%s\n",
+            LogReadingMessage(logPath, InLanguage(translations, "LogTexts", text)).c_str());
     };
     if (log.Status() == TLoadStatus::CannotOpen) {
         logMessage(kEmptyLogMessage);
@@ -45,7 +49,12 @@ int RunCheck(const std::string& logPath, const std::string& sessionLine, TOutput
         return kExitFailure;
     }
     const std::int64_t skipped = log.SkippedLines() + sessionLineSkipped;
-    out << StoreCountText(log.Count(), skipped, true) << '\n';
+    if (translations == nullptr)
+        out << StoreCountText(log.Count(), skipped, true) << '\n';
+    else
+        out << TranslatedStoreCountText(TranslatorOf(*translations), log.Count(), skipped, true)
+                   .toStdString()
+            << '\n';
     if (!out.Finish()) {
         std::fputs("qelstat-report: cannot write the output\n", err);
         return kExitFailure;

@@ -8,6 +8,8 @@
 
 namespace qel {
 
+class TTranslations;
+
 // The most characters of a skipped line that are shown.
 inline constexpr std::size_t kCheckTextLength = 80;
 
@@ -16,6 +18,6 @@ inline constexpr std::size_t kCheckTextLength = 80;
 // status: 0 when no line was skipped, 3 when some were, 1 when the log cannot be opened or
 // holds no session (with the message on err) or the output cannot be written.
 int RunCheck(const std::string& logPath, const std::string& sessionLine, TOutput& out,
-             std::FILE* err);
+             std::FILE* err, const TTranslations* translations = nullptr);
 
 } // namespace qel

@@ -3,6 +3,7 @@
 #include "charts/ChartValueFormat.h"
 #include "cli/ChartPoints.h"
 #include "cli/TextEscape.h"
+#include "platform/Translations.h"
 #include "report/CsvText.h"
 
 #include <algorithm>
@@ -31,7 +32,8 @@ std::string TwoDigits(std::size_t number, const TNumberSymbols& symbols) {
 }
 
 void WriteText(TOutput& out, const std::string& title, const TChartGrid& grid,
-               const TNumberSymbols& symbols, const TTerminal& terminal) {
+               const TNumberSymbols& symbols, const TTerminal& terminal,
+               const TTranslations* translations) {
     out << title << '\n';
     if (grid.Rows.empty() || grid.Columns.empty())
         return; // a period that begins after it ends has no cells
@@ -81,7 +83,21 @@ void WriteText(TOutput& out, const std::string& title, const TChartGrid& grid,
         out << line << '\n';
     }
 
-    out << "Largest: " << FormatChartValue(largest, symbols);
+    const std::string value = FormatChartValue(largest, symbols);
+    if (translations != nullptr && !translations->Language().empty()) {
+        const QString largestLine =
+            largest > 0.0
+                ? translations
+                      ->Translate("ReportTool", QT_TRANSLATE_NOOP("ReportTool", "Largest: %1 (%2)"))
+                      .arg(QString::fromStdString(value),
+                           QString::fromStdString(grid.Cells[largestCell].Label))
+                : translations
+                      ->Translate("ReportTool", QT_TRANSLATE_NOOP("ReportTool", "Largest: %1"))
+                      .arg(QString::fromStdString(value));
+        out << largestLine.toStdString() << '\n';
+        return;
+    }
+    out << "Largest: " << value;
     if (largest > 0.0)
         out << " (" << grid.Cells[largestCell].Label << ')';
     out << '\n';
@@ -148,11 +164,11 @@ int ShadeLevel(double value, double largest) {
 }
 
 void WriteChartGrid(TOutput& out, const std::string& title, const TChartGrid& grid,
-                    TOutputFormat format, const TNumberSymbols& symbols,
-                    const TTerminal& terminal) {
+                    TOutputFormat format, const TNumberSymbols& symbols, const TTerminal& terminal,
+                    const TTranslations* translations) {
     switch (format) {
     case TOutputFormat::Text:
-        WriteText(out, title, grid, symbols, terminal);
+        WriteText(out, title, grid, symbols, terminal, translations);
         break;
     case TOutputFormat::Csv:
         WriteCsv(out, grid);

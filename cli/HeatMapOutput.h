@@ -12,6 +12,8 @@
 
 namespace qel {
 
+class TTranslations;
+
 struct TChartPoint;
 
 struct TChartGrid {
@@ -26,7 +28,8 @@ struct TChartGrid {
 // row by row. CSV and JSON keep every value in full. A grid without rows (a period that begins
 // after it ends) is the title alone in text, nothing in CSV, empty lists in JSON.
 void WriteChartGrid(TOutput& out, const std::string& title, const TChartGrid& grid,
-                    TOutputFormat format, const TNumberSymbols& symbols, const TTerminal& terminal);
+                    TOutputFormat format, const TNumberSymbols& symbols, const TTerminal& terminal,
+                    const TTranslations* translations = nullptr);
 
 // The shade of a value: 0 for none (0 or less), else 1 to 4 by fifths of the largest value,
 // the lowest two fifths sharing 1 so that any activity shows.

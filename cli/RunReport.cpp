@@ -7,11 +7,12 @@
 namespace qel {
 
 int RunReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
-              std::FILE* err) {
+              std::FILE* err, const TTranslations* translations) {
     if (options.Check)
-        return RunCheck(logPath, options.SessionLine, out, err);
-    const int status = options.Insights ? StreamInsights(options, logPath, out, err)
-                                        : StreamReport(options, logPath, out, err);
+        return RunCheck(logPath, options.SessionLine, out, err, translations);
+    const int status = options.Insights
+                           ? StreamInsights(options, logPath, out, err)
+                           : StreamReport(options, logPath, out, err, {}, translations);
     if (!out.Finish()) {
         std::fputs("qelstat-report: cannot write the output\n", err);
         return kExitFailure;

@@ -10,13 +10,16 @@
 
 namespace qel {
 
+class TTranslations;
+
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1; // no readable log, no session, a failed write
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitSkippedLines = 3; // --check found lines that give no session
 
 // Returns the exit status; messages go to err. logPath is --log's value or the default log.
+// translations: the language of the text format; nullptr for English.
 int RunReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
-              std::FILE* err);
+              std::FILE* err, const TTranslations* translations = nullptr);
 
 } // namespace qel

@@ -16,6 +16,7 @@
 #include "cli/TableLayout.h"
 #include "cli/Terminal.h"
 #include "log/LogTexts.h"
+#include "platform/CoreTexts.h"
 #include "platform/QtLocaleFormat.h"
 #include "report/ReportRows.h"
 #include "report/ReportSummary.h"
@@ -253,10 +254,11 @@ void Message(std::FILE* err, std::string_view text) {
 class TStreamedReport {
 public:
     TStreamedReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
-                    std::FILE* err, const TStreamOptions& streamOptions)
+                    std::FILE* err, const TStreamOptions& streamOptions,
+                    const TTranslations* translations)
         : m_options(options), m_logPath(logPath), m_out(out), m_err(err),
           m_streamOptions(streamOptions), m_today(options.Today.value_or(Date())),
-          m_membership(MembershipOf(options, m_today)) {}
+          m_membership(MembershipOf(options, m_today)), m_translations(translations) {}
 
     int Run() {
         if (m_options.Chart)
@@ -313,16 +315,23 @@ private:
         FillFromAddedBuckets(sink.Buckets(), points, period.Begin, period.End, m_options.Measure,
                              m_locale);
         if (grouping->Calendar) {
-            WriteChartCalendar(m_out, ChartTitle(m_options.Measure, code), points.Points(),
-                               m_options.Format, m_locale, StandardOutputTerminal());
+            WriteChartCalendar(m_out, Title(code), points.Points(), m_options.Format, m_locale,
+                               StandardOutputTerminal());
             return kExitSuccess;
         }
         const std::vector<double> trend =
             m_options.Trend ? ChartTrend(code, PointValues(points)) : std::vector<double>();
-        WriteChartPoints(m_out, ChartTitle(m_options.Measure, code), points, *grouping,
-                         m_options.Format, m_locale.NumberSymbols(), StandardOutputTerminal(),
-                         trend);
+        WriteChartPoints(m_out, Title(code), points, *grouping, m_options.Format,
+                         m_locale.NumberSymbols(), StandardOutputTerminal(), trend, m_translations);
         return kExitSuccess;
+    }
+
+    // The title of CSV and JSON stays the English one that scripts read.
+    std::string Title(TGrouping code) const {
+        if (m_translations == nullptr || m_options.Format != TOutputFormat::Text)
+            return ChartTitle(m_options.Measure, code);
+        return TranslatedChartTitle(TranslatorOf(*m_translations), m_options.Measure, code)
+            .toStdString();
     }
 
     // The plan's active series filled from the buckets and drawn by the image module.
@@ -349,7 +358,7 @@ private:
     // read once for them and once for the rows; standard input, which can be read once only,
     // keeps the rows' texts until the end.
     int Table() {
-        const TTableLayout layout(m_options.Format, !m_options.SummaryOnly);
+        const TTableLayout layout(m_options.Format, !m_options.SummaryOnly, m_translations);
         if (m_options.SummaryOnly) {
             TReportSink sink(m_membership);
             if (const std::optional<int> failure = Read(sink))
@@ -419,6 +428,7 @@ private:
     DateTime m_today;
     TReportPeriod m_membership;
     const TQtLocaleFormat m_locale;
+    const TTranslations* m_translations;
 };
 
 } // namespace
@@ -432,8 +442,9 @@ std::string LogReadingMessage(std::string_view logPath, std::string_view text) {
 }
 
 int StreamReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
-                 std::FILE* err, const TStreamOptions& streamOptions) {
-    return TStreamedReport(options, logPath, out, err, streamOptions).Run();
+                 std::FILE* err, const TStreamOptions& streamOptions,
+                 const TTranslations* translations) {
+    return TStreamedReport(options, logPath, out, err, streamOptions, translations).Run();
 }
 
 } // namespace qel

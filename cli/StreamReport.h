@@ -14,6 +14,8 @@
 
 namespace qel {
 
+class TTranslations;
+
 // The log path that names standard input.
 inline constexpr std::string_view kStandardInput = "-";
 
@@ -21,7 +23,8 @@ inline constexpr std::string_view kStandardInput = "-";
 // from the log at logPath ("-": standard input, which is read once only); returns the exit
 // status, messages go to err.
 int StreamReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
-                 std::FILE* err, const TStreamOptions& streamOptions = {});
+                 std::FILE* err, const TStreamOptions& streamOptions = {},
+                 const TTranslations* translations = nullptr);
 
 // "qelstat-report: PATH: text": a message about the log, naming the one that was tried.
 std::string LogReadingMessage(std::string_view logPath, std::string_view text);

@@ -1,29 +1,42 @@
 #include "cli/TableLayout.h"
 
+#include "cli/TextLanguage.h"
 #include "report/CsvText.h"
 
 namespace qel {
 
 namespace {
 
-// The rows after the sessions.
-template <typename Each>
-void ForEachSummaryRow(const TReportSummary& summary, Each&& each) {
+// The rows after the sessions; language: what a row's texts go through before each.
+template <typename Language, typename Each>
+void ForEachSummaryRow(const TReportSummary& summary, Language&& language, Each&& each) {
     TReportRowTexts texts;
     for (std::int64_t row = 1; row <= TReportTable::kSummaryRowCount; ++row) {
         RenderSummaryRow(row, summary, texts);
+        language(texts);
         each(texts);
     }
 }
 
 } // namespace
 
+void TTableLayout::InTextLanguage(TReportRowTexts& texts) const {
+    if (m_format != TOutputFormat::Text || m_translations == nullptr)
+        return;
+    // A number or a duration has no translation and stays as it is.
+    for (std::string& text : texts)
+        if (!text.empty())
+            text = InLanguage(m_translations, "ReportTable", text);
+}
+
 void TTableLayout::WidenToFixedRows(TColumnWidths& widths, const TReportSummary& summary) const {
     TReportRowTexts header;
     RenderHeaderRow(header);
+    InTextLanguage(header);
     WidenColumns(widths, header);
-    ForEachSummaryRow(summary,
-                      [&widths](const TReportRowTexts& texts) { WidenColumns(widths, texts); });
+    ForEachSummaryRow(
+        summary, [this](TReportRowTexts& texts) { InTextLanguage(texts); },
+        [&widths](const TReportRowTexts& texts) { WidenColumns(widths, texts); });
 }
 
 void TTableLayout::AppendHead(std::string& out, const TReportPeriod& period,
@@ -36,6 +49,7 @@ void TTableLayout::AppendHead(std::string& out, const TReportPeriod& period,
     }
     TReportRowTexts header;
     RenderHeaderRow(header);
+    InTextLanguage(header);
     if (m_format == TOutputFormat::Csv)
         AppendCsvRecord(out, header);
     else
@@ -72,13 +86,14 @@ void TTableLayout::AppendTail(std::string& out, const TReportSummary& summary, b
         AppendJsonSummary(out, summary);
         break;
     case TOutputFormat::Csv:
-        ForEachSummaryRow(summary,
-                          [&out](const TReportRowTexts& texts) { AppendCsvRecord(out, texts); });
+        ForEachSummaryRow(
+            summary, [](TReportRowTexts&) {},
+            [&out](const TReportRowTexts& texts) { AppendCsvRecord(out, texts); });
         break;
     case TOutputFormat::Text:
-        ForEachSummaryRow(summary, [&out, &widths](const TReportRowTexts& texts) {
-            AppendTextRow(out, texts, widths);
-        });
+        ForEachSummaryRow(
+            summary, [this](TReportRowTexts& texts) { InTextLanguage(texts); },
+            [&out, &widths](const TReportRowTexts& texts) { AppendTextRow(out, texts, widths); });
         break;
     }
 }

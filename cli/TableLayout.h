@@ -16,10 +16,15 @@
 
 namespace qel {
 
+class TTranslations;
+
 class TTableLayout {
 public:
-    TTableLayout(TOutputFormat format, bool withSessions)
-        : m_format(format), m_withSessions(withSessions) {}
+    // translations: the language of the text table's header and summary captions; nullptr
+    // for English. CSV and JSON stay English.
+    TTableLayout(TOutputFormat format, bool withSessions,
+                 const TTranslations* translations = nullptr)
+        : m_format(format), m_withSessions(withSessions), m_translations(translations) {}
 
     TOutputFormat Format() const { return m_format; }
     // Whether the head needs the column widths, which every row widens, before its first byte.
@@ -45,6 +50,10 @@ public:
 private:
     TOutputFormat m_format;
     bool m_withSessions;
+    const TTranslations* m_translations;
+
+    // The header's or a summary row's texts in the text table's language.
+    void InTextLanguage(TReportRowTexts& texts) const;
 };
 
 } // namespace qel

@@ -4,6 +4,7 @@
 #include "cli/RunReport.h"
 #include "cli/Usage.h"
 #include "log/LogLocation.h"
+#include "platform/Translations.h"
 
 #include <cstdio>
 #include <new>
@@ -26,7 +27,10 @@ int main(int argc, char* argv[]) {
         // Only a run that reads the default log looks for it.
         const std::string logPath = parsed.Options.LogPath ? *parsed.Options.LogPath
                                                            : qel::FindLogPath(qel::ProgramFolder());
-        return qel::RunReport(parsed.Options, logPath, out, stderr);
+        // The text format's words follow the locale settings; no dialog needs Qt's own catalog.
+        const qel::TTranslations translations =
+            qel::TTranslations::ForProcess(qel::TQtCatalog::Skip);
+        return qel::RunReport(parsed.Options, logPath, out, stderr, &translations);
     } catch (const std::bad_alloc&) {
         std::fputs("qelstat-report: out of memory\n", stderr);
         return qel::kExitFailure;

@@ -58,16 +58,20 @@
         <source>Active time</source>
         <translation>Aktive Zeit</translation>
     </message>
+    <message>
+        <source>inactive</source>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
 </context>
 <context>
     <name>ChartToolTip</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: inactive %2, active %3</source>
-        <translation>%1: inaktiv %2, aktiv %3</translation>
     </message>
 </context>
 <context>
@@ -155,6 +159,30 @@
     <message>
         <source>Day of Week and Hou&amp;r</source>
         <translation>Wochentag und Stun&amp;de</translation>
+    </message>
+    <message>
+        <source>7-day average</source>
+        <translation>7-Tage-Durchschnitt</translation>
+    </message>
+    <message>
+        <source>4-week average</source>
+        <translation>4-Wochen-Durchschnitt</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>3-Monats-Durchschnitt</translation>
+    </message>
+    <message>
+        <source>By calendar day</source>
+        <translation>Nach Kalendertag</translation>
+    </message>
+    <message>
+        <source> by Calendar Day</source>
+        <translation> nach Kalendertag</translation>
+    </message>
+    <message>
+        <source>Cal&amp;endar</source>
+        <translation>Kal&amp;ender</translation>
     </message>
 </context>
 <context>
@@ -461,124 +489,12 @@
 <context>
     <name>ReportTool</name>
     <message>
-        <source>Largest: %1</source>
-        <translation>Höchstwert: %1</translation>
-    </message>
-    <message>
         <source>Largest: %1 (%2)</source>
         <translation>Höchstwert: %1 (%2)</translation>
     </message>
     <message>
-        <source>out of memory</source>
-        <translation>nicht genug Speicher</translation>
-    </message>
-    <message>
-        <source>out of memory while reading the log</source>
-        <translation>nicht genug Speicher beim Lesen des Protokolls</translation>
-    </message>
-    <message>
-        <source>cannot write the output</source>
-        <translation>die Ausgabe kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>cannot find the folder of this program: %1</source>
-        <translation>der Ordner dieses Programms ist nicht zu finden: %1</translation>
-    </message>
-    <message>
-        <source>cannot load the chart drawing (%1): %2</source>
-        <translation>die Diagrammzeichnung kann nicht geladen werden (%1): %2</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>unbekannter Fehler</translation>
-    </message>
-    <message>
-        <source>cannot load the chart drawing: %1 has no %2</source>
-        <translation>die Diagrammzeichnung kann nicht geladen werden: %1 enthält kein %2</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>cannot tell the image type of %1: its name must end in .svg, .png or .pdf</source>
-        <translation>der Bildtyp von %1 ist nicht erkennbar: Der Name muss auf .svg, .png oder .pdf enden</translation>
-    </message>
-    <message>
-        <source>the chart size must be at least 1x1</source>
-        <translation>die Diagrammgröße muss mindestens 1x1 betragen</translation>
-    </message>
-    <message>
-        <source>cannot draw a chart of %1x%2 pixels</source>
-        <translation>ein Diagramm von %1x%2 Pixeln kann nicht gezeichnet werden</translation>
-    </message>
-    <message>
-        <source>cannot draw the chart as %1</source>
-        <translation>das Diagramm kann nicht als %1 gezeichnet werden</translation>
-    </message>
-    <message>
-        <source>not enough memory to draw the chart</source>
-        <translation>nicht genug Speicher, um das Diagramm zu zeichnen</translation>
-    </message>
-    <message>
-        <source>cannot draw the chart: %1</source>
-        <translation>das Diagramm kann nicht gezeichnet werden: %1</translation>
-    </message>
-    <message>
-        <source>%1 takes no value</source>
-        <translation>%1 nimmt keinen Wert an</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>%1 braucht einen Wert</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unbekannte Option „%1“</translation>
-    </message>
-    <message>
-        <source>unknown %1 &apos;%2&apos;</source>
-        <translation>unbekannter Wert „%2“ für --%1</translation>
-    </message>
-    <message>
-        <source>%1: &apos;%2&apos; is not a date of the form YYYY-MM-DD</source>
-        <translation>%1: „%2“ ist kein Datum der Form JJJJ-MM-TT</translation>
-    </message>
-    <message>
-        <source>--output needs a file name</source>
-        <translation>--output braucht einen Dateinamen</translation>
-    </message>
-    <message>
-        <source>--size: &apos;%1&apos; is not a size of the form WIDTHxHEIGHT in pixels</source>
-        <translation>--size: „%1“ ist keine Größe der Form BREITExHÖHE in Pixeln</translation>
-    </message>
-    <message>
-        <source>--check and %1 cannot be combined</source>
-        <translation>--check und %1 können nicht zusammen angegeben werden</translation>
-    </message>
-    <message>
-        <source>%1 needs --range specified</source>
-        <translation>%1 braucht --range specified</translation>
-    </message>
-    <message>
-        <source>--measure needs --chart</source>
-        <translation>--measure braucht --chart</translation>
-    </message>
-    <message>
-        <source>--output needs --chart</source>
-        <translation>--output braucht --chart</translation>
-    </message>
-    <message>
-        <source>%1 needs --output</source>
-        <translation>%1 braucht --output</translation>
-    </message>
-    <message>
-        <source>--summary and --chart cannot be combined</source>
-        <translation>--summary und --chart können nicht zusammen angegeben werden</translation>
-    </message>
-    <message>
-        <source>--measure inactive-time cannot be shown by --chart %1</source>
-        <translation>--measure inactive-time kann nicht mit --chart %1 gezeigt werden</translation>
+        <source>Largest: %1</source>
+        <translation>Höchstwert: %1</translation>
     </message>
 </context>
 <context>
@@ -858,6 +774,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
     </message>
 </context>
 </TS>

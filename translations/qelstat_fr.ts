@@ -58,16 +58,20 @@
         <source>Active time</source>
         <translation>Temps actif</translation>
     </message>
+    <message>
+        <source>inactive</source>
+        <translation>inactif</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>actif</translation>
+    </message>
 </context>
 <context>
     <name>ChartToolTip</name>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1: inactive %2, active %3</source>
-        <translation>%1 : inactif %2, actif %3</translation>
     </message>
 </context>
 <context>
@@ -155,6 +159,30 @@
     <message>
         <source>Day of Week and Hou&amp;r</source>
         <translation>Jour de la semaine et heu&amp;re</translation>
+    </message>
+    <message>
+        <source>7-day average</source>
+        <translation>Moyenne sur 7 jours</translation>
+    </message>
+    <message>
+        <source>4-week average</source>
+        <translation>Moyenne sur 4 semaines</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>Moyenne sur 3 mois</translation>
+    </message>
+    <message>
+        <source>By calendar day</source>
+        <translation>Par jour du calendrier</translation>
+    </message>
+    <message>
+        <source> by Calendar Day</source>
+        <translation> par jour du calendrier</translation>
+    </message>
+    <message>
+        <source>Cal&amp;endar</source>
+        <translation>Cal&amp;endrier</translation>
     </message>
 </context>
 <context>
@@ -461,124 +489,12 @@
 <context>
     <name>ReportTool</name>
     <message>
-        <source>Largest: %1</source>
-        <translation>Valeur maximale : %1</translation>
-    </message>
-    <message>
         <source>Largest: %1 (%2)</source>
         <translation>Valeur maximale : %1 (%2)</translation>
     </message>
     <message>
-        <source>out of memory</source>
-        <translation>mémoire insuffisante</translation>
-    </message>
-    <message>
-        <source>out of memory while reading the log</source>
-        <translation>mémoire insuffisante pendant la lecture du journal</translation>
-    </message>
-    <message>
-        <source>cannot write the output</source>
-        <translation>impossible d&apos;écrire la sortie</translation>
-    </message>
-    <message>
-        <source>cannot find the folder of this program: %1</source>
-        <translation>impossible de trouver le dossier de ce programme : %1</translation>
-    </message>
-    <message>
-        <source>cannot load the chart drawing (%1): %2</source>
-        <translation>impossible de charger le dessin des graphiques (%1) : %2</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>erreur inconnue</translation>
-    </message>
-    <message>
-        <source>cannot load the chart drawing: %1 has no %2</source>
-        <translation>impossible de charger le dessin des graphiques : %1 ne contient pas %2</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>cannot tell the image type of %1: its name must end in .svg, .png or .pdf</source>
-        <translation>impossible de déterminer le type d&apos;image de %1 : son nom doit se terminer par .svg, .png ou .pdf</translation>
-    </message>
-    <message>
-        <source>the chart size must be at least 1x1</source>
-        <translation>la taille du graphique doit être d&apos;au moins 1x1</translation>
-    </message>
-    <message>
-        <source>cannot draw a chart of %1x%2 pixels</source>
-        <translation>impossible de dessiner un graphique de %1x%2 pixels</translation>
-    </message>
-    <message>
-        <source>cannot draw the chart as %1</source>
-        <translation>impossible de dessiner le graphique au format %1</translation>
-    </message>
-    <message>
-        <source>not enough memory to draw the chart</source>
-        <translation>mémoire insuffisante pour dessiner le graphique</translation>
-    </message>
-    <message>
-        <source>cannot draw the chart: %1</source>
-        <translation>impossible de dessiner le graphique : %1</translation>
-    </message>
-    <message>
-        <source>%1 takes no value</source>
-        <translation>%1 n&apos;accepte pas de valeur</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>%1 demande une valeur</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
-    </message>
-    <message>
-        <source>unknown %1 &apos;%2&apos;</source>
-        <translation>valeur inconnue « %2 » pour --%1</translation>
-    </message>
-    <message>
-        <source>%1: &apos;%2&apos; is not a date of the form YYYY-MM-DD</source>
-        <translation>%1 : « %2 » n&apos;est pas une date de la forme AAAA-MM-JJ</translation>
-    </message>
-    <message>
-        <source>--output needs a file name</source>
-        <translation>--output demande un nom de fichier</translation>
-    </message>
-    <message>
-        <source>--size: &apos;%1&apos; is not a size of the form WIDTHxHEIGHT in pixels</source>
-        <translation>--size : « %1 » n&apos;est pas une taille de la forme LARGEURxHAUTEUR en pixels</translation>
-    </message>
-    <message>
-        <source>--check and %1 cannot be combined</source>
-        <translation>--check et %1 ne peuvent pas être combinés</translation>
-    </message>
-    <message>
-        <source>%1 needs --range specified</source>
-        <translation>%1 demande --range specified</translation>
-    </message>
-    <message>
-        <source>--measure needs --chart</source>
-        <translation>--measure demande --chart</translation>
-    </message>
-    <message>
-        <source>--output needs --chart</source>
-        <translation>--output demande --chart</translation>
-    </message>
-    <message>
-        <source>%1 needs --output</source>
-        <translation>%1 demande --output</translation>
-    </message>
-    <message>
-        <source>--summary and --chart cannot be combined</source>
-        <translation>--summary et --chart ne peuvent pas être combinés</translation>
-    </message>
-    <message>
-        <source>--measure inactive-time cannot be shown by --chart %1</source>
-        <translation>--measure inactive-time ne peut pas être affiché par --chart %1</translation>
+        <source>Largest: %1</source>
+        <translation>Valeur maximale : %1</translation>
     </message>
 </context>
 <context>
@@ -858,6 +774,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
     </message>
 </context>
 </TS>

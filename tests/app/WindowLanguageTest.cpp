@@ -91,7 +91,8 @@ private slots:
             << QStringList{u"&Zeit"_s,        u"&Aktive Zeit"_s,         u"&Sitzungen"_s,
                            u"Zei&chen"_s,     u"Ausgeführte &Befehle"_s, u"&Wochentag"_s,
                            u"Tagesst&unde"_s, u"&Monat des Jahres"_s,    u"Pro Ta&g"_s,
-                           u"Pro W&oche"_s,   u"Pro Mo&nat"_s,           u"Wochentag und Stun&de"_s}
+                           u"Pro W&oche"_s,   u"Pro Mo&nat"_s,           u"Wochentag und Stun&de"_s,
+                           u"Kal&ender"_s}
             << QStringList{u"Festgelegter Zeitraum"_s, u"Zeit"_s, u"Nach Wochentag"_s}
             << QStringList{u"Datum"_s, u"Sitzungsdauer"_s, u"Summe:"_s, u"7 Sitzungen"_s}
             << QStringLiteral("Beendet die Anwendung");
@@ -109,7 +110,8 @@ private slots:
                                                u"Par jo&ur"_s,
                                                u"Par sema&ine"_s,
                                                u"Par m&ois"_s,
-                                               u"Jour de la semaine et heu&re"_s}
+                                               u"Jour de la semaine et heu&re"_s,
+                                               u"Cal&endrier"_s}
                                 << QStringList{u"Période choisie"_s, u"Temps"_s,
                                                u"Par jour de la semaine"_s}
                                 << QStringList{u"Date"_s, u"Durée de session"_s, u"Total :"_s,
@@ -164,6 +166,26 @@ private slots:
             QCOMPARE(header.defaultSectionSize(), 83);
             QCOMPARE(window.List("ComboBox_GraphData").width(), 145);
         }
+    }
+
+    // The chart's title, as the screen, the printer, the clipboard and the saved files show it.
+    void chartTitle_data() {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << QByteArray("en_US.UTF-8") << u"Time by Day of Week"_s;
+        QTest::newRow("German") << QByteArray("de_DE.UTF-8") << u"Zeit nach Wochentag"_s;
+        QTest::newRow("French") << QByteArray("fr_FR.UTF-8") << u"Temps par jour de la semaine"_s;
+    }
+
+    void chartTitle() {
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, title);
+        SetLang(lang);
+        const TTranslations translations = TTranslations::ForProcess();
+        translations.Install();
+        TestWindow window;
+        window.Show();
+        QCOMPARE(window.Chart().Title(), title);
     }
 };
 

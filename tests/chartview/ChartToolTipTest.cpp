@@ -6,6 +6,7 @@
 #include "chartview/ChartRefresh.h"
 #include "chartview/ChartRender.h"
 #include "chartview/HeatMapGeometry.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -181,6 +182,13 @@ private slots:
         QCOMPARE(ToolTipAt(*surface - QPoint(0, 1)), wednesday);
         QCOMPARE(ToolTipAt(QPoint(first, row)),
                  QStringLiteral("Mon: inactive 0.667, active 0.333"));
+        // In the window's language: the values' names, and the colon as French writes it.
+        {
+            const TTranslations french("fr", TQtCatalog::Skip);
+            french.Install();
+            QCOMPARE(ToolTipAt(QPoint(x, row)), QStringLiteral("Wed : inactif 2, actif 1"));
+        }
+        QCOMPARE(ToolTipAt(QPoint(x, row)), wednesday);
         QCOMPARE(ToolTipAt(*surface - QPoint(0, 40)), QString());
     }
 

@@ -296,9 +296,11 @@ TEST_F(ReportToolTest, ChartPointsAsTextCsvAndJson) {
 }
 
 TEST_F(ReportToolTest, ChartTextFollowsTheLocale) {
-    // German separators; the bars of a negative value left of the zero mark.
+    // German separators; the bars of a negative value left of the zero mark. The words stay
+    // English (LC_MESSAGES): the formats alone are under test here.
     const TRunResult german =
-        Run({"--chart", "month-of-year"}, {{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}});
+        Run({"--chart", "month-of-year"},
+            {{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}});
     EXPECT_EQ(german.Status, 0) << german.Err;
     EXPECT_EQ(german.Out.substr(0, german.Out.find('\n', german.Out.find('\n') + 1)),
               "Time by month of Year\nJan.   1,027  " + Blocks(65));

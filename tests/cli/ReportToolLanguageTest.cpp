@@ -1,0 +1,137 @@
+// qelstat-report in German and French: its text format reads in the language that the locale
+// settings choose, while CSV and JSON, which scripts read, stay the English bytes.
+#include "ToolRunner.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qel {
+namespace {
+
+using test::RunProgram;
+using test::TRunResult;
+
+const std::string kProgram = QELSTAT_REPORT_PATH;
+
+// Monday 2000-01-03 09:00, Wednesday 2000-01-05 13:02 and a line that gives no session.
+const std::string kLog = "946890000,946890035,100,5,30\n"
+                         "not a session\n"
+                         "947077323,947080984,7,-1,-5\n";
+
+struct TLanguageCase {
+    std::string Locale;
+    // Expected pieces of the text outputs.
+    std::string TableHeader;
+    std::string TotalCaption;
+    std::string ChartTitle;
+    std::string HeatMapLargest;
+    std::string CheckReason;
+    std::string CheckCounts;
+};
+
+const std::vector<TLanguageCase> kLanguages = {
+    {"de_DE.UTF-8", "Sitzungsdauer", "Summe:", "Zeit pro Tag\n", "Höchstwert: ",
+     "2: keine Beginnzeit über 0: not a session\n", "2 Sitzungen, 1 Zeile übersprungen\n"},
+    {"fr_FR.UTF-8", "Durée de session", "Total :", "Temps par jour\n", "Valeur maximale : ",
+     "2: pas d'heure de début supérieure à 0: not a session\n", "2 sessions, 1 ligne ignorée\n"},
+};
+
+class ReportToolLanguageTest : public testing::TestWithParam<TLanguageCase> {
+protected:
+    void SetUp() override { test::WriteFile(m_log, kLog); }
+
+    // With the language alone (LC_MESSAGES), dates and numbers keep their English formats, so
+    // that the outputs differ by their words only; "" is English.
+    TRunResult Run(std::vector<std::string> args, const std::string& messages) const {
+        args.insert(args.begin(), {"--log", m_log, "--today", "2000-01-05"});
+        std::map<std::string, std::string> env = {{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}};
+        if (!messages.empty())
+            env["LC_MESSAGES"] = messages;
+        return RunProgram(kProgram, args, env);
+    }
+
+    // Everything in the language, as a user of that locale runs it.
+    TRunResult RunInLocale(std::vector<std::string> args, const std::string& locale) const {
+        // --check takes no period.
+        if (args.front() != "--check")
+            args.insert(args.begin(), {"--today", "2000-01-05"});
+        args.insert(args.begin(), {"--log", m_log});
+        return RunProgram(kProgram, args, {{"LC_ALL", locale}, {"LANG", locale}});
+    }
+
+    test::TScratchDir m_dir;
+    std::string m_log = (m_dir.Path() / "stats.log").string();
+};
+
+TEST_P(ReportToolLanguageTest, TextOutputsAreTranslated) {
+    const TLanguageCase& c = GetParam();
+    const TRunResult table = RunInLocale({"--range", "all"}, c.Locale);
+    EXPECT_EQ(table.Status, 0) << table.Err;
+    EXPECT_NE(table.Out.find(c.TableHeader), std::string::npos) << table.Out;
+    EXPECT_NE(table.Out.find(c.TotalCaption), std::string::npos) << table.Out;
+    EXPECT_EQ(table.Out.find("Session Time"), std::string::npos) << table.Out;
+
+    const TRunResult chart = RunInLocale({"--range", "all", "--chart", "day"}, c.Locale);
+    EXPECT_EQ(chart.Status, 0) << chart.Err;
+    EXPECT_EQ(chart.Out.substr(0, c.ChartTitle.size()), c.ChartTitle) << chart.Out;
+
+    const TRunResult heatMap = RunInLocale({"--range", "all", "--chart", "weekday-hour"}, c.Locale);
+    EXPECT_EQ(heatMap.Status, 0) << heatMap.Err;
+    EXPECT_NE(heatMap.Out.find('\n' + c.HeatMapLargest), std::string::npos) << heatMap.Out;
+
+    const TRunResult check = RunInLocale({"--check"}, c.Locale);
+    EXPECT_EQ(check.Status, 3) << check.Err;
+    EXPECT_EQ(check.Out, c.CheckReason + c.CheckCounts);
+}
+
+TEST_P(ReportToolLanguageTest, CsvAndJsonAreTheEnglishBytes) {
+    const TLanguageCase& c = GetParam();
+    const std::vector<std::vector<std::string>> outputs = {
+        {},
+        {"--summary"},
+        {"--chart", "day"},
+        {"--chart", "weekday-hour"},
+        {"--chart", "calendar"},
+        {"--chart", "hour-of-day", "--measure", "commands"}};
+    for (const std::string format : {"csv", "json"})
+        for (std::vector<std::string> args : outputs) {
+            args.insert(args.end(), {"--range", "all", "--format", format});
+            const TRunResult english = Run(args, "");
+            const TRunResult translated = Run(args, c.Locale);
+            EXPECT_EQ(english.Status, 0) << english.Err;
+            EXPECT_FALSE(english.Out.empty());
+            EXPECT_EQ(translated.Out, english.Out) << format << ' ' << args[0];
+        }
+    // The words alone differ in the text format: the same run's text is translated.
+    EXPECT_NE(Run({"--range", "all"}, c.Locale).Out, Run({"--range", "all"}, "").Out);
+
+    // In the full locale, dates and numbers change, the CSV header and JSON keys do not.
+    const TRunResult csv = RunInLocale({"--range", "all", "--format", "csv"}, c.Locale);
+    EXPECT_EQ(csv.Out.substr(0, csv.Out.find('\n')),
+              "Date,Begin,End,Session Time,Active Time,Characters,Commands");
+    const TRunResult json =
+        RunInLocale({"--range", "all", "--format", "json", "--chart", "day"}, c.Locale);
+    EXPECT_NE(json.Out.find("\"title\": \"Time by Day Increment\""), std::string::npos) << json.Out;
+}
+
+TEST(ReportToolLanguage, OtherLanguagesAreEnglish) {
+    test::TScratchDir dir;
+    const std::string log = (dir.Path() / "stats.log").string();
+    test::WriteFile(log, kLog);
+    const TRunResult english = RunProgram(kProgram, {"--log", log, "--check"});
+    const TRunResult other = RunProgram(kProgram, {"--log", log, "--check"},
+                                        {{"LC_ALL", ""}, {"LC_MESSAGES", "xx_YY.UTF-8"}});
+    EXPECT_EQ(english.Out, "2: no begin time above 0: not a session\n"
+                           "2 sessions, 1 line skipped\n");
+    EXPECT_EQ(other.Out, english.Out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReportToolLanguageTest, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<TLanguageCase>& param) {
+                             return param.param.Locale.substr(0, 2);
+                         });
+
+} // namespace
+} // namespace qel
