@@ -41,7 +41,18 @@ TChartModel::TChartModel()
           {TChartSeriesModel::Kind::Area, QColor(255, 0, 0), QStringLiteral("Area2"), false, false,
            8},
       }},
-      m_title(QStringLiteral("Title")) {}
+      m_title(QStringLiteral("Title")), m_dayNames{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
+      m_monthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"} {}
+
+void TChartModel::SetCalendarNames(std::vector<std::string> dayNames,
+                                   std::vector<std::string> monthNames) {
+    // A list of the wrong length would leave days or months without a name.
+    if (dayNames.size() == 7)
+        m_dayNames = std::move(dayNames);
+    if (monthNames.size() == 12)
+        m_monthNames = std::move(monthNames);
+}
 
 void TChartModel::SetMarksVisible(bool visible) {
     for (TChartSeriesModel& series : m_series)
@@ -59,10 +70,14 @@ void TChartModel::Apply(const TChartPlan& plan) {
             m_series[slot].SetTitle(QString::fromStdString(series.Title));
         m_series[slot].SetValueName(QString::fromStdString(series.ValueName));
     }
-    m_legendVisible = plan.Legend;
     m_stacked = plan.Stacked;
     m_heatMap = plan.HeatMap;
     m_calendar = plan.Calendar;
+    m_trendName = plan.TrendWindow > 0 ? QString::fromStdString(plan.TrendName) : QString();
+    if (m_trendName.isEmpty())
+        m_trend.clear();
+    // The legend names the trend line whenever it is drawn.
+    m_legendVisible = plan.Legend || HasTrend();
 }
 
 } // namespace qel

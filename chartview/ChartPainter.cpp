@@ -1,6 +1,7 @@
 #include "chartview/ChartPainter.h"
 
 #include "charts/ChartValueFormat.h"
+#include "chartview/CalendarPainter.h"
 #include "chartview/ChartGeometry.h"
 #include "chartview/ChartLayout.h"
 #include "chartview/ChartModel.h"
@@ -477,7 +478,9 @@ void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart) 
 
 void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart,
                 const TChartColors& colors) {
-    if (chart.HeatMap())
+    if (chart.Calendar())
+        TCalendarView(rect, chart, colors).Paint(painter);
+    else if (chart.HeatMap())
         PaintHeatMap(painter, rect, chart, colors);
     else
         TChartPainter(painter, rect, chart, colors).Paint();

@@ -15,6 +15,16 @@ void RefreshChart(TChartModel& chart, const TChartPlan& plan, const TStatLog& lo
                   TChartBucketCache& buckets) {
     chart.Apply(plan);
     chart.SetNumberSymbols(locale.NumberSymbols());
+    chart.SetPeriod(period.Begin, period.End);
+    if (plan.Calendar) {
+        std::vector<std::string> days;
+        for (int day = 0; day < 7; ++day)
+            days.push_back(locale.ShortDayName((day + 1) % 7 + 1)); // Monday first
+        std::vector<std::string> months;
+        for (int month = 1; month <= 12; ++month)
+            months.push_back(locale.ShortMonthName(month));
+        chart.SetCalendarNames(std::move(days), std::move(months));
+    }
     std::array<TSeriesFill, kSeriesSlots> fills{};
     std::size_t active = 0;
     for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)

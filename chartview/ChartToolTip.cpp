@@ -1,6 +1,7 @@
 #include "chartview/ChartToolTip.h"
 
 #include "charts/ChartValueFormat.h"
+#include "chartview/CalendarPainter.h"
 #include "chartview/ChartHitTest.h"
 #include "chartview/ChartLayout.h"
 #include "chartview/ChartModel.h"
@@ -39,6 +40,11 @@ QString HeatMapToolTip(const TChartModel& chart, const QRect& rect, QPointF posi
 } // namespace
 
 QString ChartToolTip(const TChartModel& chart, const QRect& rect, QPointF position) {
+    if (chart.Calendar()) {
+        const TCalendarView calendar(rect, chart);
+        const auto day = calendar.DayAt(position);
+        return day ? calendar.ToolTip(*day) : QString();
+    }
     if (chart.HeatMap())
         return HeatMapToolTip(chart, rect, position);
     const TChartLayout layout = LayoutChart(chart, rect);
