@@ -3,6 +3,7 @@
 #include "charts/ChartValueFormat.h"
 #include "chartview/ChartModel.h"
 #include "chartview/ChartStyle.h"
+#include "chartview/ChartToolTip.h"
 #include "chartview/HeatMapPainter.h"
 
 #include <algorithm>
@@ -104,10 +105,11 @@ QString TChartPoints::ToolTip(int index) const {
                                            points[i].Value, m_chart.NumberSymbols()))
                                      : QString();
         };
-        return label + QStringLiteral("inactive ") + value(m_chart.ChartSeries_Area()) +
-               QStringLiteral(", active ") + value(m_chart.ChartSeries_Area2());
+        return WithTrend(m_chart, entry.Point,
+                         label + QStringLiteral("inactive ") + value(m_chart.ChartSeries_Area()) +
+                             QStringLiteral(", active ") + value(m_chart.ChartSeries_Area2()));
     }
-    return label + ValueText(index);
+    return WithTrend(m_chart, entry.Point, label + ValueText(index));
 }
 
 QRectF TChartPoints::Rect(int index) const {

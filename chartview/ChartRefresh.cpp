@@ -1,8 +1,31 @@
 #include "chartview/ChartRefresh.h"
 
+#include "charts/ChartTrend.h"
+
 #include <array>
+#include <vector>
 
 namespace qel {
+namespace {
+
+// The values the chart shows per point: the drawn series', or the stacked areas' total.
+std::vector<double> ShownValues(const TChartModel& chart, const TChartPlan& plan) {
+    std::vector<double> values;
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
+        if (!plan.Series[slot].Active)
+            continue;
+        const auto& points = chart.Series(static_cast<TSeriesSlot>(slot)).Points();
+        if (values.size() < points.size())
+            values.resize(points.size(), 0.0);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            values[i] += points[i].Value;
+        if (!plan.Stacked)
+            break;
+    }
+    return values;
+}
+
+} // namespace
 
 void RefreshChart(TChartModel& chart, const TChartPlan& plan, const TStatLog& log,
                   const TReportPeriod& period, const TLocaleFormat& locale) {
@@ -33,6 +56,8 @@ void RefreshChart(TChartModel& chart, const TChartPlan& plan, const TStatLog& lo
                                plan.Series[slot].Measure};
     buckets.Fill(log, plan.Grouping, period.Begin, period.End,
                  std::span<const TSeriesFill>(fills.data(), active), locale);
+    chart.SetTrend(plan.TrendWindow > 0 ? ChartTrend(plan.Grouping, ShownValues(chart, plan))
+                                        : std::vector<double>());
 }
 
 } // namespace qel

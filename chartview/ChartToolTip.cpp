@@ -8,6 +8,7 @@
 #include "chartview/ChartStyle.h"
 #include "chartview/HeatMapPainter.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace qel {
@@ -62,9 +63,20 @@ QString ChartToolTip(const TChartModel& chart, const QRect& rect, QPointF positi
             if (!drawn.Series->ValueName().isEmpty())
                 parts << drawn.Series->ValueName() + QLatin1Char(' ') +
                              ValueText(chart, *drawn.Series, hit->Point);
-        return label + parts.join(QStringLiteral(", "));
+        return WithTrend(chart, hit->Point, label + parts.join(QStringLiteral(", ")));
     }
-    return label + ValueText(chart, series, hit->Point);
+    return WithTrend(chart, hit->Point, label + ValueText(chart, series, hit->Point));
+}
+
+QString WithTrend(const TChartModel& chart, int point, const QString& text) {
+    const auto& trend = chart.Trend();
+    if (!chart.HasTrend() || point < 0 || static_cast<std::size_t>(point) >= trend.size())
+        return text;
+    return QCoreApplication::translate("ChartToolTip", "%1, %2 %3",
+                                       "a point's text, the trend's name, the trend's value")
+        .arg(text, chart.TrendName(),
+             QString::fromStdString(
+                 FormatChartValue(trend[static_cast<std::size_t>(point)], chart.NumberSymbols())));
 }
 
 } // namespace qel
