@@ -63,10 +63,14 @@ TCalendarGeometry LayoutCalendarGrid(const QRectF& area, int blocks, int columns
     g.Cell = std::clamp(std::floor(cell), 1.0, kMaxCell);
     g.Left = std::round(gridLeft);
     const double gap = g.MonthLabelsEveryBlock ? std::round(texts.TextHeight / 2.0) : 2.0;
-    double top = std::round(area.top() + texts.TextHeight);
+    const double label = g.MonthLabelsEveryBlock ? std::round(texts.TextHeight) : 0.0;
+    // The blocks stand in the middle of the height they leave.
+    const double used = texts.TextHeight + g.Blocks * 7.0 * g.Cell + (g.Blocks - 1) * (gap + label);
+    double top =
+        std::round(area.top() + std::max(0.0, (area.height() - used) / 2.0) + texts.TextHeight);
     for (int block = 0; block < g.Blocks; ++block) {
         g.BlockTops.push_back(top);
-        top += 7.0 * g.Cell + gap + (g.MonthLabelsEveryBlock ? std::round(texts.TextHeight) : 0.0);
+        top += 7.0 * g.Cell + gap + label;
     }
     const double bottom = g.BlockTops.back() + 7.0 * g.Cell;
     const double barLeft = g.Left + g.Columns * g.Cell + kBarGap;

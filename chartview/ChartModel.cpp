@@ -76,8 +76,9 @@ void TChartModel::Apply(const TChartPlan& plan) {
     m_trendName = plan.TrendWindow > 0 ? QString::fromStdString(plan.TrendName) : QString();
     if (m_trendName.isEmpty())
         m_trend.clear();
-    // The legend names the trend line whenever it is drawn.
-    m_legendVisible = plan.Legend || HasTrend();
+    // The legend lists the series as the plan says; the trend line adds its own entry
+    // (TrendShown in ChartLayout.h), alone beside a single series.
+    m_legendVisible = plan.Legend;
 }
 
 } // namespace qel
