@@ -130,11 +130,15 @@ void TChart::keyPressEvent(QKeyEvent* event) {
             next = current;
         break;
     case Qt::Key_Down:
-        if (points.HeatMap())
+        if (points.Calendar()) // a week on, the same weekday
+            next = current < 0 ? 0 : (current + 7 < count ? current + 7 : current);
+        else if (points.HeatMap())
             next = current < 0 ? 0 : (current + columns < count ? current + columns : current);
         break;
     case Qt::Key_Up:
-        if (points.HeatMap())
+        if (points.Calendar())
+            next = current < 0 ? 0 : (current >= 7 ? current - 7 : current);
+        else if (points.HeatMap())
             next = current < 0 ? 0 : (current >= columns ? current - columns : current);
         break;
     case Qt::Key_Home:

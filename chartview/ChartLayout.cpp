@@ -77,11 +77,14 @@ private:
 
 double TLayoutBuilder::LegendWidth() const {
     const auto entries = LegendEntries(m_chart, m_layout);
-    if (entries.empty())
+    const bool trend = TrendShown(m_chart, m_layout);
+    if (entries.empty() && !trend)
         return 0.0;
     double widest = 0.0;
     for (const TChartSeriesModel* series : entries)
         widest = std::max(widest, m_axisMetrics.horizontalAdvance(series->Title()));
+    if (trend)
+        widest = std::max(widest, m_axisMetrics.horizontalAdvance(m_chart.TrendName()));
     return widest + m_axisMetrics.height() + 3.0 * kLabelGap;
 }
 
@@ -230,6 +233,10 @@ std::vector<TVertex> SeriesVertices(const TChartLayout& layout, const TDrawnSeri
                             values.Y(top), shown});
     }
     return vertices;
+}
+
+bool TrendShown(const TChartModel& chart, const TChartLayout& layout) {
+    return chart.HasTrend() && !chart.Trend().empty() && !layout.Series.empty();
 }
 
 std::vector<const TChartSeriesModel*> LegendEntries(const TChartModel& chart,

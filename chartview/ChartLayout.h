@@ -59,6 +59,9 @@ TChartLayout LayoutChart(const TChartModel& chart, const QRect& rect);
 // The vertices of one drawn series of the layout, as the painter draws them.
 std::vector<TVertex> SeriesVertices(const TChartLayout& layout, const TDrawnSeries& series);
 
+// Whether the trend line is drawn over the series, and listed last in the legend.
+bool TrendShown(const TChartModel& chart, const TChartLayout& layout);
+
 // The series the legend lists: the drawn ones, when the legend is shown.
 std::vector<const TChartSeriesModel*> LegendEntries(const TChartModel& chart,
                                                     const TChartLayout& layout);

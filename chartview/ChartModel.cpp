@@ -1,5 +1,6 @@
 #include "chartview/ChartModel.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace qel {
@@ -41,7 +42,18 @@ TChartModel::TChartModel()
           {TChartSeriesModel::Kind::Area, QColor(255, 0, 0), QStringLiteral("Area2"), false, false,
            8},
       }},
-      m_title(QStringLiteral("Title")) {}
+      m_title(QStringLiteral("Title")), m_dayNames{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
+      m_monthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"} {}
+
+void TChartModel::SetCalendarNames(std::vector<std::string> dayNames,
+                                   std::vector<std::string> monthNames) {
+    // A list of the wrong length would leave days or months without a name.
+    if (dayNames.size() == 7)
+        m_dayNames = std::move(dayNames);
+    if (monthNames.size() == 12)
+        m_monthNames = std::move(monthNames);
+}
 
 void TChartModel::SetMarksVisible(bool visible) {
     for (TChartSeriesModel& series : m_series)
@@ -59,10 +71,18 @@ void TChartModel::Apply(const TChartPlan& plan) {
             m_series[slot].SetTitle(QString::fromStdString(series.Title));
         m_series[slot].SetValueName(QString::fromStdString(series.ValueName));
     }
-    m_legendVisible = plan.Legend;
     m_stacked = plan.Stacked;
     m_heatMap = plan.HeatMap;
     m_calendar = plan.Calendar;
+    // The legend's name in the application's language (the image module installs no catalog).
+    m_trendName = plan.TrendWindow > 0
+                      ? QCoreApplication::translate("Groupings", plan.TrendName.c_str())
+                      : QString();
+    if (m_trendName.isEmpty())
+        m_trend.clear();
+    // The legend lists the series as the plan says; the trend line adds its own entry
+    // (TrendShown in ChartLayout.h), alone beside a single series.
+    m_legendVisible = plan.Legend;
 }
 
 } // namespace qel

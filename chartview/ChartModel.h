@@ -99,6 +99,27 @@ public:
     const TNumberSymbols& NumberSymbols() const { return m_numberSymbols; }
     void SetNumberSymbols(TNumberSymbols symbols) { m_numberSymbols = std::move(symbols); }
 
+    // The calendar's period [begin, end), as the membership test takes it: the grid series'
+    // point i is the day DayNumber(begin) + i.
+    DateTime PeriodBegin() const { return m_periodBegin; }
+    DateTime PeriodEnd() const { return m_periodEnd; }
+    void SetPeriod(DateTime begin, DateTime end) {
+        m_periodBegin = begin;
+        m_periodEnd = end;
+    }
+    // The locale's short names the calendar writes: weekdays Monday first (7), months January
+    // first (12). English ones until a refresh sets the locale's.
+    const std::vector<std::string>& DayNames() const { return m_dayNames; }
+    const std::vector<std::string>& MonthNames() const { return m_monthNames; }
+    void SetCalendarNames(std::vector<std::string> dayNames, std::vector<std::string> monthNames);
+
+    // The trend drawn over the chart: a value per point of the drawn series, and its name in
+    // the legend; none (empty) when the trend is off or the grouping has none.
+    const std::vector<double>& Trend() const { return m_trend; }
+    const QString& TrendName() const { return m_trendName; }
+    bool HasTrend() const { return !m_trendName.isEmpty() && !m_heatMap && !m_calendar; }
+    void SetTrend(std::vector<double> values) { m_trend = std::move(values); }
+
     // Takes the plan's title, flags, legend, stacking, heat map, series activity, titles and
     // value names; the points stay.
     void Apply(const TChartPlan& plan);
@@ -112,6 +133,12 @@ private:
     bool m_heatMap = false;
     bool m_calendar = false;
     TNumberSymbols m_numberSymbols;
+    DateTime m_periodBegin = 0.0;
+    DateTime m_periodEnd = 0.0;
+    std::vector<std::string> m_dayNames;
+    std::vector<std::string> m_monthNames;
+    std::vector<double> m_trend;
+    QString m_trendName;
 };
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #include "chartview/ChartPainter.h"
 
 #include "charts/ChartValueFormat.h"
+#include "chartview/CalendarPainter.h"
 #include "chartview/ChartGeometry.h"
 #include "chartview/ChartLayout.h"
 #include "chartview/ChartModel.h"
@@ -21,6 +22,9 @@
 
 namespace qel {
 namespace {
+
+// The trend line's width: thinner than the lines of the series.
+constexpr double kTrendWidth = 1.5;
 
 // Points closer than this many pixels are drawn the fast way.
 constexpr double kDenseSpacing = 4.0;
@@ -48,6 +52,7 @@ public:
         DrawWalls();
         DrawSeries();
         DrawAxes();
+        DrawTrend();
         DrawPointLabels();
         DrawMarks();
         DrawTitle(m_painter, m_rect, m_chart.Title(), m_colors.Title);
@@ -65,6 +70,7 @@ private:
                     TPart part);
     void DrawSweptLine(const QPolygonF& line, QPointF back, const QColor& color);
     void DrawFaceColumns(const std::vector<TVertex>& vertices, const QColor& color);
+    void DrawTrend();
     void DrawPointLabels();
     void DrawMarks();
     void DrawLegend();
@@ -441,13 +447,39 @@ void TChartPainter::DrawMarks() {
     }
 }
 
+// The trend as a thin line in the texts' colour, which stands out from the panel and the
+// series' colours alike; in 3D through the middle of the series' depth, over their tops.
+void TChartPainter::DrawTrend() {
+    if (!TrendShown(m_chart, m_layout))
+        return;
+    const auto& trend = m_chart.Trend();
+    // The last drawn series: on the stacked view the upper area, whose points are the totals.
+    const std::vector<TVertex> vertices = SeriesVertices(m_layout, m_series.back());
+    const QPointF shift = m_chart.View3D() ? m_layout.SeriesBack / 2.0 : QPointF();
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(vertices.size()));
+    for (const TVertex& v : vertices)
+        if (static_cast<std::size_t>(v.Point) < trend.size())
+            line.append(QPointF(v.X + v.Width / 2.0,
+                                m_layout.ValueAxis.Y(trend[static_cast<std::size_t>(v.Point)])) +
+                        shift);
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setPen(QPen(m_colors.Text, kTrendWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.setBrush(Qt::NoBrush);
+    if (line.size() == 1)
+        m_painter.drawPoint(line.front());
+    else
+        m_painter.drawPolyline(line);
+}
+
 void TChartPainter::DrawLegend() {
     const auto entries = LegendEntries(m_chart, m_layout);
-    if (entries.empty())
+    const bool trend = TrendShown(m_chart, m_layout);
+    if (entries.empty() && !trend)
         return;
     const double width = m_layout.LegendWidth;
     const double line = m_axisMetrics.height() + 4.0;
-    const double height = line * static_cast<double>(entries.size()) + kLabelGap;
+    const double height = line * static_cast<double>(entries.size() + (trend ? 1 : 0)) + kLabelGap;
     const QRectF box(m_rect.right() + 1.0 - kMargin - width,
                      m_layout.PlotArea.center().y() - height / 2.0, width, height);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -467,6 +499,16 @@ void TChartPainter::DrawLegend() {
                            Qt::AlignLeft | Qt::AlignVCenter, series->Title());
         y += line;
     }
+    if (trend) {
+        const QRectF mark(box.left() + kLabelGap, y + (line - swatch) / 2.0, swatch, swatch);
+        m_painter.setRenderHint(QPainter::Antialiasing, true);
+        m_painter.setPen(QPen(m_colors.Text, kTrendWidth, Qt::SolidLine, Qt::RoundCap));
+        m_painter.drawLine(QPointF(mark.left(), mark.center().y()),
+                           QPointF(mark.right(), mark.center().y()));
+        m_painter.setPen(m_colors.Text);
+        m_painter.drawText(QRectF(mark.right() + kLabelGap, y, box.right() - mark.right(), line),
+                           Qt::AlignLeft | Qt::AlignVCenter, m_chart.TrendName());
+    }
 }
 
 } // namespace
@@ -477,7 +519,9 @@ void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart) 
 
 void PaintChart(QPainter& painter, const QRect& rect, const TChartModel& chart,
                 const TChartColors& colors) {
-    if (chart.HeatMap())
+    if (chart.Calendar())
+        TCalendarView(rect, chart, colors).Paint(painter);
+    else if (chart.HeatMap())
         PaintHeatMap(painter, rect, chart, colors);
     else
         TChartPainter(painter, rect, chart, colors).Paint();

@@ -3,6 +3,7 @@
 #include "charts/ChartValueFormat.h"
 #include "chartview/ChartModel.h"
 #include "chartview/ChartStyle.h"
+#include "chartview/ChartToolTip.h"
 #include "chartview/HeatMapPainter.h"
 
 #include <algorithm>
@@ -17,7 +18,11 @@ constexpr double kVertexReach = 4.0;
 } // namespace
 
 TChartPoints::TChartPoints(const TChartModel& chart, const QRect& rect)
-    : m_chart(chart), m_heatMap(chart.HeatMap()) {
+    : m_chart(chart), m_heatMap(chart.HeatMap() && !chart.Calendar()) {
+    if (chart.Calendar()) {
+        m_calendar.emplace(rect, chart);
+        return;
+    }
     if (m_heatMap) {
         const TChartSeriesModel& grid = chart.GridSeries();
         m_rows = static_cast<int>(grid.GridRows().size());
@@ -42,12 +47,16 @@ TChartPoints::TChartPoints(const TChartModel& chart, const QRect& rect)
 }
 
 int TChartPoints::Count() const {
+    if (m_calendar)
+        return m_calendar->Count();
     return m_heatMap ? m_rows * m_columns : static_cast<int>(m_entries.size());
 }
 
 double TChartPoints::Value(int index) const {
     if (index < 0 || index >= Count())
         return 0.0;
+    if (m_calendar)
+        return m_calendar->Value(index);
     if (m_heatMap) {
         // A cell the series lacks is drawn as 0.
         const auto& points = m_chart.GridSeries().Points();
@@ -63,6 +72,8 @@ double TChartPoints::Value(int index) const {
 QString TChartPoints::Label(int index) const {
     if (index < 0 || index >= Count())
         return {};
+    if (m_calendar) // the tooltip without its value
+        return m_calendar->ToolTip(index).section(QStringLiteral(": "), 0, 0);
     if (m_heatMap)
         return RowLabel(index / m_columns) + QLatin1Char(' ') + ColumnLabel(index % m_columns);
     const TEntry& entry = m_entries[static_cast<std::size_t>(index)];
@@ -78,6 +89,8 @@ QString TChartPoints::ValueText(int index) const {
 QString TChartPoints::ToolTip(int index) const {
     if (index < 0 || index >= Count())
         return {};
+    if (m_calendar)
+        return m_calendar->ToolTip(index);
     const QString label = Label(index) + QStringLiteral(": ");
     if (m_heatMap)
         return label + ValueText(index);
@@ -92,15 +105,18 @@ QString TChartPoints::ToolTip(int index) const {
                                            points[i].Value, m_chart.NumberSymbols()))
                                      : QString();
         };
-        return label + QStringLiteral("inactive ") + value(m_chart.ChartSeries_Area()) +
-               QStringLiteral(", active ") + value(m_chart.ChartSeries_Area2());
+        return WithTrend(m_chart, entry.Point,
+                         label + QStringLiteral("inactive ") + value(m_chart.ChartSeries_Area()) +
+                             QStringLiteral(", active ") + value(m_chart.ChartSeries_Area2()));
     }
-    return label + ValueText(index);
+    return WithTrend(m_chart, entry.Point, label + ValueText(index));
 }
 
 QRectF TChartPoints::Rect(int index) const {
     if (index < 0 || index >= Count())
         return {};
+    if (m_calendar)
+        return m_calendar->DayRect(index);
     if (m_heatMap)
         return m_heatLayout.CellRect({index / m_columns, index % m_columns});
     const TEntry& entry = m_entries[static_cast<std::size_t>(index)];
@@ -139,9 +155,11 @@ QString TChartPoints::Summary() const {
     const int count = Count();
     if (count == 0)
         return QStringLiteral("No points");
-    const QString what = m_heatMap    ? QStringLiteral("%1 × %2 cells").arg(m_rows).arg(m_columns)
-                         : count == 1 ? QStringLiteral("1 point")
-                                      : QStringLiteral("%1 points").arg(count);
+    const QString what =
+        m_calendar   ? (count == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(count))
+        : m_heatMap  ? QStringLiteral("%1 × %2 cells").arg(m_rows).arg(m_columns)
+        : count == 1 ? QStringLiteral("1 point")
+                     : QStringLiteral("%1 points").arg(count);
     if (m_stacked) {
         // The stacked view splits time: its highest active time is what stands out.
         const auto& active = m_chart.ChartSeries_Area2().Points();

@@ -1,15 +1,17 @@
 // The points a chart shows, one after the other, for the keyboard and for assistive technology:
 // each with the text its tooltip shows and its rectangle. The columns, areas and lines give a
 // point per value of each drawn series (the stacked areas one per value, telling both); the
-// heat map a cell per day and hour, row by row.
+// heat map a cell per day and hour, row by row; the calendar a cell per day of the period.
 #pragma once
 
+#include "chartview/CalendarPainter.h"
 #include "chartview/ChartLayout.h"
 #include "chartview/HeatMapGeometry.h"
 
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace qel {
@@ -24,6 +26,8 @@ public:
 
     int Count() const;
     bool HeatMap() const { return m_heatMap; }
+    // The calendar: a point per day of the period, in order.
+    bool Calendar() const { return m_calendar.has_value(); }
     // The tooltip's text of point index: "Mon: 39.698", "Wed: inactive 13.412, active 15.472",
     // on the heat map "Mon 10: 2.5".
     QString ToolTip(int index) const;
@@ -58,6 +62,7 @@ private:
     THeatMapLayout m_heatLayout;
     int m_rows = 0;
     int m_columns = 0;
+    std::optional<TCalendarView> m_calendar;
 };
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #include "chartview/ChartToolTip.h"
 
 #include "charts/ChartValueFormat.h"
+#include "chartview/CalendarPainter.h"
 #include "chartview/ChartHitTest.h"
 #include "chartview/ChartLayout.h"
 #include "chartview/ChartModel.h"
@@ -46,6 +47,11 @@ QString HeatMapToolTip(const TChartModel& chart, const QRect& rect, QPointF posi
 } // namespace
 
 QString ChartToolTip(const TChartModel& chart, const QRect& rect, QPointF position) {
+    if (chart.Calendar()) {
+        const TCalendarView calendar(rect, chart);
+        const auto day = calendar.DayAt(position);
+        return day ? calendar.ToolTip(*day) : QString();
+    }
     if (chart.HeatMap())
         return HeatMapToolTip(chart, rect, position);
     const TChartLayout layout = LayoutChart(chart, rect);
@@ -64,9 +70,20 @@ QString ChartToolTip(const TChartModel& chart, const QRect& rect, QPointF positi
                 parts << QCoreApplication::translate(
                              "ChartPlan", drawn.Series->ValueName().toUtf8().constData()) +
                              QLatin1Char(' ') + ValueText(chart, *drawn.Series, hit->Point);
-        return LabelledValue(label, parts.join(QStringLiteral(", ")));
+        return WithTrend(chart, hit->Point, LabelledValue(label, parts.join(QStringLiteral(", "))));
     }
-    return LabelledValue(label, ValueText(chart, series, hit->Point));
+    return WithTrend(chart, hit->Point, LabelledValue(label, ValueText(chart, series, hit->Point)));
+}
+
+QString WithTrend(const TChartModel& chart, int point, const QString& text) {
+    const auto& trend = chart.Trend();
+    if (!chart.HasTrend() || point < 0 || static_cast<std::size_t>(point) >= trend.size())
+        return text;
+    return QCoreApplication::translate("ChartToolTip", "%1, %2 %3",
+                                       "a point's text, the trend's name, the trend's value")
+        .arg(text, chart.TrendName(),
+             QString::fromStdString(
+                 FormatChartValue(trend[static_cast<std::size_t>(point)], chart.NumberSymbols())));
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 #include "charts/ChartValueFormat.h"
 #include "chartview/ChartModel.h"
 #include "chartview/ChartStyle.h"
+#include "chartview/HeatScaleBar.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -20,7 +21,6 @@ namespace {
 // The cell labels' sizes, tried in turn; the smaller still reads on screen and on paper.
 constexpr int kCellLabelPixels[] = {10, 9};
 constexpr double kCellPadding = 2.0;
-constexpr double kTickLength = 3.0;
 // The colour bar's numbers stand at least this many text lines apart, and are at most so many:
 // a scale, not a ruler.
 constexpr double kTickSpacingLines = 3.0;
@@ -50,9 +50,6 @@ private:
     void ComputeLayout();
     QString ValueText(double value) const {
         return QString::fromStdString(FormatChartValue(value, m_chart.NumberSymbols()));
-    }
-    double ValueY(double value) const {
-        return m_layout.ColorBar.bottom() - m_scale.Position(value) * m_layout.ColorBar.height();
     }
     double Value(int row, int column) const {
         return m_values[static_cast<std::size_t>(row) * m_columns + column];
@@ -181,46 +178,9 @@ void THeatMapPainter::DrawColumnLabels(QPainter& painter) const {
 }
 
 void THeatMapPainter::DrawColorBar(QPainter& painter) const {
-    const QRectF& bar = m_layout.ColorBar;
-    // Bottom (Low) to top (High): the blue ramp from its saturated end to its light end at 0,
-    // then the red ramp from its light end to its saturated end.
-    QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
-    constexpr int kSteps = 8;
-    const double zero = m_scale.Position(0.0);
-    if (m_scale.Low < 0.0) {
-        for (int i = kSteps; i >= 0; --i) {
-            const double t = static_cast<double>(i) / kSteps;
-            gradient.setColorAt(m_scale.Position(t * m_scale.Low), m_colors.Cell(NegativeRamp(t)));
-        }
-    }
-    if (m_scale.High > 0.0) {
-        // Where the two ramps meet, the red one starts a hair above zero.
-        const double start = m_scale.Low < 0.0 ? std::nextafter(zero, 1.0) : zero;
-        gradient.setColorAt(start, m_colors.Cell(PositiveRamp(0.0)));
-        for (int i = 1; i <= kSteps; ++i) {
-            const double t = static_cast<double>(i) / kSteps;
-            gradient.setColorAt(m_scale.Position(t * m_scale.High), m_colors.Cell(PositiveRamp(t)));
-        }
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(m_colors.Axis, 0.0));
-    if (m_scale.Low < 0.0 || m_scale.High > 0.0)
-        painter.setBrush(gradient);
-    else
-        painter.setBrush(Qt::NoBrush);
-    painter.drawRect(bar);
-
-    painter.setFont(m_axisFont);
-    const double height = m_axisMetrics.height();
-    for (const double tick : m_ticks) {
-        const double y = ValueY(tick);
-        painter.setPen(QPen(m_colors.Axis, 0.0));
-        painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + kTickLength, y));
-        painter.setPen(m_colors.Text);
-        painter.drawText(QRectF(m_layout.ScaleLabelLeft, y - height / 2.0,
-                                m_rect.right() + 1.0 - m_layout.ScaleLabelLeft, height),
-                         Qt::AlignLeft | Qt::AlignVCenter, ValueText(tick));
-    }
+    DrawHeatScaleBar(painter, m_layout.ColorBar, m_scale, m_ticks, m_layout.ScaleLabelLeft,
+                     m_rect.right() + 1.0, m_axisFont, m_colors,
+                     [this](double value) { return ValueText(value); });
 }
 
 void THeatMapPainter::DrawCellLabels(QPainter& painter) const {

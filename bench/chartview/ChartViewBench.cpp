@@ -2,14 +2,15 @@
 // labels, painting the heat map, and a whole window refresh (session table and chart) of a
 // million sessions.
 #include "charts/ChartCodes.h"
+#include "chartview/CalendarPainter.h"
 #include "chartview/ChartModel.h"
 #include "chartview/ChartPainter.h"
 #include "chartview/ChartRefresh.h"
-#include "time/DateTime.h"
 #include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
 #include "report/ReportPeriod.h"
 #include "report/ReportTable.h"
+#include "time/DateTime.h"
 #include "tools/LogGenerator.h"
 
 #include <QApplication>
@@ -154,7 +155,33 @@ BENCHMARK(BM_WindowRefreshAll)
     ->Args({Area, GroupingDayIncrement, MeasureTime})
     ->Args({Line, GroupingHourOfDay, MeasureCharacters})
     ->Args({Column, GroupingDayOfWeekAndHour, MeasureTime})
+    ->Args({Column, GroupingCalendar, MeasureTime})
     ->Unit(benchmark::kMillisecond);
+
+// arg: trend. The calendar's refresh for "All" over a million sessions (its days from the day
+// buckets) and the layout of its blocks that every paint, tooltip and key press builds; with
+// the trend, the Day Increment chart's refresh and its trend alike.
+void BM_CalendarRefresh(benchmark::State& state) {
+    const bool trend = state.range(0) != 0;
+    const TStatLog& log = MillionSessions();
+    TQtLocaleFormat locale;
+    TChartModel chart;
+    const TChartPlan plan =
+        PlanChart({GraphColumn, MeasureTime, trend ? GroupingDayIncrement : GroupingCalendar, true,
+                   true, trend});
+    const TReportPeriod period =
+        ComputeReportPeriod(RangeAll, EncodeDate(2038, 1, 18), log.EarliestBegin(), 0.0, 0.0);
+    for (auto _ : state) {
+        RefreshChart(chart, plan, log, period, locale);
+        if (!trend) {
+            const TCalendarView view(QRect(0, 0, 800, 500), chart);
+            benchmark::DoNotOptimize(view.Count());
+        }
+        benchmark::DoNotOptimize(chart.Trend().data());
+    }
+    state.counters["sessions"] = static_cast<double>(log.Count());
+}
+BENCHMARK(BM_CalendarRefresh)->ArgName("trend")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qel
