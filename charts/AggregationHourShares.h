@@ -29,7 +29,7 @@ struct THourShares {
             (
                 [&] {
                     constexpr auto amount = kMeasures[I].Amount;
-                    if constexpr (amount == &SessionSeconds)
+                    if constexpr (amount.IsSessionSeconds())
                         Shares[I] += seconds; // at the rate 1: exactly the piece's seconds
                     else if constexpr (amount != nullptr)
                         Shares[I] += seconds * rates[I];
@@ -70,7 +70,7 @@ inline TMeasureShares PieceRates(const TMeasureShares& amounts, std::int64_t len
         (
             [&] {
                 constexpr auto amount = kMeasures[I].Amount;
-                if constexpr (amount == &SessionSeconds)
+                if constexpr (amount.IsSessionSeconds())
                     rates[I] = 1.0;
                 else if constexpr (amount != nullptr)
                     rates[I] = amounts[I] / seconds;

@@ -34,6 +34,33 @@ struct TMeasureValue {
     double (*OfShares)(const TMeasureShares& shares) = nullptr;
 };
 
+// What a session adds to a measure's own total, or nothing. Whether there is an amount is kept
+// beside the function: with the null-pointer sanitizers GCC cannot tell at compile time that an
+// inline function's address is not null, and the sums below unroll over the measures by it.
+class TMeasureAmount {
+public:
+    using TFunction = std::int64_t (*)(const TStatSessionDesc& session);
+
+    constexpr TMeasureAmount(std::nullptr_t) {}
+    template <typename F>
+    constexpr TMeasureAmount(F function) : m_function(function), m_present(true) {}
+    // The session's own seconds, which an hour slot takes a piece of whole.
+    static constexpr TMeasureAmount OfSessionSeconds() {
+        TMeasureAmount amount(&SessionSeconds);
+        amount.m_sessionSeconds = true;
+        return amount;
+    }
+
+    constexpr bool operator==(std::nullptr_t) const { return !m_present; }
+    constexpr bool IsSessionSeconds() const { return m_sessionSeconds; }
+    std::int64_t operator()(const TStatSessionDesc& session) const { return m_function(session); }
+
+private:
+    TFunction m_function = nullptr;
+    bool m_present = false;
+    bool m_sessionSeconds = false;
+};
+
 struct TMeasureDesc {
     TMeasure Code;
     std::string_view ListText;  // the window's measure list; empty when not listed
@@ -44,7 +71,7 @@ struct TMeasureDesc {
     std::string_view MenuText;
     // What a session adds to the measure's own total; null for a measure worked out from the
     // totals of others, whose own total stays 0.
-    std::int64_t (*Amount)(const TStatSessionDesc& session);
+    TMeasureAmount Amount;
     TMeasureValue Value;
 };
 
@@ -79,9 +106,10 @@ constexpr TMeasureValue Of(F) {
 
 inline constexpr std::array<TMeasureDesc, kMeasureCount> kMeasures = {{
     {MeasureTime, QEL_TRANSLATE_NOOP("Measures", "Time"), QEL_TRANSLATE_NOOP("Measures", "Time"),
-     "time", "CmStatTime", QEL_TRANSLATE_NOOP("Measures", "&Time"), &SessionSeconds,
-     measure_value::Of(
-         [](const auto& t) { return measure_value::Hours(t[MeasureSlot(MeasureTime)]); })},
+     "time", "CmStatTime", QEL_TRANSLATE_NOOP("Measures", "&Time"),
+     TMeasureAmount::OfSessionSeconds(), measure_value::Of([](const auto& t) {
+         return measure_value::Hours(t[MeasureSlot(MeasureTime)]);
+     })},
     {MeasureActiveTime, QEL_TRANSLATE_NOOP("Measures", "Active time"),
      QEL_TRANSLATE_NOOP("Measures", "Active Time"), "active-time", "CmStatActiveTime",
      QEL_TRANSLATE_NOOP("Measures", "&Active Time"),
@@ -122,10 +150,12 @@ constexpr std::size_t MeasureSlot(TMeasure code) {
     return kMeasures.size();
 }
 
-// Every row is filled: kMeasureCount is the number of rows.
+// Every row is filled: kMeasureCount is the number of rows. (A row's value functions always
+// come in pairs from measure_value::Of; their addresses cannot be checked against null here, for
+// the same reason as an amount's.)
 static_assert([] {
     for (const TMeasureDesc& row : kMeasures)
-        if (row.CliName.empty() || row.Value.OfTotals == nullptr || row.Value.OfShares == nullptr)
+        if (row.CliName.empty())
             return false;
     return true;
 }());
