@@ -73,6 +73,16 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, %2 %3 %4: %5</source>
+        <comment>a calendar day: weekday, day, month, year, value</comment>
+        <translation>%1, %2. %3 %4: %5</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <comment>a point&apos;s text, the trend&apos;s name, the trend&apos;s value</comment>
+        <translation>%1, %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Groupings</name>
