@@ -44,6 +44,9 @@ TChartPlan PlanOf(const qelstat_image_chart& chart) {
     plan.View3D = chart.view_3d != 0;
     plan.ShowLabels = chart.show_labels != 0;
     plan.Grouping = static_cast<TGrouping>(chart.grouping);
+    plan.Calendar = chart.calendar != 0;
+    plan.TrendWindow = chart.trend_window;
+    plan.TrendName = Text(chart.trend_name);
     return plan;
 }
 
@@ -66,6 +69,13 @@ void FillModel(TChartModel& model, const qelstat_image_chart& chart) {
             series.Add(point.value, Text(point.label), point.label_date);
         }
     }
+    if (chart.calendar != 0) {
+        model.SetPeriod(chart.period_begin, chart.period_end);
+        model.SetCalendarNames(Texts(chart.day_names, chart.day_name_count),
+                               Texts(chart.month_names, chart.month_name_count));
+    }
+    if (chart.trend_count > 0)
+        model.SetTrend(std::vector<double>(chart.trend, chart.trend + chart.trend_count));
 }
 
 std::string WriteBytes(const QString& path, const QByteArray& bytes) {

@@ -12,7 +12,7 @@
 extern "C" {
 #endif
 
-#define QELSTAT_IMAGE_ABI_VERSION 1u
+#define QELSTAT_IMAGE_ABI_VERSION 2u
 #define QELSTAT_IMAGE_SERIES 4
 #define QELSTAT_IMAGE_VERSION_SYMBOL "qelstat_image_version"
 #define QELSTAT_IMAGE_WRITE_SYMBOL "qelstat_image_write"
@@ -59,6 +59,22 @@ typedef struct {
     int width; /* in pixels */
     int height;
     qelstat_image_text output_path; /* .svg, .png or .pdf, in any case, chooses the type */
+    /* The calendar: its grid slot's point i is the day of period_begin + i; the period
+       [period_begin, period_end) as day counts with the time of day as a fraction, and the
+       locale's short names of the weekdays (Monday first) and of the months (January first). */
+    int calendar;
+    double period_begin;
+    double period_end;
+    const qelstat_image_text* day_names;
+    size_t day_name_count;
+    const qelstat_image_text* month_names;
+    size_t month_name_count;
+    /* The trend over the drawn series: its window (0 for none), its legend name and a value per
+       point. */
+    int trend_window;
+    qelstat_image_text trend_name;
+    const double* trend;
+    size_t trend_count;
 } qelstat_image_chart;
 
 /* QELSTAT_IMAGE_ABI_VERSION as the module was built. */

@@ -1,5 +1,7 @@
 #include "cli/ChartImageData.h"
 
+#include <utility>
+
 namespace qel {
 
 namespace {
@@ -59,6 +61,30 @@ TChartImageData::TChartImageData(const TChartPlan& plan,
     m_chart.width = width;
     m_chart.height = height;
     m_chart.output_path = TextOf(outputPath);
+    m_chart.calendar = plan.Calendar ? 1 : 0;
+    m_chart.trend_window = plan.TrendWindow;
+    m_chart.trend_name = TextOf(plan.TrendName);
+}
+
+void TChartImageData::SetCalendar(double periodBegin, double periodEnd,
+                                  std::vector<std::string> dayNames,
+                                  std::vector<std::string> monthNames) {
+    m_dayNames = std::move(dayNames);
+    m_monthNames = std::move(monthNames);
+    m_dayTexts = TextsOf(m_dayNames);
+    m_monthTexts = TextsOf(m_monthNames);
+    m_chart.period_begin = periodBegin;
+    m_chart.period_end = periodEnd;
+    m_chart.day_names = m_dayTexts.data();
+    m_chart.day_name_count = m_dayTexts.size();
+    m_chart.month_names = m_monthTexts.data();
+    m_chart.month_name_count = m_monthTexts.size();
+}
+
+void TChartImageData::SetTrend(std::vector<double> values) {
+    m_trend = std::move(values);
+    m_chart.trend = m_trend.data();
+    m_chart.trend_count = m_trend.size();
 }
 
 } // namespace qel

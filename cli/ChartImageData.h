@@ -27,6 +27,12 @@ public:
     // from, which must outlive it.
     const qelstat_image_chart& Chart() const { return m_chart; }
 
+    // The calendar's period and the locale's short weekday (Monday first) and month names.
+    void SetCalendar(double periodBegin, double periodEnd, std::vector<std::string> dayNames,
+                     std::vector<std::string> monthNames);
+    // The trend's value per point of the drawn series (the plan names it).
+    void SetTrend(std::vector<double> values);
+
 private:
     struct TSlotData {
         std::vector<qelstat_image_point> Points;
@@ -36,6 +42,11 @@ private:
 
     std::array<TSlotData, kSeriesSlots> m_slots;
     TNumberSymbols m_symbols;
+    std::vector<std::string> m_dayNames;
+    std::vector<std::string> m_monthNames;
+    std::vector<qelstat_image_text> m_dayTexts;
+    std::vector<qelstat_image_text> m_monthTexts;
+    std::vector<double> m_trend;
     qelstat_image_chart m_chart{};
 };
 

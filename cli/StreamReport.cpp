@@ -41,6 +41,25 @@ std::vector<double> PointValues(const TChartPoints& points) {
     return values;
 }
 
+// The values the drawn chart shows per point, as the window's trend takes them: the first
+// active series', or on the stacked view the parts' total.
+std::vector<double> ShownValues(const TChartPlan& plan,
+                                const std::array<TChartPoints, kSeriesSlots>& series) {
+    std::vector<double> values;
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
+        if (!plan.Series[slot].Active)
+            continue;
+        const std::vector<double> part = PointValues(series[slot]);
+        if (values.size() < part.size())
+            values.resize(part.size(), 0.0);
+        for (std::size_t i = 0; i < part.size(); ++i)
+            values[i] += part[i];
+        if (!plan.Stacked)
+            break;
+    }
+    return values;
+}
+
 // Which sessions belong to the period, as far as that is known while the log is read: a period
 // that begins at the earliest session takes every session before its end.
 TReportPeriod MembershipOf(const TReportOptions& options, DateTime today) {
@@ -336,15 +355,27 @@ private:
 
     // The plan's active series filled from the buckets and drawn by the image module.
     int Image(TChartBuckets& buckets, const TReportPeriod& period) {
-        const TChartPlan plan = PlanChart({m_options.GraphKind, m_options.Measure, *m_options.Chart,
-                                           m_options.View3D, m_options.ShowLabels});
+        const TChartPlan plan =
+            PlanChart({m_options.GraphKind, m_options.Measure, *m_options.Chart, m_options.View3D,
+                       m_options.ShowLabels, m_options.Trend});
         std::array<TChartPoints, kSeriesSlots> series;
         for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
             if (plan.Series[slot].Active)
                 FillFromAddedBuckets(buckets, series[slot], period.Begin, period.End,
                                      plan.Series[slot].Measure, m_locale);
-        const TChartImageData data(plan, series, m_locale.NumberSymbols(), m_options.ImageWidth,
-                                   m_options.ImageHeight, *m_options.ImagePath);
+        TChartImageData data(plan, series, m_locale.NumberSymbols(), m_options.ImageWidth,
+                             m_options.ImageHeight, *m_options.ImagePath);
+        if (plan.Calendar) {
+            std::vector<std::string> days;
+            for (int day = 0; day < 7; ++day)
+                days.push_back(m_locale.ShortDayName((day + 1) % 7 + 1)); // Monday first
+            std::vector<std::string> months;
+            for (int month = 1; month <= 12; ++month)
+                months.push_back(m_locale.ShortMonthName(month));
+            data.SetCalendar(period.Begin, period.End, std::move(days), std::move(months));
+        }
+        if (plan.TrendWindow > 0)
+            data.SetTrend(ChartTrend(plan.Grouping, ShownValues(plan, series)));
         const std::string error = WriteChartImage(data.Chart(), ProgramFolder());
         if (!error.empty()) {
             Message(m_err, "qelstat-report: " + error);
