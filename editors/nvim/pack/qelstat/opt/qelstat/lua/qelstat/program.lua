@@ -31,8 +31,15 @@ local function record_command(arguments)
   return vim.list_extend(command, arguments)
 end
 
+-- One line, cut in the middle as Vim cuts it: a longer one would wait for Enter.
 local function warn(text)
-  vim.api.nvim_echo({ { 'qelstat: ' .. text, 'WarningMsg' } }, true, {})
+  local message = 'qelstat: ' .. text
+  local room = vim.v.echospace
+  if #message > room and room > 10 then
+    local half = math.floor((room - 3) / 2)
+    message = message:sub(1, half) .. '...' .. message:sub(#message - (room - 3 - half) + 1)
+  end
+  vim.api.nvim_echo({ { message, 'WarningMsg' } }, true, {})
 end
 
 -- One message while the recorder fails, the next once it has worked again.
@@ -43,7 +50,7 @@ local function failed(reason)
     return
   end
   failing = true
-  warn(reason .. '; the session is kept and tried again')
+  warn(reason .. ' (session kept, retried)')
 end
 
 -- Starts the command; on_exit(status, first line on standard error) runs in the editor's
@@ -51,7 +58,7 @@ end
 -- and the reason it could not start.
 local function spawn(command, detached, on_exit)
   if vim.fn.executable(command[1]) ~= 1 then
-    return nil, 'was not found'
+    return nil, 'not found'
   end
   local errors = uv.new_pipe(false)
   local text, status, pending = '', nil, 2
@@ -101,7 +108,7 @@ local function record(arguments, on_failure, detached)
     on_failure()
   end)
   if not handle then
-    failed(command[1] .. ' ' .. reason .. ' (g:qelstat_record_program)')
+    failed(command[1] .. ' ' .. reason)
     on_failure()
   end
   return handle
@@ -144,7 +151,7 @@ function M.show(line)
   end
   local command = program_setting('qelstat_program', 'qelstat')
   if vim.fn.executable(command) ~= 1 then
-    warn(command .. ' was not found (g:qelstat_program)')
+    warn(command .. ' not found')
     return
   end
   -- No pipes: the window must not die writing to an editor that has gone.

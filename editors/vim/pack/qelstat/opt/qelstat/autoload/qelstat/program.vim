@@ -31,7 +31,7 @@ function! s:failed(reason) abort
   endif
   let s:failing = 1
   echohl WarningMsg
-  echomsg 'qelstat: ' . a:reason . '; the session is kept and tried again'
+  echomsg 'qelstat: ' . a:reason . ' (session kept, retried)'
   echohl None
 endfunction
 
@@ -40,7 +40,7 @@ endfunction
 function! s:record(arguments, on_failure, detach) abort
   let command = s:record_command() + a:arguments
   if !executable(command[0])
-    call s:failed(command[0] . ' was not found (g:qelstat_record_program)')
+    call s:failed(command[0] . ' not found')
     call a:on_failure()
     return v:null
   endif
@@ -110,7 +110,7 @@ function! qelstat#program#show(line) abort
   endif
   let program = s:program('qelstat_program', 'qelstat')
   if !executable(program)
-    echomsg 'qelstat: ' . program . ' was not found (g:qelstat_program)'
+    echomsg 'qelstat: ' . program . ' not found'
     return
   endif
   " No pipes: the window must not die writing to an editor that has gone.
