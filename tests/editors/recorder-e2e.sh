@@ -22,8 +22,14 @@ done
 work=$(mktemp -d)
 sock=qelstat-$editor-$scenario-$$
 cleanup() {
+    local pids pid deadline=$((SECONDS + 10))
+    pids=$(tmux -L "$sock" list-panes -a -F '#{pane_pid}' 2>/dev/null)
     tmux -L "$sock" kill-server 2>/dev/null
-    rm -rf "$work"
+    # An editor that is hung up still ends its session into $work: let it finish first.
+    for pid in $pids; do
+        while [ -e "/proc/$pid" ] && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+    done
+    rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }
 }
 trap cleanup EXIT
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian package with apt-get, uses what it installed from PATH as a user would
 # (the versions, a summary of the log in the user's data folder, a chart image through the
-# installed module, the man page, the bash completion of --chart), then purges it and checks
+# installed module, the man page, the bash completion of --chart, a Vim session recorded by the
+# installed recorder through `packadd qelstat`), then purges it and checks
 # that nothing it installed is left. Needs root and a machine that may be changed: the test
 # command's. Exits 77 (skipped) without root or apt-get.
 # Usage: package-test.sh <qelstat_VERSION_ARCH.deb> <version> <sample stats.log>
@@ -18,7 +19,9 @@ fi
 
 work=$(mktemp -d)
 installed=0
+sock=qelstat-package-$$
 cleanup() {
+    tmux -L "$sock" kill-server 2>/dev/null
     [ "$installed" = 1 ] && DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q qelstat >/dev/null 2>&1
     rm -rf "$work"
 }
@@ -94,6 +97,38 @@ completed=$(bash --norc --noprofile -c '
 expected=$(printf '%s\n' day-of-week hour-of-day month-of-year day week month weekday-hour \
     calendar | sort | tr '\n' ' ')
 [ "$completed" = "$expected" ] || fail "completed '$completed', expected '$expected'"
+
+echo "== Vim: packadd qelstat records a session through the installed qelstat-record"
+# Typed in Vim as a person types, with nothing but the enabling line in the user's vimrc.
+for path in /usr/share/vim/vimfiles/pack/qelstat/opt/qelstat/plugin/qelstat.vim \
+            /usr/share/nvim/site/pack/qelstat/opt/qelstat/plugin/qelstat.lua; do
+    [ -f "$path" ] || fail "$path is not installed"
+done
+log=$XDG_DATA_HOME/qel-text-editor/stats.log
+lines_before=$(wc -l <"$log")
+printf 'set nocompatible ttimeout ttimeoutlen=20\npackadd qelstat\n' >"$HOME/.vimrc"
+screen_has() { tmux -L "$sock" capture-pane -p 2>/dev/null | grep -qE -- "$1"; }
+wait_for() { # what, command...
+    local what=$1 deadline=$((SECONDS + 30))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || { fail "waited in vain for $what"; return 1; }
+        sleep 0.1
+    done
+}
+recorded() { [ "$(wc -l <"$log")" -gt "$lines_before" ]; }
+tmux -L "$sock" new-session -d -x 100 -y 30 -- vim -n -i NONE &&
+    wait_for "vim to start" screen_has '^~' &&
+    tmux -L "$sock" send-keys -l 'ihello' && wait_for "hello typed" screen_has '^hello' &&
+    tmux -L "$sock" send-keys Escape && tmux -L "$sock" send-keys -l ':q!' &&
+    wait_for ":q! typed" screen_has '^:q!' && tmux -L "$sock" send-keys Enter &&
+    wait_for "the session's line in $log" recorded
+recorded && {
+    IFS=, read -r _ _ characters commands _ < <(tail -n 1 "$log")
+    [ "$characters,$commands" = 5,1 ] ||
+        fail "Vim recorded $characters characters and $commands commands, expected 5 and 1"
+    qelstat-report --check >/dev/null || fail "the log with Vim's line does not check clean"
+}
 
 echo "== apt-get remove --purge"
 DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q qelstat >"$work/apt.log" 2>&1 || {
