@@ -7,7 +7,8 @@
 #   killed   an editor killed with SIGKILL after a checkpoint is recovered by the next run
 #   two      two editors at once give two lines
 #   failing  a failing or missing qelstat-record is reported once, then the session recorded
-#   show     :QelStat starts the window program with the session's line, without a shell
+#   show     :QelStat starts the window program with the session's line, without a shell, and
+#            the window outlives the editor
 set -uo pipefail
 
 editor=$1
@@ -273,9 +274,11 @@ SCRIPT
     wait_for "the message of the missing program" screen_has missing 'no-such-record not found'
     ;;
 show)
-    # A window program that writes down its arguments, one per line.
+    # A window program that writes down its arguments, one per line, a while after it started:
+    # by then the editor has quit, and the window must have outlived it.
     cat >"$work/window" <<SCRIPT
 #!/bin/sh
+sleep 1
 printf '%s\n' "\$@" >"$work/window-arguments"
 SCRIPT
     chmod +x "$work/window"
@@ -287,6 +290,8 @@ SCRIPT
     display=:99 start main
     insert main i "a;b 'c'd"
     ex main QelStat
+    ex main 'q!'
+    wait_for "the editor to quit" editor_gone main
     wait_for "the window program" test -s "$work/window-arguments"
     [ "$(wc -l <"$work/window-arguments")" = 1 ] ||
         fail "the window got $(wc -l <"$work/window-arguments") arguments"
