@@ -173,6 +173,9 @@ session)
     ex main q                               # 1 command
     wait_for "the session's line" log_lines_are 1
     t1=$(date +%s)
+    # Both packages are on the packpath, but only this editor's recorded: one line once it is gone.
+    wait_for "$editor to quit" editor_gone main
+    log_lines_are 1 || fail "$(grep -c . "$log") lines for one session"
     read_line
     [ "$(cat "$work/saved.txt")" = "hello world" ] || fail "saved '$(cat "$work/saved.txt")'"
     [ "$characters" = 22 ] || fail "characters $characters, typed 22"
