@@ -93,14 +93,28 @@ function! qelstat#cmdline_leave() abort
   endif
   let s:settle_armed = 1
   if exists('##SafeState')
-    autocmd qelstat SafeState * ++once call s:settle_cmdline()
+    autocmd qelstat SafeState * ++once call s:safe_state()
   else
-    call timer_start(0, {-> s:settle_cmdline()})
+    call timer_start(0, {-> s:safe_state()})
   endif
 endfunction
 
-function! s:settle_cmdline() abort
+" A new ':' command line means the previous command has ended, even when keys typed ahead
+" kept Vim from a safe state: what it changed is taken as seen now. (A prompt of input() or a
+" search may come while a command still runs.)
+function! qelstat#cmdline_enter() abort
+  call qelstat#input()
+  if expand('<afile>') ==# ':'
+    call s:settle_cmdline()
+  endif
+endfunction
+
+function! s:safe_state() abort
   let s:settle_armed = 0
+  call s:settle_cmdline()
+endfunction
+
+function! s:settle_cmdline() abort
   if s:after_cmdline
     let b:qelstat_tick = b:changedtick
     let s:after_cmdline = 0

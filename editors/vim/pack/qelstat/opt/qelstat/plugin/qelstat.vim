@@ -21,6 +21,7 @@ augroup qelstat
   autocmd InsertLeave * call qelstat#insert_leave()
   autocmd TextChanged * call qelstat#text_changed()
   autocmd TextChangedI,CursorMoved,CursorMovedI * call qelstat#input()
+  autocmd CmdlineEnter * call qelstat#cmdline_enter()
   autocmd CmdlineLeave * call qelstat#cmdline_leave()
   if exists('##CmdlineChanged')
     autocmd CmdlineChanged * call qelstat#input()

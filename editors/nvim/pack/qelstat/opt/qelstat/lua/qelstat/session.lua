@@ -93,6 +93,16 @@ local function settle_cmdline()
   end
 end
 
+-- A new ':' command line means the previous command has ended, even when keys typed ahead
+-- kept Neovim from running scheduled callbacks: what it changed is taken as seen now. (A
+-- prompt of input() or a search may come while a command still runs.)
+function M.cmdline_enter()
+  M.input()
+  if vim.v.event.cmdtype == ':' then
+    settle_cmdline()
+  end
+end
+
 -- A ':' command line left with Enter is a command; one abandoned (Esc, CTRL-C) or blank is not.
 function M.cmdline_leave()
   M.input()
