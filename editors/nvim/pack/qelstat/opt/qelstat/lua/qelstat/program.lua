@@ -1,5 +1,5 @@
--- qelstat: the programs the recorder runs (qelstat-record, qelstat), each started from a list
--- of arguments, never through a shell, and the one message when they fail.
+-- qelstat: the settings, and the programs the recorder runs (qelstat-record, qelstat), each
+-- started from a list of arguments, never through a shell, and the one message when they fail.
 local uv = vim.loop
 
 local M = {}

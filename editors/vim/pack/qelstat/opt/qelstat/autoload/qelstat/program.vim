@@ -1,5 +1,5 @@
-" qelstat: the programs the recorder runs (qelstat-record, qelstat), each a job started from a
-" list, never through a shell, and the one message when they fail.
+" qelstat: the settings, and the programs the recorder runs (qelstat-record, qelstat), each a
+" job started from a list, never through a shell, and the one message when they fail.
 
 " A setting of g: that must be a positive whole number, else its default.
 function! qelstat#program#setting(name, default) abort
