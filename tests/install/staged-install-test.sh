@@ -33,7 +33,13 @@ for file in bin/qelstat bin/qelstat-report bin/qelstat-record \
     share/bash-completion/completions/qelstat-report share/fish/vendor_completions.d/qelstat-report.fish \
     share/bash-completion/completions/qelstat-record share/fish/vendor_completions.d/qelstat-record.fish \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-    "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png"; do
+    "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png" \
+    share/vim/vimfiles/pack/qelstat/opt/qelstat/plugin/qelstat.vim \
+    share/vim/vimfiles/pack/qelstat/opt/qelstat/autoload/qelstat.vim \
+    share/vim/vimfiles/pack/qelstat/opt/qelstat/doc/tags \
+    share/nvim/site/pack/qelstat/opt/qelstat/plugin/qelstat.lua \
+    share/nvim/site/pack/qelstat/opt/qelstat/lua/qelstat/session.lua \
+    share/nvim/site/pack/qelstat/opt/qelstat/doc/qelstat.txt; do
     [ -s "$root/$file" ] || fail "missing: $file"
 done
 ls "$root"/share/zsh/*/_qelstat-report >/dev/null 2>&1 || fail "missing: the zsh completion"
