@@ -20,7 +20,7 @@ endif()
 
 # The programs link Qt from the system and no shared library of the project, so the installed
 # files need no RPATH: the build tree's is dropped at install (CMake's default).
-install(TARGETS qelstat qelstat-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS qelstat qelstat-report qelstat-record RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS qelstat-report-images LIBRARY DESTINATION ${QELSTAT_MODULE_INSTALL_DIR})
 
 # Man pages, gzipped as distributions ship them (man reads both); -n keeps out the time stamp.

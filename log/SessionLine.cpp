@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace qel {
@@ -360,6 +362,60 @@ TSessionLineValues ReadSessionLineTokens(std::string_view text) {
             break;
         }
     }
+    return values;
+}
+
+std::string WriteSessionLine(const TSessionLineValues& values) {
+    std::string line;
+    line.reserve(64);
+    const auto add = [&line](std::int64_t value) {
+        char digits[24];
+        const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+        line.append(digits, result.ptr);
+    };
+    add(values.Begin);
+    for (const std::int64_t value :
+         {std::int64_t{values.End}, std::int64_t{values.TypedCharacters},
+          std::int64_t{values.ExecutedCommands}, std::int64_t{values.ActiveSeconds}}) {
+        line += ',';
+        add(value);
+    }
+    return line;
+}
+
+std::optional<TSessionLineValues> ReadLineToWrite(std::string_view text) {
+    // Five fields of digits; from_chars takes no sign when the type's values are read from
+    // digits only, which is checked first.
+    std::array<std::int64_t, 5> fields{};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        if (p == end || *p < '0' || *p > '9')
+            return std::nullopt;
+        const auto result = std::from_chars(p, end, fields[index]);
+        if (result.ec != std::errc())
+            return std::nullopt;
+        p = result.ptr;
+        if (index + 1 < fields.size()) {
+            if (p == end || *p != ',')
+                return std::nullopt;
+            ++p;
+        }
+    }
+    if (p != end)
+        return std::nullopt;
+    constexpr std::int64_t kCountLimit = std::numeric_limits<std::int32_t>::max();
+    if (fields[2] > kCountLimit || fields[3] > kCountLimit || fields[4] > kCountLimit)
+        return std::nullopt;
+    TSessionLineValues values;
+    values.Begin = fields[0];
+    values.End = fields[1];
+    values.TypedCharacters = static_cast<std::int32_t>(fields[2]);
+    values.ExecutedCommands = static_cast<std::int32_t>(fields[3]);
+    values.ActiveSeconds = static_cast<std::int32_t>(fields[4]);
+    // Leading zeros are refused by comparing with the written form.
+    if (WriteSessionLine(values) != text || !TStatSessionDesc(text).IsValid())
+        return std::nullopt;
     return values;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace qel {
@@ -59,6 +60,16 @@ inline TSessionLineValues ReadSessionLine(std::string_view text) {
         return *plain;
     return ReadSessionLineTokens(text);
 }
+
+// The writer's side of the same line: the text the log holds for the values, without the line
+// feed: "begin,end,characters,commands,active" in plain decimal.
+std::string WriteSessionLine(const TSessionLineValues& values);
+
+// A line given to be written to the log: its values when the text is exactly what
+// WriteSessionLine writes for them (five unsigned decimal numbers that fit their fields, no
+// sign, no leading zero, nothing before or after) and the reader takes it for a valid session;
+// no value otherwise. So a line accepted here is read back as the same session.
+std::optional<TSessionLineValues> ReadLineToWrite(std::string_view text);
 
 // The record of the values, each time stamp turned into a DateTime by toDateTime (a callable
 // CalendarSeconds -> DateTime giving 0.0 for a stamp it cannot convert). Values that do not fit
