@@ -34,6 +34,8 @@ same charts, for scripts, servers and terminals.")
 # and the charts' Arial is drawn in Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-liberation")
+# The editors whose recorders it installs.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "vim | neovim | emacs")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 
 # Debian's documents of the package: the copyright and the package's changelog (gzipped).

@@ -14,7 +14,8 @@ test_pkgs=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
            cups printer-driver-cups-pdf poppler-utils
            datamash gawk mawk python3 imagemagick hyperfine time libx11-6 libxdamage1
            qt6-wayland weston groff man-db bash-completion zsh fish desktop-file-utils appstream lintian
-           dpkg-dev file at-spi2-core python3-pyatspi dbus qt6ct)
+           dpkg-dev file at-spi2-core python3-pyatspi dbus qt6ct
+           emacs-nox tmux)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in

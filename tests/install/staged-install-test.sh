@@ -30,7 +30,8 @@ for file in bin/qelstat bin/qelstat-report "$libdir/qelstat/qelstat-report-image
     share/man/man1/qelstat.1.gz share/man/man1/qelstat-report.1.gz \
     share/bash-completion/completions/qelstat-report share/fish/vendor_completions.d/qelstat-report.fish \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-    "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png"; do
+    "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png" \
+    share/emacs/site-lisp/qelstat.el; do
     [ -s "$root/$file" ] || fail "missing: $file"
 done
 ls "$root"/share/zsh/*/_qelstat-report >/dev/null 2>&1 || fail "missing: the zsh completion"
