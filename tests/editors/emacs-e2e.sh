@@ -2,7 +2,7 @@
 # The Emacs recorder driven as a person drives Emacs: tmux types into `emacs -nw`, and the log
 # that the real qelstat-record writes is checked against what was typed.
 # Usage: emacs-e2e.sh SCENARIO SOURCE_DIR QELSTAT_RECORD
-#   SCENARIO: compile | session | idle | kill | missing | window
+#   SCENARIO: compile | session | major-mode | idle | kill | missing | window
 set -euo pipefail
 
 scenario=$1
@@ -134,6 +134,28 @@ session)
     [ -z "$(ls -A "$open_dir" 2>/dev/null)" ] || fail "a checkpoint left behind: $(ls "$open_dir")"
     [ "$(messages_count 'qelstat:')" -eq 0 ] || fail "a failure reported: $(cat "$tmp/messages")"
     echo "typed: hello worle BSpace d C-a M-x forward-word RET , C-e C-u 3 ! C-x C-s note.txt RET C-x C-c"
+    echo "log:   $line"
+    ;;
+
+major-mode)
+    # A major mode's own self-insertion (Org remaps self-insert-command) types characters.
+    write_init "$record" 120 60
+    t0=$(date +%s)
+    start_emacs
+    keys C-x C-f                             # command 1: find-file
+    wait_for 30 "the file name prompt" screen_has 'Find file'
+    text 'note.org'; keys Enter
+    wait_for 60 "Org mode" screen_has '(Org'
+    text 'abc'                               # 3 characters, by org-self-insert-command
+    keys C-x C-s                             # command 2
+    wait_for 30 "the file to be saved" test -s "$tmp/work/note.org"
+    [ "$(cat "$tmp/work/note.org")" = abc ] || fail "Emacs got other keys: $(cat "$tmp/work/note.org")"
+    keys C-x C-c                             # command 3
+    wait_for 30 "the session's line" has_log_lines 1
+    t1=$(date +%s)
+    line=$(cat "$log")
+    check_line "$line" "$t0" "$t1" 3 3
+    echo "typed: C-x C-f note.org RET abc C-x C-s C-x C-c (in Org mode)"
     echo "log:   $line"
     ;;
 
