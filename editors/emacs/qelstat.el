@@ -63,9 +63,9 @@ A relative name is taken from the home folder."
   :type '(choice (const :tag "The statistics programs' log" nil) file))
 
 (defconst qelstat--wait-seconds 5
-  "Longest wait for `qelstat-record' when Emacs must not go on first.
+  "Longest wait for a running checkpoint when the session ends.
 It never blocks longer than one append's lock; this only bounds a
-stuck one, whose session is then recovered from its checkpoint.")
+stuck one.")
 
 (defconst qelstat--argument-commands
   '(universal-argument universal-argument-more digit-argument
@@ -142,15 +142,20 @@ stuck one, whose session is then recovered from its checkpoint.")
 ;;; Running qelstat-record
 
 (defun qelstat--program (name)
-  "NAME as a program for `make-process': a file name is expanded."
+  "NAME as a program to run: a file name is expanded."
   (if (file-name-absolute-p name) (expand-file-name name) name))
 
 (defun qelstat--record-command (args)
-  "The command line of `qelstat-record' with ARGS."
-  (append (list (qelstat--program qelstat-record-program))
-          (and qelstat-log-file
-               (list "--log" (expand-file-name qelstat-log-file "~/")))
-          args))
+  "The command line of `qelstat-record' with ARGS.
+A missing program signals `file-missing', for one clear message
+instead of a failed child's."
+  (let ((program (qelstat--program qelstat-record-program)))
+    (unless (executable-find program)
+      (signal 'file-missing (list "not found")))
+    (append (list program)
+            (and qelstat-log-file
+                 (list "--log" (expand-file-name qelstat-log-file "~/")))
+            args)))
 
 (defun qelstat--report (reason)
   "Say once why recording failed, until it works again."
@@ -158,18 +163,22 @@ stuck one, whose session is then recovered from its checkpoint.")
     (setq qelstat--failing t)
     (message "qelstat: %s; the session is kept and retried" reason)))
 
-(defun qelstat--outcome (process)
-  "Non-nil when PROCESS, a finished `qelstat-record', succeeded."
-  (if (and (eq (process-status process) 'exit)
-           (eq (process-exit-status process) 0))
+(defun qelstat--settle (status output)
+  "Take the outcome of a `qelstat-record' run; non-nil on success.
+STATUS is its exit code (or a description), OUTPUT what it printed."
+  (if (eq status 0)
       (progn (setq qelstat--failing nil) t)
-    (let ((output (string-trim (or (process-get process 'qelstat-output) ""))))
+    (let ((said (string-trim output)))
       (qelstat--report
-       (if (string-empty-p output)
-           (format "%s failed (%s %s)" qelstat-record-program
-                   (process-status process) (process-exit-status process))
-         (car (split-string output "\n")))))
+       (if (string-empty-p said)
+           (format "%s failed (%s)" qelstat-record-program status)
+         (car (split-string said "\n")))))
     nil))
+
+(defun qelstat--report-start-failure (err)
+  "Report ERR, the failure to start `qelstat-record'."
+  (qelstat--report (format "cannot run %s: %s" qelstat-record-program
+                           (error-message-string err))))
 
 (defun qelstat--collect-output (process text)
   "Keep TEXT, output of PROCESS, for the message if it fails."
@@ -183,10 +192,6 @@ been called with nil).  Nothing waits for it."
   (condition-case err
       ;; The current buffer's folder may be gone or remote.
       (let ((default-directory "/"))
-        ;; Found first, so that a missing program gets one clear message
-        ;; instead of a failed child's.
-        (unless (executable-find (qelstat--program qelstat-record-program))
-          (signal 'file-missing (list "not found")))
         (make-process
          :name "qelstat-record"
          :command (qelstat--record-command args)
@@ -194,36 +199,45 @@ been called with nil).  Nothing waits for it."
          :noquery t
          :filter #'qelstat--collect-output
          :sentinel (lambda (process _event)
-                     (unless (or (process-live-p process)
-                                 (process-get process 'qelstat-done))
-                       (process-put process 'qelstat-done t)
-                       (funcall done (qelstat--outcome process))))))
-    (error
-     (qelstat--report (format "cannot run %s: %s" qelstat-record-program
-                              (error-message-string err)))
-     (funcall done nil)
-     nil)))
+                     (unless (process-live-p process)
+                       (funcall done
+                                (qelstat--settle
+                                 (if (eq (process-status process) 'exit)
+                                     (process-exit-status process)
+                                   (format "%s %s" (process-status process)
+                                           (process-exit-status process)))
+                                 (or (process-get process 'qelstat-output)
+                                     "")))))))
+    (error (qelstat--report-start-failure err)
+           (funcall done nil)
+           nil)))
 
-(defun qelstat--wait (process)
-  "Wait for PROCESS to end, at most `qelstat--wait-seconds'."
-  (let ((deadline (+ (float-time) qelstat--wait-seconds)))
+(defun qelstat--record-now (args)
+  "Run `qelstat-record' with ARGS and wait for it; non-nil on success.
+Waited for as `call-process' waits, for the child itself: at exit
+Emacs may no longer take note of its children's ends (on SIGHUP
+or SIGTERM), and `qelstat-record' never blocks longer than the lock
+of one append."
+  (condition-case err
+      (let ((default-directory "/")
+            (command (qelstat--record-command args)))
+        (with-temp-buffer
+          (qelstat--settle (apply #'call-process (car command) nil t nil
+                                  (cdr command))
+                           (buffer-string))))
+    (error (qelstat--report-start-failure err)
+           nil)))
+
+(defun qelstat--finish-checkpoint ()
+  "Let a running checkpoint end, at most `qelstat--wait-seconds'.
+One still running then is stopped: it writes atomically, so it
+either has written or never will."
+  (let ((process qelstat--checkpoint-process)
+        (deadline (+ (float-time) qelstat--wait-seconds)))
     (while (and (process-live-p process) (< (float-time) deadline))
       (accept-process-output process 0.05))
-    ;; Let the sentinel run for a process that ended meanwhile.
-    (accept-process-output nil 0)))
-
-(defun qelstat--record-and-wait (args)
-  "Run `qelstat-record' with ARGS and wait, bounded.
-Return t on success, nil on failure and `timeout' when it still runs."
-  (let* ((result 'running)
-         (process (qelstat--start-record
-                   args (lambda (success) (setq result success)))))
-    (when process
-      (qelstat--wait process)
-      (when (and (eq result 'running) (not (process-live-p process)))
-        (process-put process 'qelstat-done t)
-        (setq result (qelstat--outcome process))))
-    (if (eq result 'running) 'timeout result)))
+    (when (process-live-p process)
+      (delete-process process))))
 
 (defun qelstat--checkpoint ()
   "Keep the open session's line as a checkpoint, when it changed."
@@ -286,12 +300,8 @@ Return t on success, nil on failure and `timeout' when it still runs."
       (remove-hook 'pre-command-hook #'qelstat--before-command)
       (remove-hook 'post-self-insert-hook #'qelstat--after-self-insert)
       ;; A checkpoint written after the end would count the session twice.
-      (when (process-live-p qelstat--checkpoint-process)
-        (qelstat--wait qelstat--checkpoint-process)
-        (when (process-live-p qelstat--checkpoint-process)
-          (delete-process qelstat--checkpoint-process)))
-      ;; One still running may yet succeed: not sent again.
-      (unless (qelstat--record-and-wait (list "end" id line))
+      (qelstat--finish-checkpoint)
+      (unless (qelstat--record-now (list "end" id line))
         (push (cons id line) qelstat--unsent)))))
 
 (defun qelstat--on-kill-emacs ()
@@ -300,7 +310,7 @@ Return t on success, nil on failure and `timeout' when it still runs."
       (progn
         (qelstat--end-session)
         (dolist (session (prog1 qelstat--unsent (setq qelstat--unsent nil)))
-          (qelstat--record-and-wait (list "end" (car session) (cdr session)))))
+          (qelstat--record-now (list "end" (car session) (cdr session)))))
     (error nil)))
 
 ;;;###autoload

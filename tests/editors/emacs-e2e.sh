@@ -2,7 +2,7 @@
 # The Emacs recorder driven as a person drives Emacs: tmux types into `emacs -nw`, and the log
 # that the real qelstat-record writes is checked against what was typed.
 # Usage: emacs-e2e.sh SCENARIO SOURCE_DIR QELSTAT_RECORD
-#   SCENARIO: compile | session | major-mode | idle | kill | missing | window
+#   SCENARIO: compile | session | major-mode | idle | kill | closed | missing | window
 set -euo pipefail
 
 scenario=$1
@@ -16,8 +16,11 @@ done
 
 tmp=$(mktemp -d)
 socket=qelstat-emacs-$$
+emacs_pids=()
 cleanup() {
     tmux -L "$socket" kill-server 2>/dev/null || true
+    # An Emacs that did not end with its terminal would run on: ended here.
+    for pid in "${emacs_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
     [ -n "${KEEP_TMP:-}" ] && echo "kept $tmp" >&2 || rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -68,6 +71,7 @@ start_emacs() {
     rm -f "$tmp/ready"
     tmux -L "$socket" -f /dev/null new-session -d -s qel -x 100 -y 30 -c "$tmp/work" \
         "exec env $* emacs -nw -Q -l $tmp/init.el"
+    emacs_pids+=("$(tmux -L "$socket" display-message -p -t qel '#{pane_pid}')")
     wait_for 60 "Emacs to start" test -e "$tmp/ready"
 }
 keys() { tmux -L "$socket" send-keys -t qel "$@"; }
@@ -205,6 +209,33 @@ kill)
     has_log_lines 1 || fail "a second recover appended it again"
     echo "typed: abc, then SIGKILL to Emacs $pid"
     echo "log:   $line"
+    ;;
+
+closed)
+    # The terminal closed under Emacs (SIGHUP), and Emacs ended with SIGTERM: each session is
+    # ended as at C-x C-c.
+    write_init "$record" 120 60
+    t0=$(date +%s)
+    for signal in HUP TERM; do
+        start_emacs
+        text 'abc'
+        wait_for 30 "the keys" screen_has 'abc'
+        pid=$(tmux -L "$socket" display-message -p -t qel '#{pane_pid}')
+        if [ $signal = HUP ]; then
+            tmux -L "$socket" kill-server
+        else
+            kill -TERM "$pid"
+        fi
+        process_gone() { [ ! -e "/proc/$pid" ]; }
+        wait_for 30 "Emacs to end" process_gone
+        tmux -L "$socket" kill-server 2>/dev/null || true
+    done
+    t1=$(date +%s)
+    has_log_lines 2 || fail "$(log_lines) lines for two sessions"
+    while read -r line; do check_line "$line" "$t0" "$t1" 3 0; done <"$log"
+    [ -z "$(ls -A "$open_dir" 2>/dev/null)" ] || fail "a checkpoint left behind: $(ls "$open_dir")"
+    echo "typed: abc, then SIGHUP; abc, then SIGTERM"
+    echo "log:   $(tr '\n' ' ' <"$log")"
     ;;
 
 missing)
