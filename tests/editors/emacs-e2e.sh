@@ -2,7 +2,7 @@
 # The Emacs recorder driven as a person drives Emacs: tmux types into `emacs -nw`, and the log
 # that the real qelstat-record writes is checked against what was typed.
 # Usage: emacs-e2e.sh SCENARIO SOURCE_DIR QELSTAT_RECORD
-#   SCENARIO: compile | session | major-mode | idle | kill | closed | missing | window
+#   SCENARIO: compile | session | major-mode | disable | idle | kill | closed | missing | window
 set -euo pipefail
 
 scenario=$1
@@ -161,6 +161,27 @@ major-mode)
     check_line "$line" "$t0" "$t1" 3 3
     echo "typed: C-x C-f note.org RET abc C-x C-s C-x C-c (in Org mode)"
     echo "log:   $line"
+    ;;
+
+disable)
+    # Disabling the mode ends the session there; what follows is not recorded.
+    write_init "$record" 120 60
+    t0=$(date +%s)
+    start_emacs
+    text 'ab'
+    keys M-x
+    wait_for 30 "the M-x prompt" screen_has 'M-x'
+    text 'qelstat-mode'; keys Enter          # command 1, then the end
+    wait_for 30 "the session's line" has_log_lines 1
+    t1=$(date +%s)
+    text 'cd'
+    wait_for 30 "the keys after disabling" screen_has 'abcd'
+    keys C-x C-c
+    wait_for 30 "Emacs to end" emacs_gone
+    has_log_lines 1 || fail "$(log_lines) lines: recorded after disabling"
+    check_line "$(cat "$log")" "$t0" "$t1" 2 1
+    echo "typed: ab M-x qelstat-mode RET cd C-x C-c"
+    echo "log:   $(cat "$log")"
     ;;
 
 idle)
