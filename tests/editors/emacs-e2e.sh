@@ -2,7 +2,7 @@
 # The Emacs recorder driven as a person drives Emacs: tmux types into `emacs -nw`, and the log
 # that the real qelstat-record writes is checked against what was typed.
 # Usage: emacs-e2e.sh SCENARIO SOURCE_DIR QELSTAT_RECORD
-#   SCENARIO: compile | session | major-mode | disable | idle | kill | closed | missing | window
+#   SCENARIO: compile | session | major-mode | disable | unwritable | idle | kill | closed | missing | window
 set -euo pipefail
 
 scenario=$1
@@ -181,6 +181,33 @@ disable)
     has_log_lines 1 || fail "$(log_lines) lines: recorded after disabling"
     check_line "$(cat "$log")" "$t0" "$t1" 2 1
     echo "typed: ab M-x qelstat-mode RET cd C-x C-c"
+    echo "log:   $(cat "$log")"
+    ;;
+
+unwritable)
+    # The end refused (the log is a folder): one message, and the line is sent again when
+    # Emacs ends, once the log can be written; nothing lost, nothing twice.
+    write_init "$record" 120 60
+    mkdir "$log"
+    t0=$(date +%s)
+    start_emacs
+    text 'ab'
+    keys M-x
+    wait_for 30 "the M-x prompt" screen_has 'M-x'
+    text 'qelstat-mode'; keys Enter          # command 1, then the end that fails
+    wait_for 30 "the message" screen_has 'qelstat: qelstat-record:'
+    t1=$(date +%s)
+    rmdir "$log"
+    keys C-x C-c
+    wait_for 30 "Emacs to end" emacs_gone
+    has_log_lines 1 || fail "$(log_lines) lines after Emacs ended"
+    "$record" --log "$log" recover
+    has_log_lines 1 || fail "$(log_lines) lines after recovering"
+    check_line "$(cat "$log")" "$t0" "$t1" 2 1
+    [ -z "$(ls -A "$open_dir" 2>/dev/null)" ] || fail "a checkpoint left behind: $(ls "$open_dir")"
+    [ "$(messages_count 'qelstat:')" -eq 1 ] ||
+        fail "not one message: $(grep -F 'qelstat:' "$tmp/messages")"
+    echo "typed: ab M-x qelstat-mode RET (log a folder), then C-x C-c (log writable)"
     echo "log:   $(cat "$log")"
     ;;
 
