@@ -2,7 +2,9 @@
 # The Emacs recorder driven as a person drives Emacs: tmux types into `emacs -nw`, and the log
 # that the real qelstat-record writes is checked against what was typed.
 # Usage: emacs-e2e.sh SCENARIO SOURCE_DIR QELSTAT_RECORD
-#   SCENARIO: compile | session | major-mode | disable | unwritable | idle | kill | closed | missing | window
+#   SCENARIO: compile | session | major-mode | disable | unwritable | two | idle | kill |
+#             closed | missing | window
+# KEEP_TMP=1 keeps the test's folder (the init file, the log, what Emacs said) for a look.
 set -euo pipefail
 
 scenario=$1
@@ -15,10 +17,10 @@ for tool in emacs tmux; do
 done
 
 tmp=$(mktemp -d)
-socket=qelstat-emacs-$$
+socket=$tmp/tmux.socket
 emacs_pids=()
 cleanup() {
-    tmux -L "$socket" kill-server 2>/dev/null || true
+    tmux -S "$socket" kill-server 2>/dev/null || true
     # An Emacs that did not end with its terminal would run on: ended here.
     for pid in "${emacs_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
     [ -n "${KEEP_TMP:-}" ] && echo "kept $tmp" >&2 || rm -rf "$tmp"
@@ -66,19 +68,20 @@ write_init() {
 INIT
 }
 
-# start_emacs [ENV...]: Emacs in a tmux pane of its own server, ready for keys.
+# start_emacs [ENV...]: Emacs in the tmux session $pane (default qel) of the test's own
+# server, ready for keys; keys, text and screen act on $pane.
 start_emacs() {
     rm -f "$tmp/ready"
-    tmux -L "$socket" -f /dev/null new-session -d -s qel -x 100 -y 30 -c "$tmp/work" \
+    tmux -S "$socket" -f /dev/null new-session -d -s "${pane:-qel}" -x 100 -y 30 -c "$tmp/work" \
         "exec env $* emacs -nw -Q -l $tmp/init.el"
-    emacs_pids+=("$(tmux -L "$socket" display-message -p -t qel '#{pane_pid}')")
+    emacs_pids+=("$(tmux -S "$socket" display-message -p -t "${pane:-qel}" '#{pane_pid}')")
     wait_for 60 "Emacs to start" test -e "$tmp/ready"
 }
-keys() { tmux -L "$socket" send-keys -t qel "$@"; }
-text() { tmux -L "$socket" send-keys -t qel -l "$1"; }
-screen() { tmux -L "$socket" capture-pane -p -t qel 2>/dev/null; }
+keys() { tmux -S "$socket" send-keys -t "${pane:-qel}" "$@"; }
+text() { tmux -S "$socket" send-keys -t "${pane:-qel}" -l "$1"; }
+screen() { tmux -S "$socket" capture-pane -p -t "${pane:-qel}" 2>/dev/null; }
 screen_has() { screen | grep -qF -- "$1"; }
-emacs_gone() { ! tmux -L "$socket" has-session -t qel 2>/dev/null; }
+emacs_gone() { ! tmux -S "$socket" has-session -t "${pane:-qel}" 2>/dev/null; }
 log_lines() { [ -f "$log" ] && grep -c . "$log" || echo 0; }
 has_log_lines() { [ "$(log_lines)" -eq "$1" ]; }
 messages_count() { grep -cF -- "$1" "$tmp/messages" || true; }
@@ -211,6 +214,30 @@ unwritable)
     echo "log:   $(cat "$log")"
     ;;
 
+two)
+    # Two Emacs at once, each its own session, ended in the other order than begun.
+    write_init "$record" 120 1
+    t0=$(date +%s)
+    pane=first start_emacs
+    pane=second start_emacs
+    pane=first text 'abc'
+    pane=second text 'wxyz'
+    pane=second keys C-a                     # command 1 of the second
+    has_two_checkpoints() { [ "$(ls "$open_dir" 2>/dev/null | grep -c '^emacs-')" -eq 2 ]; }
+    wait_for 30 "a checkpoint of each" has_two_checkpoints
+    pane=second keys C-x C-c
+    pane=second wait_for 30 "the second Emacs to end" emacs_gone
+    pane=first keys C-x C-c
+    pane=first wait_for 30 "the first Emacs to end" emacs_gone
+    t1=$(date +%s)
+    has_log_lines 2 || fail "$(log_lines) lines for two sessions"
+    check_line "$(sed -n 1p "$log")" "$t0" "$t1" 4 2
+    check_line "$(sed -n 2p "$log")" "$t0" "$t1" 3 1
+    [ -z "$(ls -A "$open_dir" 2>/dev/null)" ] || fail "a checkpoint left behind: $(ls "$open_dir")"
+    echo "typed: abc C-x C-c in one Emacs, wxyz C-a C-x C-c in another"
+    echo "log:   $(tr '\n' ' ' <"$log")"
+    ;;
+
 idle)
     # A pause longer than the idle limit is not active.
     write_init "$record" 2 60
@@ -239,7 +266,7 @@ kill)
     text 'abc'
     has_checkpoint() { grep -qsE '(^|[^0-9])[0-9]+,[0-9]+,3,0,[0-9]+' "$open_dir"/emacs-*; }
     wait_for 30 "a checkpoint with the 3 characters" has_checkpoint
-    pid=$(tmux -L "$socket" display-message -p -t qel '#{pane_pid}')
+    pid=$(tmux -S "$socket" display-message -p -t qel '#{pane_pid}')
     id=$(basename "$(ls "$open_dir"/emacs-* | head -n 1)")
     [[ $id == emacs-$pid-* ]] || fail "checkpoint $id is not named after Emacs $pid"
     kill -KILL "$pid"
@@ -268,15 +295,15 @@ closed)
         start_emacs
         text 'abc'
         wait_for 30 "the keys" screen_has 'abc'
-        pid=$(tmux -L "$socket" display-message -p -t qel '#{pane_pid}')
+        pid=$(tmux -S "$socket" display-message -p -t qel '#{pane_pid}')
         if [ $signal = HUP ]; then
-            tmux -L "$socket" kill-server
+            tmux -S "$socket" kill-server
         else
             kill -TERM "$pid"
         fi
         process_gone() { [ ! -e "/proc/$pid" ]; }
         wait_for 30 "Emacs to end" process_gone
-        tmux -L "$socket" kill-server 2>/dev/null || true
+        tmux -S "$socket" kill-server 2>/dev/null || true
     done
     t1=$(date +%s)
     has_log_lines 2 || fail "$(log_lines) lines for two sessions"
