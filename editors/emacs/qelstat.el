@@ -50,11 +50,13 @@ one.  A new value takes effect when `qelstat-mode' is next enabled."
   :type 'natnum)
 
 (defcustom qelstat-record-program "qelstat-record"
-  "The program that writes sessions to the log, found on `exec-path'."
+  "The program that writes sessions to the log.
+A name without a folder is found on the variable `exec-path'."
   :type 'string)
 
 (defcustom qelstat-program "qelstat"
-  "The statistics window that \\[qelstat] starts, found on `exec-path'."
+  "The statistics window that \\[qelstat] starts.
+A name without a folder is found on the variable `exec-path'."
   :type 'string)
 
 (defcustom qelstat-log-file nil
@@ -83,8 +85,9 @@ stuck one.")
 (defvar qelstat--last-input 0.0 "When the previous input came, as `float-time'.")
 (defvar qelstat--changed nil "Non-nil when the session changed since its checkpoint.")
 (defvar qelstat--kind nil
-  "What the running command counts as: nil (nothing), `command',
-`insert' (a self-insertion not yet counted) or `inserted'.")
+  "What the running command counts as.
+nil (nothing), `command', `insert' (a self-insertion not yet
+counted) or `inserted'.")
 (defvar qelstat--timer nil "The checkpoint timer of the open session.")
 (defvar qelstat--checkpoint-process nil "The checkpoint being written, if any.")
 (defvar qelstat--failing nil
@@ -158,7 +161,7 @@ instead of a failed child's."
             args)))
 
 (defun qelstat--report (reason)
-  "Say once why recording failed, until it works again."
+  "Say once why recording failed (REASON), until it works again."
   (unless qelstat--failing
     (setq qelstat--failing t)
     (message "qelstat: %s; the session is kept and retried" reason)))
@@ -352,7 +355,7 @@ argument; it runs on after Emacs ends."
                       (error-message-string err))))))
 
 (defun qelstat-unload-function ()
-  "End the session before `unload-feature' removes this file."
+  "End the session, as `unload-feature' is about to unload this file."
   (qelstat-mode -1)
   (remove-hook 'kill-emacs-hook #'qelstat--on-kill-emacs)
   nil)
