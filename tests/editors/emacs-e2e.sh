@@ -82,7 +82,7 @@ text() { tmux -S "$socket" send-keys -t "${pane:-qel}" -l "$1"; }
 screen() { tmux -S "$socket" capture-pane -p -t "${pane:-qel}" 2>/dev/null; }
 screen_has() { screen | grep -qF -- "$1"; }
 emacs_gone() { ! tmux -S "$socket" has-session -t "${pane:-qel}" 2>/dev/null; }
-log_lines() { [ -f "$log" ] && grep -c . "$log" || echo 0; }
+log_lines() { if [ -f "$log" ]; then grep -c . "$log" || true; else echo 0; fi; }
 has_log_lines() { [ "$(log_lines)" -eq "$1" ]; }
 messages_count() { grep -cF -- "$1" "$tmp/messages" || true; }
 
