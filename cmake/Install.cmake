@@ -1,6 +1,6 @@
 # What `cmake --install` puts where (GNUInstallDirs, relative to the prefix, so a DESTDIR or a
-# relocated tree works): the two programs, the report tool's image module in a folder of its
-# own, the man pages, the completions of qelstat-report, and the window's desktop entry with
+# relocated tree works): the three programs, the report tool's image module in a folder of its
+# own, the man pages, the completions of qelstat-report and qelstat-record, and the window's desktop entry with
 # its icons and AppStream data. The build tree keeps its own layout (everything in bin/).
 
 set(QELSTAT_DIST_DIR ${PROJECT_SOURCE_DIR}/dist)
@@ -29,7 +29,7 @@ set(QELSTAT_MODULE_PATH
     "${CMAKE_INSTALL_PREFIX}/${QELSTAT_MODULE_INSTALL_DIR}/qelstat-report-images.so")
 string(REPLACE "-" "\\-" QELSTAT_MODULE_PATH "${QELSTAT_MODULE_PATH}")
 set(qelstat_man_pages)
-foreach(page qelstat.1 qelstat-report.1)
+foreach(page qelstat.1 qelstat-report.1 qelstat-record.1)
     configure_file(${QELSTAT_DIST_DIR}/man/${page} ${QELSTAT_DIST_BUILD_DIR}/man/${page} @ONLY)
     add_custom_command(
         OUTPUT ${QELSTAT_DIST_BUILD_DIR}/man/${page}.gz
@@ -66,12 +66,14 @@ set(QELSTAT_ZSH_COMPLETIONS_DIR ${qelstat_zsh_dir}
     CACHE STRING "zsh completions, relative to the prefix")
 set(QELSTAT_FISH_COMPLETIONS_DIR ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
     CACHE STRING "fish completions, relative to the prefix")
-install(FILES ${QELSTAT_DIST_DIR}/completions/qelstat-report.bash
-        DESTINATION ${QELSTAT_BASH_COMPLETIONS_DIR} RENAME qelstat-report)
-install(FILES ${QELSTAT_DIST_DIR}/completions/_qelstat-report
-        DESTINATION ${QELSTAT_ZSH_COMPLETIONS_DIR})
-install(FILES ${QELSTAT_DIST_DIR}/completions/qelstat-report.fish
-        DESTINATION ${QELSTAT_FISH_COMPLETIONS_DIR})
+foreach(program qelstat-report qelstat-record)
+    install(FILES ${QELSTAT_DIST_DIR}/completions/${program}.bash
+            DESTINATION ${QELSTAT_BASH_COMPLETIONS_DIR} RENAME ${program})
+    install(FILES ${QELSTAT_DIST_DIR}/completions/_${program}
+            DESTINATION ${QELSTAT_ZSH_COMPLETIONS_DIR})
+    install(FILES ${QELSTAT_DIST_DIR}/completions/${program}.fish
+            DESTINATION ${QELSTAT_FISH_COMPLETIONS_DIR})
+endforeach()
 
 # The desktop entry and the AppStream data, named by the application's id.
 install(FILES ${QELSTAT_DIST_DIR}/desktop/${QELSTAT_APP_ID}.desktop

@@ -28,7 +28,8 @@ commands by weekday, hour, month, day or week, or a heat map of the hours of
 the week. Charts print, copy and save as SVG, PNG or PDF.
 
 qelstat-report prints the same figures as text, CSV or JSON, and draws the
-same charts, for scripts, servers and terminals.")
+same charts, for scripts, servers and terminals. qelstat-record appends the
+sessions of other editors to the log, safely when several write at once.")
 # The libraries linked come from dpkg-shlibdeps. Qt finds its platform plug-ins at run time:
 # xcb and the SVG icons come with the libraries linked; a Wayland session needs qt6-wayland,
 # and the charts' Arial is drawn in Liberation Sans.
@@ -54,6 +55,12 @@ add_custom_target(qelstat_deb_docs ALL DEPENDS ${QELSTAT_DIST_BUILD_DIR}/debian/
 install(FILES ${QELSTAT_DIST_DIR}/debian/copyright
               ${QELSTAT_DIST_BUILD_DIR}/debian/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Whatever `cmake --install` takes from the build folder besides the programs, built with each
+# program: a build folder that built the programs (as scripts/run.sh does) can be installed.
+foreach(program qelstat qelstat-report qelstat-record)
+    add_dependencies(${program} qelstat_dist qelstat_deb_docs qelstat-report-images)
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 include(CPack)

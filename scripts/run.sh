@@ -11,7 +11,8 @@ bash scripts/install-deps.sh build
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELSTAT_GUI=ON \
       -DQELSTAT_TESTS=OFF -DQELSTAT_BENCH=OFF -DQELSTAT_WERROR=OFF -DQELSTAT_SANITIZE=OFF \
       -DQELSTAT_FUZZ=OFF >/dev/null
-cmake --build build -j "$(nproc)" --target qelstat qelstat-report
+# The programs, and with them what `cmake --install build` needs.
+cmake --build build -j "$(nproc)" --target qelstat qelstat-report qelstat-record
 
 bin=build/bin
 [ -f "$bin/stats.log" ] || cp data/sample-stats.log "$bin/stats.log"

@@ -62,6 +62,8 @@ out=$(qelstat-report --version 2>&1)
 [ "$out" = "qelstat-report $version" ] || fail "qelstat-report --version printed '$out'"
 out=$(qelstat --version 2>&1)
 [ "$out" = "qelstat $version" ] || fail "qelstat --version printed '$out'"
+out=$(qelstat-record --version 2>&1)
+[ "$out" = "qelstat-record $version" ] || fail "qelstat-record --version printed '$out'"
 
 echo "== a summary of the log in the user's data folder"
 [ -e /usr/bin/stats.log ] && fail "a stats.log lies beside the installed programs"
@@ -89,6 +91,8 @@ qelstat-report --log "$sample" --chart day-of-week --output x.png 2>image.err ||
 echo "== the man pages"
 page=$(man -w qelstat-report 2>&1) || fail "man -w qelstat-report: $page"
 case $page in /usr/share/man/man1/qelstat-report.1*) ;; *) fail "man -w qelstat-report: $page" ;; esac
+page=$(man -w qelstat-record 2>&1) || fail "man -w qelstat-record: $page"
+case $page in /usr/share/man/man1/qelstat-record.1*) ;; *) fail "man -w qelstat-record: $page" ;; esac
 man -w qelstat >/dev/null 2>&1 || fail "man -w qelstat"
 
 echo "== bash: qelstat-report --chart <TAB>"

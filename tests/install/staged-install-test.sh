@@ -26,20 +26,26 @@ app_id=$(awk -F= '/^Exec=qelstat$/ { found = 1 } END { exit !found }' \
     "$root"/share/applications/*.desktop && basename "$root"/share/applications/*.desktop .desktop)
 
 echo "== the installed files"
-for file in bin/qelstat bin/qelstat-report "$libdir/qelstat/qelstat-report-images.so" \
+for file in bin/qelstat bin/qelstat-report bin/qelstat-record \
+    "$libdir/qelstat/qelstat-report-images.so" \
     share/man/man1/qelstat.1.gz share/man/man1/qelstat-report.1.gz \
+    share/man/man1/qelstat-record.1.gz \
     share/bash-completion/completions/qelstat-report share/fish/vendor_completions.d/qelstat-report.fish \
+    share/bash-completion/completions/qelstat-record share/fish/vendor_completions.d/qelstat-record.fish \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png" \
     share/emacs/site-lisp/qelstat.el; do
     [ -s "$root/$file" ] || fail "missing: $file"
 done
 ls "$root"/share/zsh/*/_qelstat-report >/dev/null 2>&1 || fail "missing: the zsh completion"
+ls "$root"/share/zsh/*/_qelstat-record >/dev/null 2>&1 ||
+    fail "missing: the zsh completion of qelstat-record"
 gzip -t "$root"/share/man/man1/*.gz || fail "a man page is no gzip file"
 [ ! -e "$root/bin/qelstat-report-images.so" ] || fail "the module lies in bin/"
 
 echo "== no RPATH, no build folder in the installed files"
-for elf in "$root"/bin/qelstat "$root"/bin/qelstat-report "$root/$libdir"/qelstat/*.so; do
+for elf in "$root"/bin/qelstat "$root"/bin/qelstat-report "$root"/bin/qelstat-record \
+    "$root/$libdir"/qelstat/*.so; do
     readelf -d "$elf" | grep -E 'R(UN)?PATH' && fail "$elf carries an RPATH"
 done
 # A sanitized build keeps the names of its generated sources for its reports: not checked.
@@ -58,6 +64,14 @@ out=$("$work/moved/bin/qelstat-report" --version 2>&1 | head -3)
 if ! "$work/moved/bin/qelstat-report" --log "$sample" --chart day-of-week \
     --output "$work/chart.svg" || ! grep -q '<svg' "$work/chart.svg"; then
     echo "FAIL: the moved report tool drew no image"
+    faults=1
+fi
+out=$("$work/moved/bin/qelstat-record" --version 2>&1)
+[ "$out" = "qelstat-record $version" ] || { echo "FAIL: qelstat-record --version: $out"; faults=1; }
+line=1785675797,1785684565,9082,310,7901
+if ! XDG_STATE_HOME=$work/state "$work/moved/bin/qelstat-record" --log "$work/new/stats.log" \
+    append "$line" || [ "$(cat "$work/new/stats.log")" != "$line" ]; then
+    echo "FAIL: the moved qelstat-record appended no line"
     faults=1
 fi
 [ "$faults" = 0 ] || exit 1
