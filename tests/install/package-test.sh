@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian package with apt-get, uses what it installed from PATH as a user would
-# (the versions, a summary of the log in the user's data folder, a chart image through the
-# installed module, the man page, the bash completion of --chart, a Vim session recorded by the
-# installed recorder through `packadd qelstat`), then purges it and checks
-# that nothing it installed is left. Needs root and a machine that may be changed: the test
-# command's. Exits 77 (skipped) without root or apt-get.
+# (the versions, a summary of the log in the user's data folder, a session recorded by Emacs,
+# a chart image through the installed module, the man page, the bash completion of --chart, a
+# Vim session recorded by the installed recorder through `packadd qelstat`), then purges it and
+# checks that nothing it installed is left. Needs root and a machine that may be changed: the
+# test command's. Exits 77 (skipped) without root or apt-get.
 # Usage: package-test.sh <qelstat_VERSION_ARCH.deb> <version> <sample stats.log>
 set -uo pipefail
 
@@ -74,6 +74,17 @@ qelstat-report --summary >summary.txt 2>summary.err || fail "--summary: $(cat su
 qelstat-report --log "$sample" --summary >expected.txt 2>/dev/null
 [ -s summary.txt ] && cmp -s summary.txt expected.txt ||
     fail "--summary without --log did not read \$XDG_DATA_HOME/qel-text-editor/stats.log"
+
+echo "== Emacs: (require 'qelstat) and (qelstat-mode 1) record a session"
+# --batch keeps Emacs's site-lisp folders on its load-path; the line goes through the
+# installed qelstat-record to the user's log.
+lines=$(grep -c . "$XDG_DATA_HOME/qel-text-editor/stats.log")
+emacs --batch --eval "(progn (require 'qelstat) (qelstat-mode 1))" >emacs.out 2>&1 ||
+    fail "Emacs with the installed recorder: $(cat emacs.out)"
+grep -q 'qelstat:' emacs.out && fail "the Emacs recorder reported: $(cat emacs.out)"
+last=$(tail -n 1 "$XDG_DATA_HOME/qel-text-editor/stats.log")
+[ "$(grep -c . "$XDG_DATA_HOME/qel-text-editor/stats.log")" -eq $((lines + 1)) ] &&
+    [[ $last =~ ^[0-9]+,[0-9]+,0,0,0$ ]] || fail "Emacs's session is not the log's last line: $last"
 
 echo "== a chart image through the installed module"
 qelstat-report --log "$sample" --chart day-of-week --output x.png 2>image.err || fail "--output x.png: $(cat image.err)"

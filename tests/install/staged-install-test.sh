@@ -39,7 +39,8 @@ for file in bin/qelstat bin/qelstat-report bin/qelstat-record \
     share/vim/vimfiles/pack/qelstat/opt/qelstat/doc/tags \
     share/nvim/site/pack/qelstat/opt/qelstat/plugin/qelstat.lua \
     share/nvim/site/pack/qelstat/opt/qelstat/lua/qelstat/session.lua \
-    share/nvim/site/pack/qelstat/opt/qelstat/doc/qelstat.txt; do
+    share/nvim/site/pack/qelstat/opt/qelstat/doc/qelstat.txt \
+    share/emacs/site-lisp/qelstat.el; do
     [ -s "$root/$file" ] || fail "missing: $file"
 done
 ls "$root"/share/zsh/*/_qelstat-report >/dev/null 2>&1 || fail "missing: the zsh completion"
