@@ -138,28 +138,35 @@ std::string ZshCompletion(const TCompletionSpec& spec) {
         std::string argument = ends ? "(- *)" : "";
         argument += std::string(option.Name);
         const std::string summary = "[" + ZshText(option.Summary) + "]";
-        const std::string hint = ZshText(option.ValueHint);
+        // What follows the value's description: how zsh completes it.
+        std::string action;
         switch (option.Value) {
         case TValueCompletion::Flag:
-            argument += summary;
-            break;
         case TValueCompletion::FreeText:
-            argument += "=" + summary + ":" + hint + ":";
             break;
         case TValueCompletion::Pids:
-            argument += "=" + summary + ":" + hint + ":_pids";
+            action = "_pids";
             break;
         case TValueCompletion::Files:
         case TValueCompletion::FilesOrStdin:
-            argument += "=" + summary + ":" + hint + ":_files";
+            action = "_files";
             break;
         case TValueCompletion::Images:
-            argument += "=" + summary + ":" + hint + ":_files -g \"*.(svg|png|pdf)\"";
+            action = "_files -g \"*.(svg|png|pdf)\"";
             break;
         case TValueCompletion::Names:
-            argument += "=" + summary + ":" + hint + ":(" + Joined(option.Names, " ") + ")";
+            action.append("(").append(Joined(option.Names, " ")).append(")");
             break;
         }
+        if (option.Value == TValueCompletion::Flag)
+            argument += summary;
+        else
+            argument.append("=")
+                .append(summary)
+                .append(":")
+                .append(ZshText(option.ValueHint))
+                .append(":")
+                .append(action);
         out += " \\\n    " + Quoted(argument);
     }
     if (!spec.Commands.empty()) {
@@ -207,8 +214,15 @@ std::string FishCompletion(const TCompletionSpec& spec) {
         const std::string condition =
             "'not __fish_seen_subcommand_from " + Joined(names, " ") + "'";
         for (const TCompletedCommand& command : spec.Commands)
-            out += "complete -c " + program + " -n " + condition + " -a " +
-                   std::string(command.Name) + " -d " + Quoted(Capitalized(command.Summary)) + "\n";
+            out.append("complete -c ")
+                .append(program)
+                .append(" -n ")
+                .append(condition)
+                .append(" -a ")
+                .append(command.Name)
+                .append(" -d ")
+                .append(Quoted(Capitalized(command.Summary)))
+                .append("\n");
     }
     return out;
 }
