@@ -4,6 +4,7 @@
 #pragma once
 
 #include "charts/ChartCodes.h"
+#include "cli/CompletionScripts.h"
 #include "report/ReportPeriod.h"
 
 #include <array>
@@ -54,6 +55,11 @@ struct TOptionDesc {
     TAcceptedNamesFn AcceptedNames; // null: any value
     // The help text; each line after the first is indented to the help column.
     std::string_view Help;
+    // What the shells' completions say and offer: a few words, what the value is, and how it
+    // is completed (the accepted names, for an option that has them).
+    std::string_view Summary;
+    std::string_view ValueHint;
+    TValueCompletion Completion = TValueCompletion::Flag;
 
     bool TakesValue() const { return !ValueName.empty(); }
 };
@@ -65,6 +71,9 @@ extern const std::array<TOptionDesc, kReportOptionCount> kReportOptionTable;
 const TOptionDesc* FindReportOption(std::string_view name);
 // The row of an option by its id.
 const TOptionDesc& ReportOption(TOptionId id);
+
+// What the shells complete for qelstat-report, from the table.
+TCompletionSpec ReportCompletionSpec();
 
 // A command-line name and the value it stands for.
 template <typename T>

@@ -66,12 +66,13 @@ set(QELSTAT_ZSH_COMPLETIONS_DIR ${qelstat_zsh_dir}
     CACHE STRING "zsh completions, relative to the prefix")
 set(QELSTAT_FISH_COMPLETIONS_DIR ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
     CACHE STRING "fish completions, relative to the prefix")
+# They are written at build time from the option tables (docgen/).
 foreach(program qelstat-report qelstat-record)
-    install(FILES ${QELSTAT_DIST_DIR}/completions/${program}.bash
+    install(FILES ${QELSTAT_COMPLETIONS_BUILD_DIR}/${program}.bash
             DESTINATION ${QELSTAT_BASH_COMPLETIONS_DIR} RENAME ${program})
-    install(FILES ${QELSTAT_DIST_DIR}/completions/_${program}
+    install(FILES ${QELSTAT_COMPLETIONS_BUILD_DIR}/_${program}
             DESTINATION ${QELSTAT_ZSH_COMPLETIONS_DIR})
-    install(FILES ${QELSTAT_DIST_DIR}/completions/${program}.fish
+    install(FILES ${QELSTAT_COMPLETIONS_BUILD_DIR}/${program}.fish
             DESTINATION ${QELSTAT_FISH_COMPLETIONS_DIR})
 endforeach()
 

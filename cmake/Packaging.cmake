@@ -60,7 +60,8 @@ install(FILES ${QELSTAT_DIST_DIR}/debian/copyright
 # Whatever `cmake --install` takes from the build folder besides the programs, built with each
 # program: a build folder that built the programs (as scripts/run.sh does) can be installed.
 foreach(program qelstat qelstat-report qelstat-record)
-    add_dependencies(${program} qelstat_dist qelstat_deb_docs qelstat-report-images)
+    add_dependencies(${program} qelstat_dist qelstat_deb_docs qelstat_completions
+                     qelstat-report-images)
 endforeach()
 
 set(CPACK_GENERATOR DEB)

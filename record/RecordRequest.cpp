@@ -2,6 +2,7 @@
 
 #include "log/OpenSession.h"
 #include "log/SessionLine.h"
+#include "record/RecordOptionTable.h"
 
 #include <array>
 #include <charconv>
@@ -10,20 +11,6 @@
 namespace qel {
 
 namespace {
-
-struct TCommandDesc {
-    std::string_view Name;
-    TRecordCommand Command;
-    bool TakesId;
-    bool TakesLine;
-};
-
-constexpr std::array<TCommandDesc, 4> kCommands = {{
-    {"append", TRecordCommand::Append, false, true},
-    {"checkpoint", TRecordCommand::Checkpoint, true, true},
-    {"end", TRecordCommand::End, true, true},
-    {"recover", TRecordCommand::Recover, false, false},
-}};
 
 // An argument in a message: printable ASCII as it is, every other byte as \xHH, so that no
 // argument can send control sequences to the terminal; cut after 80 bytes.
@@ -72,24 +59,28 @@ ParseRecordArguments(std::span<const std::string_view> args) {
             optionsEnd = true;
             continue;
         }
-        if (arg == "--help" || arg == "-h" || arg == "--version") {
-            TRecordRequest about;
-            about.Command = arg == "--version" ? TRecordCommand::Version : TRecordCommand::Help;
-            return about;
-        }
         std::optional<std::string_view> value;
         if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != arg.npos) {
             value = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        if (arg != "--log" && arg != "--owner")
+        const TRecordOptionDesc* const option = FindRecordOption(arg);
+        if (option == nullptr)
             return TRecordUsageError{"unknown option '" + Shown(arg) + "'"};
+        if (option->ValueName.empty()) {
+            if (value)
+                return TRecordUsageError{std::string(arg) + " takes no value"};
+            TRecordRequest about;
+            about.Command = option->Id == TRecordOptionId::Version ? TRecordCommand::Version
+                                                                   : TRecordCommand::Help;
+            return about;
+        }
         if (!value) {
             if (i + 1 == args.size())
                 return TRecordUsageError{std::string(arg) + " needs a value"};
             value = args[++i];
         }
-        if (arg == "--log") {
+        if (option->Id == TRecordOptionId::Log) {
             if (value->empty())
                 return TRecordUsageError{"--log needs a file name"};
             request.LogPath = std::string(*value);
@@ -101,8 +92,8 @@ ParseRecordArguments(std::span<const std::string_view> args) {
     }
     if (operands.empty())
         return TRecordUsageError{"missing command (append, checkpoint, end or recover)"};
-    const TCommandDesc* command = nullptr;
-    for (const TCommandDesc& desc : kCommands)
+    const TRecordCommandDesc* command = nullptr;
+    for (const TRecordCommandDesc& desc : kRecordCommands)
         if (desc.Name == operands.front())
             command = &desc;
     if (command == nullptr)

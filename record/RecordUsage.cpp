@@ -1,13 +1,28 @@
 #include "record/RecordUsage.h"
 
+#include "record/RecordOptionTable.h"
+
 #ifndef QELSTAT_VERSION
 #error "QELSTAT_VERSION comes from the project's version in CMake"
 #endif
 
 namespace qel {
 
+namespace {
+
+// The help column of the command and option lists.
+constexpr std::size_t kHelpColumn = 22;
+
+void AppendListLine(std::string& out, const std::string& head, std::string_view help) {
+    out += "  " + head;
+    out.append(head.size() + 2 < kHelpColumn ? kHelpColumn - head.size() - 2 : 1, ' ');
+    out.append(help) += '\n';
+}
+
+} // namespace
+
 std::string RecordUsage() {
-    return R"(Usage: qelstat-record [--log FILE] append LINE
+    std::string out = R"(Usage: qelstat-record [--log FILE] append LINE
        qelstat-record [--log FILE] [--owner PID] checkpoint ID LINE
        qelstat-record [--log FILE] end ID LINE
        qelstat-record [--log FILE] recover
@@ -18,22 +33,29 @@ LINE is a session line "begin,end,characters,commands,active" (Unix seconds and 
 numbers); ID names one open session of one editor (1 to 64 of A-Z a-z 0-9 _ . -).
 
 Commands:
-  append LINE         append LINE to the log
-  checkpoint ID LINE  keep LINE as the latest state of the open session ID
-  end ID LINE         append LINE and remove the checkpoint of ID
-  recover             only recover sessions whose editor has ended
-
+)";
+    for (const TRecordCommandDesc& command : kRecordCommands) {
+        std::string head(command.Name);
+        head += command.TakesId ? " ID" : "";
+        head += command.TakesLine ? " LINE" : "";
+        AppendListLine(out, head, command.Help);
+    }
+    out += R"(
 Every command first appends the checkpoints of sessions whose editor no longer runs.
 
 Options:
-  --log FILE          the session log; default the one the statistics window reads
-  --owner PID         the process whose life the checkpoint follows; default the parent
-  -h, --help          print this help and exit
-  --version           print the version and exit
-
+)";
+    for (const TRecordOptionDesc& option : kRecordOptions) {
+        std::string head = option.Alias.empty() ? "" : std::string(option.Alias) + ", ";
+        head += option.Name;
+        head += option.ValueName.empty() ? "" : " " + std::string(option.ValueName);
+        AppendListLine(out, head, option.Help);
+    }
+    out += R"(
 Exit status: 0 on success, 1 when the log or a checkpoint cannot be written (the session is
 then kept as a checkpoint), 2 on a usage error.
 )";
+    return out;
 }
 
 std::string RecordVersion() {

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <new>
 #include <string_view>
@@ -59,6 +60,9 @@ int main(int argc, char* argv[]) {
         return Run(std::vector<std::string_view>(argv + 1, argv + argc));
     } catch (const std::bad_alloc&) {
         std::fputs("qelstat-record: out of memory\n", stderr);
+        return qel::kRecordExitFailure;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "qelstat-record: %s\n", error.what());
         return qel::kRecordExitFailure;
     }
 }
