@@ -790,4 +790,31 @@ Voulez-vous le remplacer ?</translation>
         <translation>3D</translation>
     </message>
 </context>
+<context>
+    <name>ToolMessages</name>
+    <message>
+        <source>cannot write the output</source>
+        <translation>impossible d&apos;écrire la sortie</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>out of memory while reading the log</source>
+        <translation>mémoire insuffisante pour lire le journal</translation>
+    </message>
+    <message>
+        <source>this chart cannot be drawn</source>
+        <translation>ce graphique ne peut pas être dessiné</translation>
+    </message>
+    <message>
+        <source>cannot keep the table&apos;s rows of standard input: %1</source>
+        <translation>impossible de conserver les lignes du tableau de l&apos;entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+</context>
 </TS>
