@@ -191,8 +191,8 @@
         <translation> nach Kalendertag</translation>
     </message>
     <message>
-        <source>Cal&amp;endar</source>
-        <translation>Kal&amp;ender</translation>
+        <source>Ca&amp;lendar</source>
+        <translation>Ka&amp;lender</translation>
     </message>
 </context>
 <context>

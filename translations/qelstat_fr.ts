@@ -191,8 +191,8 @@
         <translation> par jour du calendrier</translation>
     </message>
     <message>
-        <source>Cal&amp;endar</source>
-        <translation>Cal&amp;endrier</translation>
+        <source>Ca&amp;lendar</source>
+        <translation>Ca&amp;lendrier</translation>
     </message>
 </context>
 <context>
@@ -771,7 +771,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Show &amp;Trend</source>
-        <translation>Afficher la &amp;tendance</translation>
+        <translation>Afficher la t&amp;endance</translation>
     </message>
     <message>
         <source>Show/Hide the trend line</source>
