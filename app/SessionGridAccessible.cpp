@@ -2,6 +2,7 @@
 
 #include "app/SessionGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPointer>
 #include <QWindow>
@@ -161,6 +162,14 @@ QAccessibleInterface* TSessionGridAccessible::Factory(const QString&, QObject* o
 
 TSessionGrid* TSessionGridAccessible::Grid() const {
     return static_cast<TSessionGrid*>(widget());
+}
+
+QString TSessionGridAccessible::text(QAccessible::Text t) const {
+    // A screen reader announces a table by its name; Qt's views take it from a label, which
+    // the session table has none of.
+    if (t == QAccessible::Name && Grid()->accessibleName().isEmpty())
+        return QCoreApplication::translate("TSessionGridAccessible", "Sessions");
+    return QAccessibleWidget::text(t);
 }
 
 int TSessionGridAccessible::columnCount() const {

@@ -1,4 +1,5 @@
-// The session table for assistive technology, as Qt gives a QTableView: a table of the
+// The session table for assistive technology, as Qt gives a QTableView: a table named
+// "Sessions" (unless the widget is given an accessible name) of the
 // model's rows (the summary rows included) and columns, with column headers named by the
 // model's header texts, a cell per row and column named by its text, the selection and the
 // current cell. Cells are made when asked for, so a table of millions of rows costs nothing
@@ -25,6 +26,7 @@ public:
     // The child index of a cell: the header row first, then the rows, column by column.
     int ChildIndex(int row, int column) const;
 
+    QString text(QAccessible::Text t) const override;
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

@@ -791,6 +791,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TSessionGridAccessible</name>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+</context>
+<context>
     <name>ToolMessages</name>
     <message>
         <source>cannot write the output</source>

@@ -791,6 +791,13 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TSessionGridAccessible</name>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+</context>
+<context>
     <name>ToolMessages</name>
     <message>
         <source>cannot write the output</source>
