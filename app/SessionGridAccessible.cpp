@@ -2,9 +2,8 @@
 
 #include "app/SessionGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
-#include <QPointer>
-#include <QWindow>
 #include <algorithm>
 
 namespace qel {
@@ -14,42 +13,28 @@ namespace {
 // would stall the window for a list nobody reads.
 constexpr int kMaxListedCells = 10000;
 
-QWindow* WindowOf(const TSessionGrid* grid) {
-    return grid != nullptr && grid->window() != nullptr ? grid->window()->windowHandle() : nullptr;
-}
-
 TSessionGridAccessible* TableOf(const TSessionGrid* grid) {
     return dynamic_cast<TSessionGridAccessible*>(
         QAccessible::queryAccessibleInterface(const_cast<TSessionGrid*>(grid)));
 }
 
-class THeaderAccessible : public QAccessibleInterface {
+class THeaderAccessible : public TAccessibleLeaf<TSessionGrid> {
 public:
-    THeaderAccessible(TSessionGrid* grid, int column) : m_grid(grid), m_column(column) {}
+    THeaderAccessible(TSessionGrid* grid, int column) : TAccessibleLeaf(grid), m_column(column) {}
 
     bool isValid() const override {
-        return m_grid != nullptr && m_grid->model() != nullptr &&
-               m_column < m_grid->model()->columnCount();
+        return Owner() != nullptr && Owner()->model() != nullptr &&
+               m_column < Owner()->model()->columnCount();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return WindowOf(m_grid); }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_grid);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid())
             return {};
-        return m_grid->model()->headerData(m_column, Qt::Horizontal).toString();
+        return Owner()->model()->headerData(m_column, Qt::Horizontal).toString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid())
             return {};
-        const QHeaderView* header = m_grid->horizontalHeader();
+        const QHeaderView* header = Owner()->horizontalHeader();
         const QRect section(header->sectionViewportPosition(m_column), 0,
                             header->sectionSize(m_column), header->height());
         return {header->viewport()->mapToGlobal(section.topLeft()), section.size()};
@@ -58,38 +43,27 @@ public:
     QAccessible::State state() const override { return {}; }
 
 private:
-    QPointer<TSessionGrid> m_grid;
     int m_column;
 };
 
-class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TCellAccessible : public TAccessibleLeaf<TSessionGrid>, public QAccessibleTableCellInterface {
 public:
     TCellAccessible(TSessionGrid* grid, int row, int column)
-        : m_grid(grid), m_row(row), m_column(column) {}
+        : TAccessibleLeaf(grid), m_row(row), m_column(column) {}
 
     bool isValid() const override { return Index().isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return WindowOf(m_grid); }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_grid);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name)
             return {};
         const QModelIndex index = Index();
         return index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         const QModelIndex index = Index();
         if (!index.isValid())
             return {};
-        const QRect cell = m_grid->visualRect(index);
-        return {m_grid->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
+        const QRect cell = Owner()->visualRect(index);
+        return {Owner()->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -100,9 +74,9 @@ public:
         state.selectable = true;
         state.focusable = true;
         state.selected = isSelected();
-        state.focused = m_grid->hasFocus() && m_grid->currentIndex() == index;
-        const QRect cell = m_grid->visualRect(index);
-        state.invisible = !cell.intersects(m_grid->viewport()->rect());
+        state.focused = Owner()->hasFocus() && Owner()->currentIndex() == index;
+        const QRect cell = Owner()->visualRect(index);
+        state.invisible = !cell.intersects(Owner()->viewport()->rect());
         state.offscreen = state.invisible;
         return state;
     }
@@ -114,11 +88,11 @@ public:
 
     bool isSelected() const override {
         const QModelIndex index = Index();
-        return index.isValid() && m_grid->selectionModel() != nullptr &&
-               m_grid->selectionModel()->isSelected(index);
+        return index.isValid() && Owner()->selectionModel() != nullptr &&
+               Owner()->selectionModel()->isSelected(index);
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
-        if (auto* table = TableOf(m_grid))
+        if (auto* table = TableOf(Owner()))
             return {table->Header(m_column)};
         return {};
     }
@@ -131,12 +105,12 @@ public:
 
 private:
     QModelIndex Index() const {
-        if (m_grid == nullptr || m_grid->model() == nullptr)
+        const TSessionGrid* grid = Owner();
+        if (grid == nullptr || grid->model() == nullptr)
             return {};
-        return m_grid->model()->index(m_row, m_column, m_grid->rootIndex());
+        return grid->model()->index(m_row, m_column, grid->rootIndex());
     }
 
-    QPointer<TSessionGrid> m_grid;
     int m_row;
     int m_column;
 };
@@ -146,12 +120,7 @@ private:
 TSessionGridAccessible::TSessionGridAccessible(TSessionGrid* grid)
     : QAccessibleWidget(grid, QAccessible::Table) {}
 
-TSessionGridAccessible::~TSessionGridAccessible() {
-    for (const auto& [key, id] : m_cells)
-        QAccessible::deleteAccessibleInterface(id);
-    for (const auto& [key, id] : m_headers)
-        QAccessible::deleteAccessibleInterface(id);
-}
+TSessionGridAccessible::~TSessionGridAccessible() = default;
 
 QAccessibleInterface* TSessionGridAccessible::Factory(const QString&, QObject* object) {
     if (auto* grid = qobject_cast<TSessionGrid*>(object))
@@ -161,6 +130,14 @@ QAccessibleInterface* TSessionGridAccessible::Factory(const QString&, QObject* o
 
 TSessionGrid* TSessionGridAccessible::Grid() const {
     return static_cast<TSessionGrid*>(widget());
+}
+
+QString TSessionGridAccessible::text(QAccessible::Text t) const {
+    // A screen reader announces a table by its name; Qt's views take it from a label, which
+    // the session table has none of.
+    if (t == QAccessible::Name && Grid()->accessibleName().isEmpty())
+        return QCoreApplication::translate("TSessionGridAccessible", "Sessions");
+    return QAccessibleWidget::text(t);
 }
 
 int TSessionGridAccessible::columnCount() const {
@@ -186,12 +163,7 @@ int TSessionGridAccessible::childCount() const {
 QAccessibleInterface* TSessionGridAccessible::Header(int column) const {
     if (column < 0 || column >= columnCount())
         return nullptr;
-    const auto found = m_headers.find(column);
-    if (found != m_headers.end())
-        return QAccessible::accessibleInterface(found->second);
-    auto* header = new THeaderAccessible(Grid(), column); // owned by Qt's registry
-    m_headers.emplace(column, QAccessible::registerAccessibleInterface(header));
-    return header;
+    return m_headers.Get(column, [this, column] { return new THeaderAccessible(Grid(), column); });
 }
 
 QAccessibleInterface* TSessionGridAccessible::cellAt(int row, int column) const {
@@ -199,12 +171,8 @@ QAccessibleInterface* TSessionGridAccessible::cellAt(int row, int column) const 
     if (row < 0 || column < 0 || row >= rowCount() || column >= columns)
         return nullptr;
     const long long key = static_cast<long long>(row) * columns + column;
-    const auto found = m_cells.find(key);
-    if (found != m_cells.end())
-        return QAccessible::accessibleInterface(found->second);
-    auto* cell = new TCellAccessible(Grid(), row, column); // owned by Qt's registry
-    m_cells.emplace(key, QAccessible::registerAccessibleInterface(cell));
-    return cell;
+    return m_cells.Get(key,
+                       [this, row, column] { return new TCellAccessible(Grid(), row, column); });
 }
 
 QAccessibleInterface* TSessionGridAccessible::child(int index) const {
@@ -219,12 +187,8 @@ QAccessibleInterface* TSessionGridAccessible::child(int index) const {
 int TSessionGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (child == nullptr)
         return -1;
-    if (child->role() == QAccessible::ColumnHeader) {
-        for (const auto& [column, id] : m_headers)
-            if (QAccessible::accessibleInterface(id) == child)
-                return column;
-        return -1;
-    }
+    if (child->role() == QAccessible::ColumnHeader)
+        return m_headers.KeyOf(child).value_or(-1);
     auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
     if (cell == nullptr || cell->table() != this)
         return -1;

@@ -1,12 +1,13 @@
-// The session table for assistive technology, as Qt gives a QTableView: a table of the
-// model's rows (the summary rows included) and columns, with column headers named by the
-// model's header texts, a cell per row and column named by its text, the selection and the
-// current cell. Cells are made when asked for, so a table of millions of rows costs nothing
-// until a client walks it.
+// The session table for assistive technology, as Qt gives a QTableView: a table named
+// "Sessions" (unless the widget is given an accessible name) of the model's rows (the summary
+// rows included) and columns, with column headers named by the model's header texts, a cell
+// per row and column named by its text, the selection and the current cell. Cells are made
+// when asked for, so a table of millions of rows costs nothing until a client walks it.
 #pragma once
 
+#include "chartview/AccessibleChildren.h"
+
 #include <QAccessibleWidget>
-#include <map>
 
 namespace qel {
 
@@ -25,6 +26,7 @@ public:
     // The child index of a cell: the header row first, then the rows, column by column.
     int ChildIndex(int row, int column) const;
 
+    QString text(QAccessible::Text t) const override;
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -58,8 +60,8 @@ public:
 private:
     TSessionGrid* Grid() const;
 
-    mutable std::map<long long, QAccessible::Id> m_cells; // by row * columns + column
-    mutable std::map<int, QAccessible::Id> m_headers;
+    mutable TAccessibleChildren<long long> m_cells; // by row * columns + column
+    mutable TAccessibleChildren<int> m_headers;
 };
 
 } // namespace qel

@@ -41,7 +41,7 @@ const std::array<TGroupingDesc, 8> kGroupings = {{
     // A day's value is the Day Increment chart's: the same buckets.
     {GroupingCalendar, QEL_TRANSLATE_NOOP("Groupings", "By calendar day"),
      QEL_TRANSLATE_NOOP("Groupings", " by Calendar Day"), "calendar", "CmStatCalendar",
-     QEL_TRANSLATE_NOOP("Groupings", "Cal&endar"), true, false, true, TMeasureScope::Listed,
+     QEL_TRANSLATE_NOOP("Groupings", "Ca&lendar"), true, false, true, TMeasureScope::Listed,
      &MakeDayIncrementBuckets},
 }};
 

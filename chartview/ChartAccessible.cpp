@@ -3,9 +3,6 @@
 #include "chartview/Chart.h"
 #include "chartview/ChartPoints.h"
 
-#include <QPointer>
-#include <QWindow>
-
 namespace qel {
 namespace {
 
@@ -14,41 +11,26 @@ QRect ScreenRect(const TChart& chart, const QRectF& rect) {
     return {chart.mapToGlobal(aligned.topLeft()), aligned.size()};
 }
 
-QWindow* WindowOf(const TChart* chart) {
-    return chart != nullptr && chart->window() != nullptr ? chart->window()->windowHandle()
-                                                          : nullptr;
-}
-
 // A day or an hour of the heat map.
-class THeaderAccessible : public QAccessibleInterface {
+class THeaderAccessible : public TAccessibleLeaf<TChart> {
 public:
     THeaderAccessible(TChart* chart, Qt::Orientation orientation, int section)
-        : m_chart(chart), m_orientation(orientation), m_section(section) {}
+        : TAccessibleLeaf(chart), m_orientation(orientation), m_section(section) {}
 
-    bool isValid() const override { return m_chart != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return WindowOf(m_chart); }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_chart);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return Owner() != nullptr; }
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || m_chart == nullptr)
+        if (t != QAccessible::Name || Owner() == nullptr)
             return {};
-        const TChartPoints& points = m_chart->Points();
+        const TChartPoints& points = Owner()->Points();
         return m_orientation == Qt::Vertical ? points.RowLabel(m_section)
                                              : points.ColumnLabel(m_section);
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        if (m_chart == nullptr)
+        if (Owner() == nullptr)
             return {};
-        const TChartPoints& points = m_chart->Points();
+        const TChartPoints& points = Owner()->Points();
         const int index = m_orientation == Qt::Vertical ? m_section * points.Columns() : m_section;
-        return ScreenRect(*m_chart, points.Rect(index));
+        return ScreenRect(*Owner(), points.Rect(index));
     }
     QAccessible::Role role() const override {
         return m_orientation == Qt::Vertical ? QAccessible::RowHeader : QAccessible::ColumnHeader;
@@ -56,32 +38,22 @@ public:
     QAccessible::State state() const override { return {}; }
 
 private:
-    QPointer<TChart> m_chart;
     Qt::Orientation m_orientation;
     int m_section;
 };
 
 // A point of the chart, or a cell of the heat map.
-class TPointAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TPointAccessible : public TAccessibleLeaf<TChart>, public QAccessibleTableCellInterface {
 public:
-    TPointAccessible(TChart* chart, int index) : m_chart(chart), m_index(index) {}
+    TPointAccessible(TChart* chart, int index) : TAccessibleLeaf(chart), m_index(index) {}
 
     bool isValid() const override {
-        return m_chart != nullptr && m_index < m_chart->Points().Count();
+        return Owner() != nullptr && m_index < Owner()->Points().Count();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return WindowOf(m_chart); }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_chart);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         if (!isValid())
             return {};
-        const TChartPoints& points = m_chart->Points();
+        const TChartPoints& points = Owner()->Points();
         switch (t) {
         case QAccessible::Name:
             // A cell is read with its day and hour from the headers.
@@ -92,27 +64,26 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        return isValid() ? ScreenRect(*m_chart, m_chart->Points().Rect(m_index)) : QRect();
+        return isValid() ? ScreenRect(*Owner(), Owner()->Points().Rect(m_index)) : QRect();
     }
     QAccessible::Role role() const override {
-        return m_chart != nullptr && m_chart->Points().HeatMap() ? QAccessible::Cell
+        return Owner() != nullptr && Owner()->Points().HeatMap() ? QAccessible::Cell
                                                                  : QAccessible::ListItem;
     }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.focusable = true;
         state.selectable = true;
-        if (m_chart != nullptr && m_chart->CurrentPoint() == m_index) {
+        if (Owner() != nullptr && Owner()->CurrentPoint() == m_index) {
             state.selected = true;
-            state.focused = m_chart->hasFocus();
+            state.focused = Owner()->hasFocus();
         }
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableCellInterface && m_chart != nullptr &&
-            m_chart->Points().HeatMap())
+        if (type == QAccessible::TableCellInterface && Owner() != nullptr &&
+            Owner()->Points().HeatMap())
             return static_cast<QAccessibleTableCellInterface*>(this);
         return nullptr;
     }
@@ -135,27 +106,18 @@ public:
 
 private:
     int Columns() const {
-        return m_chart != nullptr ? std::max(1, m_chart->Points().Columns()) : 1;
+        return Owner() != nullptr ? std::max(1, Owner()->Points().Columns()) : 1;
     }
     TChartAccessible* Table() const { return static_cast<TChartAccessible*>(parent()); }
 
-    QPointer<TChart> m_chart;
     int m_index;
 };
-
-void Forget(std::map<int, QAccessible::Id>& ids) {
-    for (const auto& [index, id] : ids)
-        QAccessible::deleteAccessibleInterface(id);
-    ids.clear();
-}
 
 } // namespace
 
 TChartAccessible::TChartAccessible(TChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
 
-TChartAccessible::~TChartAccessible() {
-    Reset();
-}
+TChartAccessible::~TChartAccessible() = default;
 
 QAccessibleInterface* TChartAccessible::Factory(const QString&, QObject* object) {
     if (auto* chart = qobject_cast<TChart*>(object))
@@ -164,9 +126,9 @@ QAccessibleInterface* TChartAccessible::Factory(const QString&, QObject* object)
 }
 
 void TChartAccessible::Reset() {
-    Forget(m_children);
-    Forget(m_rowHeaders);
-    Forget(m_columnHeaders);
+    m_children.Forget();
+    m_rowHeaders.Forget();
+    m_columnHeaders.Forget();
 }
 
 TChart* TChartAccessible::Chart() const {
@@ -191,29 +153,18 @@ int TChartAccessible::childCount() const {
 QAccessibleInterface* TChartAccessible::child(int index) const {
     if (index < 0 || index >= childCount())
         return nullptr;
-    const auto found = m_children.find(index);
-    if (found != m_children.end())
-        return QAccessible::accessibleInterface(found->second);
-    auto* point = new TPointAccessible(Chart(), index); // owned by Qt's accessibility registry
-    m_children.emplace(index, QAccessible::registerAccessibleInterface(point));
-    return point;
+    return m_children.Get(index, [this, index] { return new TPointAccessible(Chart(), index); });
 }
 
 QAccessibleInterface* TChartAccessible::Header(Qt::Orientation orientation, int section) const {
-    auto& ids = orientation == Qt::Vertical ? m_rowHeaders : m_columnHeaders;
-    const auto found = ids.find(section);
-    if (found != ids.end())
-        return QAccessible::accessibleInterface(found->second);
-    auto* header = new THeaderAccessible(Chart(), orientation, section);
-    ids.emplace(section, QAccessible::registerAccessibleInterface(header));
-    return header;
+    auto& headers = orientation == Qt::Vertical ? m_rowHeaders : m_columnHeaders;
+    return headers.Get(section, [this, orientation, section] {
+        return new THeaderAccessible(Chart(), orientation, section);
+    });
 }
 
 int TChartAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    for (const auto& [index, id] : m_children)
-        if (QAccessible::accessibleInterface(id) == child)
-            return index;
-    return -1;
+    return m_children.KeyOf(child).value_or(-1);
 }
 
 QAccessibleInterface* TChartAccessible::childAt(int x, int y) const {

@@ -4,8 +4,9 @@
 // by their values. Qt bridges it to AT-SPI.
 #pragma once
 
+#include "chartview/AccessibleChildren.h"
+
 #include <QAccessibleWidget>
-#include <map>
 
 namespace qel {
 
@@ -60,9 +61,9 @@ public:
 private:
     TChart* Chart() const;
 
-    mutable std::map<int, QAccessible::Id> m_children;
-    mutable std::map<int, QAccessible::Id> m_rowHeaders;
-    mutable std::map<int, QAccessible::Id> m_columnHeaders;
+    mutable TAccessibleChildren<int> m_children;
+    mutable TAccessibleChildren<int> m_rowHeaders;
+    mutable TAccessibleChildren<int> m_columnHeaders;
 };
 
 } // namespace qel

@@ -1,6 +1,5 @@
 #include "cli/InsightsOutput.h"
 
-#include "cli/RunReport.h"
 #include "cli/TextEscape.h"
 #include "report/CsvText.h"
 #include "report/InsightTexts.h"
@@ -190,8 +189,8 @@ void WriteJson(TOutput& out, const TInsights& insights) {
 
 } // namespace
 
-int PrintInsights(const TInsights& insights, TOutputFormat format, TOutput& out,
-                  const TLocaleFormat& locale) {
+TExitCode PrintInsights(const TInsights& insights, TOutputFormat format, TOutput& out,
+                        const TLocaleFormat& locale) {
     switch (format) {
     case TOutputFormat::Text:
         WriteText(out, insights, locale);
@@ -203,7 +202,7 @@ int PrintInsights(const TInsights& insights, TOutputFormat format, TOutput& out,
         WriteJson(out, insights);
         break;
     }
-    return kExitSuccess;
+    return TExitCode::Success;
 }
 
 } // namespace qel

@@ -17,6 +17,7 @@
 //   "last"}, "currentStreak": {...}}; begin and end are the first and the last day.
 #pragma once
 
+#include "cli/ExitCode.h"
 #include "cli/Output.h"
 #include "cli/ReportOptions.h"
 #include "report/PeriodInsights.h"
@@ -26,7 +27,7 @@ namespace qel {
 
 // Writes the insights in the format; returns the exit status (always success: a failed write
 // shows in the output's Finish()).
-int PrintInsights(const TInsights& insights, TOutputFormat format, TOutput& out,
-                  const TLocaleFormat& locale);
+TExitCode PrintInsights(const TInsights& insights, TOutputFormat format, TOutput& out,
+                        const TLocaleFormat& locale);
 
 } // namespace qel

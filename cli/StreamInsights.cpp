@@ -1,28 +1,20 @@
 #include "cli/StreamInsights.h"
 
 #include "cli/InsightsOutput.h"
+#include "cli/LogReading.h"
 #include "cli/OptionsPeriod.h"
-#include "cli/RunReport.h"
-#include "log/LogTexts.h"
+#include "cli/ToolMessages.h"
 #include "platform/QtLocaleFormat.h"
 #include "report/PeriodInsights.h"
 
 #include <limits>
 #include <optional>
-#include <unistd.h>
 
 namespace qel {
 
-namespace {
-
-void Message(std::FILE* err, std::string_view text) {
-    std::fprintf(err, "%.*s\n", static_cast<int>(text.size()), text.data());
-}
-
-} // namespace
-
-int StreamInsights(const TReportOptions& options, const std::string& logPath, TOutput& out,
-                   std::FILE* err, const TStreamOptions& streamOptions) {
+TExitCode StreamInsights(const TReportOptions& options, const std::string& logPath, TOutput& out,
+                         std::FILE* err, const TStreamOptions& streamOptions,
+                         const TTranslations* translations) {
     const DateTime today = options.Today.value_or(Date());
     // The bounds as far as they are known before the log is read. A period that begins at the
     // earliest session takes every session before its end; its previous period lies before
@@ -36,25 +28,18 @@ int StreamInsights(const TReportOptions& options, const std::string& logPath, TO
     }
 
     TInsightsSink sink(membership, previousMembership, today);
-    const TLoadStatus status =
-        logPath == "-" ? StreamLogDescriptor(STDIN_FILENO, options.SessionLine, sink, streamOptions)
-                       : StreamLogFile(logPath, options.SessionLine, sink, streamOptions);
+    const TLoadStatus status = StreamLog(logPath, options.SessionLine, sink, streamOptions);
     const TInsightsAccumulator counted = sink.Merged();
-    if (status == TLoadStatus::OutOfMemory) {
-        Message(err, "qelstat-report: out of memory while reading the log");
-        return kExitFailure;
-    }
-    if (status == TLoadStatus::CannotOpen || counted.SessionCount() == 0) {
-        Message(err, kEmptyLogMessage);
-        return kExitFailure;
-    }
+    if (const std::optional<TExitCode> failure = FailedReading(
+            status, counted.SessionCount(), logPath, TToolMessages(err, translations)))
+        return *failure;
 
     const TReportPeriod period = OptionsPeriod(options, today, counted.EarliestBegin());
     const TInsights insights = counted.Result(period, PreviousPeriod(options.ReportRange, period));
     return PrintInsights(insights, options.Format, out, TQtLocaleFormat());
 }
 
-int InsightsFromStore(const TReportOptions& options, const TStatLog& log, TOutput& out) {
+TExitCode InsightsFromStore(const TReportOptions& options, const TStatLog& log, TOutput& out) {
     const DateTime today = options.Today.value_or(Date());
     const TReportPeriod period = OptionsPeriod(options, today, log.EarliestBegin());
     return PrintInsights(ComputeInsights(log, options.ReportRange, period, today), options.Format,

@@ -2,6 +2,7 @@
 // read (two lanes, no record kept per session), or from a store.
 #pragma once
 
+#include "cli/ExitCode.h"
 #include "cli/Output.h"
 #include "cli/ReportOptions.h"
 #include "log/SessionStream.h"
@@ -12,13 +13,16 @@
 
 namespace qel {
 
+class TTranslations;
+
 // Writes the insights for the options' range, dates, today and format from the log at
 // logPath ("-": standard input; one reading is enough); returns the exit status, messages go
-// to err.
-int StreamInsights(const TReportOptions& options, const std::string& logPath, TOutput& out,
-                   std::FILE* err, const TStreamOptions& streamOptions = {});
+// to err in the language of translations (nullptr: English).
+TExitCode StreamInsights(const TReportOptions& options, const std::string& logPath, TOutput& out,
+                         std::FILE* err, const TStreamOptions& streamOptions = {},
+                         const TTranslations* translations = nullptr);
 
 // The same from a store of the whole log; the same bytes.
-int InsightsFromStore(const TReportOptions& options, const TStatLog& log, TOutput& out);
+TExitCode InsightsFromStore(const TReportOptions& options, const TStatLog& log, TOutput& out);
 
 } // namespace qel

@@ -10,12 +10,12 @@
 #include "cli/ChartImageData.h"
 #include "cli/ChartPoints.h"
 #include "cli/KeptRows.h"
+#include "cli/LogReading.h"
 #include "cli/OptionsPeriod.h"
 #include "cli/ProgramFolder.h"
-#include "cli/RunReport.h"
 #include "cli/TableLayout.h"
 #include "cli/Terminal.h"
-#include "log/LogTexts.h"
+#include "cli/ToolMessages.h"
 #include "platform/CoreTexts.h"
 #include "platform/QtLocaleFormat.h"
 #include "report/ReportRows.h"
@@ -25,7 +25,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -265,21 +264,17 @@ private:
     std::size_t m_column = 0;
 };
 
-void Message(std::FILE* err, std::string_view text) {
-    std::fprintf(err, "%.*s\n", static_cast<int>(text.size()), text.data());
-}
-
 // The reading of one report: the log, today, the locale and the period's bounds.
 class TStreamedReport {
 public:
     TStreamedReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
                     std::FILE* err, const TStreamOptions& streamOptions,
                     const TTranslations* translations)
-        : m_options(options), m_logPath(logPath), m_out(out), m_err(err),
+        : m_options(options), m_logPath(logPath), m_out(out), m_messages(err, translations),
           m_streamOptions(streamOptions), m_today(options.Today.value_or(Date())),
           m_membership(MembershipOf(options, m_today)), m_translations(translations) {}
 
-    int Run() {
+    TExitCode Run() {
         if (m_options.Chart)
             return Chart(*m_options.Chart);
         return Table();
@@ -290,42 +285,30 @@ private:
 
     // Reads the log into the sink; the exit status when there is nothing to report, with its
     // message naming the log, and nothing of the report that is not yet written is written.
-    std::optional<int> Read(TReportSink& sink) {
+    std::optional<TExitCode> Read(TReportSink& sink) {
         const TLoadStatus status =
-            FromStandardInput()
-                ? StreamLogDescriptor(STDIN_FILENO, m_options.SessionLine, sink, m_streamOptions)
-                : StreamLogFile(m_logPath, m_options.SessionLine, sink, m_streamOptions);
-        if (status == TLoadStatus::OutOfMemory) {
+            StreamLog(m_logPath, m_options.SessionLine, sink, m_streamOptions);
+        const std::optional<TExitCode> failure =
+            FailedReading(status, sink.Count(), m_logPath, m_messages);
+        if (failure)
             m_out.Discard();
-            Message(m_err, LogMessage("out of memory while reading the log"));
-            return kExitFailure;
-        }
-        if (status == TLoadStatus::CannotOpen || sink.Count() == 0) {
-            m_out.Discard();
-            Message(m_err, LogMessage(kEmptyLogMessage));
-            return kExitFailure;
-        }
-        return std::nullopt;
-    }
-
-    std::string LogMessage(std::string_view text) const {
-        return LogReadingMessage(m_logPath, text);
+        return failure;
     }
 
     TReportPeriod Period(const TReportSink& sink) const {
         return OptionsPeriod(m_options, m_today, sink.EarliestBegin());
     }
 
-    int Chart(TGrouping code) {
+    TExitCode Chart(TGrouping code) {
         const TGroupingDesc* const grouping = FindGrouping(code);
         std::unique_ptr<TChartBuckets> buckets =
             MakeChartBuckets(code, m_membership.Begin, m_membership.End);
         if (grouping == nullptr || buckets == nullptr) {
-            Message(m_err, "qelstat-report: this chart cannot be drawn");
-            return kExitFailure;
+            m_messages.Say(kChartCannotBeDrawn);
+            return TExitCode::Failure;
         }
         TChartSink sink(m_membership, std::move(buckets));
-        if (const std::optional<int> failure = Read(sink))
+        if (const std::optional<TExitCode> failure = Read(sink))
             return *failure;
         const TReportPeriod period = Period(sink);
         if (m_options.ImagePath)
@@ -336,13 +319,13 @@ private:
         if (grouping->Calendar) {
             WriteChartCalendar(m_out, Title(code), points.Points(), m_options.Format, m_locale,
                                StandardOutputTerminal());
-            return kExitSuccess;
+            return TExitCode::Success;
         }
         const std::vector<double> trend =
             m_options.Trend ? ChartTrend(code, PointValues(points)) : std::vector<double>();
         WriteChartPoints(m_out, Title(code), points, *grouping, m_options.Format,
                          m_locale.NumberSymbols(), StandardOutputTerminal(), trend, m_translations);
-        return kExitSuccess;
+        return TExitCode::Success;
     }
 
     // The title of CSV and JSON stays the English one that scripts read.
@@ -354,7 +337,7 @@ private:
     }
 
     // The plan's active series filled from the buckets and drawn by the image module.
-    int Image(TChartBuckets& buckets, const TReportPeriod& period) {
+    TExitCode Image(TChartBuckets& buckets, const TReportPeriod& period) {
         const TChartPlan plan =
             PlanChart({m_options.GraphKind, m_options.Measure, *m_options.Chart, m_options.View3D,
                        m_options.ShowLabels, m_options.Trend});
@@ -378,27 +361,27 @@ private:
             data.SetTrend(ChartTrend(plan.Grouping, ShownValues(plan, series)));
         const std::string error = WriteChartImage(data.Chart(), ProgramFolder());
         if (!error.empty()) {
-            Message(m_err, "qelstat-report: " + error);
-            return kExitFailure;
+            m_messages.SayAsIs(error);
+            return TExitCode::Failure;
         }
-        return kExitSuccess;
+        return TExitCode::Success;
     }
 
     // The table, or its summary alone. The head of the text table needs the widths of every
     // row, and a JSON head the period's begin, which may be the earliest session's: a file is
     // read once for them and once for the rows; standard input, which can be read once only,
     // keeps the rows' texts until the end.
-    int Table() {
+    TExitCode Table() {
         const TTableLayout layout(m_options.Format, !m_options.SummaryOnly, m_translations);
         if (m_options.SummaryOnly) {
             TReportSink sink(m_membership);
-            if (const std::optional<int> failure = Read(sink))
+            if (const std::optional<TExitCode> failure = Read(sink))
                 return *failure;
             TColumnWidths widths{};
             layout.WidenToFixedRows(widths, sink.Summary());
             layout.AppendHead(m_out.Buffer(), Period(sink), widths);
             layout.AppendTail(m_out.Buffer(), sink.Summary(), false, widths);
-            return kExitSuccess;
+            return TExitCode::Success;
         }
         std::optional<TReportPeriod> period = KnownPeriod(m_options, m_today);
         const bool headWaits = layout.AlignsColumns() || (layout.HeadShowsPeriod() && !period);
@@ -408,7 +391,7 @@ private:
         TColumnWidths widths{};
         if (headWaits) {
             TTableRowsSink first(m_membership, m_locale, layout, TRowsMode::Widths, widths, m_out);
-            if (const std::optional<int> failure = Read(first))
+            if (const std::optional<TExitCode> failure = Read(first))
                 return *failure;
             widths = first.Widths();
             layout.WidenToFixedRows(widths, first.Summary());
@@ -418,16 +401,16 @@ private:
         // failure then discards it, as nothing is written before a block is full.
         layout.AppendHead(m_out.Buffer(), period.value_or(TReportPeriod{}), widths);
         TTableRowsSink sink(m_membership, m_locale, layout, TRowsMode::Write, widths, m_out);
-        if (const std::optional<int> failure = Read(sink))
+        if (const std::optional<TExitCode> failure = Read(sink))
             return *failure;
         layout.AppendTail(m_out.Buffer(), sink.Summary(), sink.AnyRow(), widths);
-        return kExitSuccess;
+        return TExitCode::Success;
     }
 
-    int KeptTable(const TTableLayout& layout) {
+    TExitCode KeptTable(const TTableLayout& layout) {
         TKeptRows kept;
         TTableRowsSink sink(m_membership, m_locale, layout, TRowsMode::Keep, {}, m_out, &kept);
-        if (const std::optional<int> failure = Read(sink))
+        if (const std::optional<TExitCode> failure = Read(sink))
             return *failure;
         if (!kept.Error().empty())
             return KeepingFailure(kept);
@@ -441,20 +424,19 @@ private:
         if (!kept.Error().empty())
             return KeepingFailure(kept);
         layout.AppendTail(m_out.Buffer(), sink.Summary(), sink.AnyRow(), widths);
-        return kExitSuccess;
+        return TExitCode::Success;
     }
 
-    int KeepingFailure(const TKeptRows& kept) {
+    TExitCode KeepingFailure(const TKeptRows& kept) {
         m_out.Discard();
-        Message(m_err,
-                "qelstat-report: cannot keep the table's rows of standard input: " + kept.Error());
-        return kExitFailure;
+        m_messages.Say(kCannotKeepRows, kept.Error());
+        return TExitCode::Failure;
     }
 
     const TReportOptions& m_options;
     const std::string& m_logPath;
     TOutput& m_out;
-    std::FILE* m_err;
+    const TToolMessages m_messages;
     TStreamOptions m_streamOptions;
     DateTime m_today;
     TReportPeriod m_membership;
@@ -464,17 +446,9 @@ private:
 
 } // namespace
 
-std::string LogReadingMessage(std::string_view logPath, std::string_view text) {
-    std::string message = "qelstat-report: ";
-    message += logPath == kStandardInput ? std::string_view("standard input") : logPath;
-    message += ": ";
-    message += text;
-    return message;
-}
-
-int StreamReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
-                 std::FILE* err, const TStreamOptions& streamOptions,
-                 const TTranslations* translations) {
+TExitCode StreamReport(const TReportOptions& options, const std::string& logPath, TOutput& out,
+                       std::FILE* err, const TStreamOptions& streamOptions,
+                       const TTranslations* translations) {
     return TStreamedReport(options, logPath, out, err, streamOptions, translations).Run();
 }
 

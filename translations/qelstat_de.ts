@@ -191,8 +191,8 @@
         <translation> nach Kalendertag</translation>
     </message>
     <message>
-        <source>Cal&amp;endar</source>
-        <translation>Kal&amp;ender</translation>
+        <source>Ca&amp;lendar</source>
+        <translation>Ka&amp;lender</translation>
     </message>
 </context>
 <context>
@@ -788,6 +788,40 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>3D</source>
         <translation>3D</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionGridAccessible</name>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMessages</name>
+    <message>
+        <source>cannot write the output</source>
+        <translation>die Ausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>out of memory while reading the log</source>
+        <translation>nicht genug Speicher beim Lesen des Protokolls</translation>
+    </message>
+    <message>
+        <source>this chart cannot be drawn</source>
+        <translation>dieses Diagramm kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>cannot keep the table&apos;s rows of standard input: %1</source>
+        <translation>die Tabellenzeilen der Standardeingabe können nicht aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
     </message>
 </context>
 </TS>

@@ -191,8 +191,8 @@
         <translation> par jour du calendrier</translation>
     </message>
     <message>
-        <source>Cal&amp;endar</source>
-        <translation>Cal&amp;endrier</translation>
+        <source>Ca&amp;lendar</source>
+        <translation>Ca&amp;lendrier</translation>
     </message>
 </context>
 <context>
@@ -771,7 +771,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Show &amp;Trend</source>
-        <translation>Afficher la &amp;tendance</translation>
+        <translation>Afficher la t&amp;endance</translation>
     </message>
     <message>
         <source>Show/Hide the trend line</source>
@@ -788,6 +788,40 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>3D</source>
         <translation>3D</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionGridAccessible</name>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMessages</name>
+    <message>
+        <source>cannot write the output</source>
+        <translation>impossible d&apos;écrire la sortie</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>out of memory while reading the log</source>
+        <translation>mémoire insuffisante pour lire le journal</translation>
+    </message>
+    <message>
+        <source>this chart cannot be drawn</source>
+        <translation>ce graphique ne peut pas être dessiné</translation>
+    </message>
+    <message>
+        <source>cannot keep the table&apos;s rows of standard input: %1</source>
+        <translation>impossible de conserver les lignes du tableau de l&apos;entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
     </message>
 </context>
 </TS>

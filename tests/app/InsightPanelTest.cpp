@@ -194,7 +194,7 @@ private slots:
         window.Show();
         const QList<QAction*> items = window.Find<QMenu>("Menu_Statistics").actions();
         QAction& calendar = window.Action("CmStatCalendar");
-        QCOMPARE(calendar.text(), QStringLiteral("Cal&endar"));
+        QCOMPARE(calendar.text(), QStringLiteral("Ca&lendar"));
         QCOMPARE(items.indexOf(&calendar),
                  items.indexOf(&window.Action("CmStatDayOfWeekAndHour")) + 1);
         window.Trigger("CmStatCalendar");

@@ -1,6 +1,7 @@
 // The session table as assistive technology reads it: rows and columns, header names, each
 // cell's text, selection and the current cell, through Qt's accessibility interfaces.
 #include "app/SessionGrid.h"
+#include "platform/Translations.h"
 
 #include <QAccessible>
 #include <QStandardItemModel>
@@ -39,6 +40,7 @@ private slots:
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
         QVERIFY(table != nullptr);
         QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Sessions"));
         QAccessibleTableInterface* t = table->tableInterface();
         QVERIFY(t != nullptr);
         QCOMPARE(t->rowCount(), 50);
@@ -66,6 +68,31 @@ private slots:
         QCOMPARE(t->rowCount(), 10);
         QVERIFY(!last->isValid());
         QCOMPARE(t->cellAt(9, 0)->text(QAccessible::Name), QStringLiteral("9,0"));
+    }
+
+    // A screen reader names the table as it announces it: "Sessions" in the window's
+    // language, or the name the widget is given.
+    void theTableHasAName_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << QString() << QStringLiteral("Sessions");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Sitzungen");
+        QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("Sessions");
+    }
+
+    void theTableHasAName() {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        const TTranslations translations(language.toStdString(), TQtCatalog::Skip);
+        translations.Install();
+        QStandardItemModel model;
+        Fill(model, 2);
+        TSessionGrid grid;
+        grid.setModel(&model);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+        QCOMPARE(table->text(QAccessible::Name), name);
+        grid.setAccessibleName(QStringLiteral("Last week"));
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Last week"));
     }
 
     void selectionAndCurrentCell() {

@@ -9,7 +9,9 @@
 #include "platform/Translations.h"
 
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
@@ -43,6 +45,22 @@ QStringList ListTexts(const QComboBox& list) {
     return texts;
 }
 
+// "Alt+E: &Executed Commands, Cal&endar" for every mnemonic that two or more of the actions
+// share; empty when each has its own (or none).
+QString SharedMnemonics(const QList<QAction*>& actions) {
+    QMap<QString, QStringList> byKey;
+    for (const QAction* action : actions) {
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (!action->isSeparator() && !key.isEmpty())
+            byKey[key.toString()] << action->text();
+    }
+    QStringList shared;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+        if (it.value().size() > 1)
+            shared << it.key() + u": "_s + it.value().join(u", "_s);
+    return shared.join(u"; "_s);
+}
+
 // The process's locale settings for the catalogs to choose from: only LANG set.
 void SetLang(const QByteArray& lang) {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
@@ -71,7 +89,7 @@ private slots:
             u"&Characters"_s,     u"&Executed Commands"_s, u"&Day of Week"_s,
             u"&Hour of Day"_s,    u"&Month of Year"_s,     u"Day &Increment"_s,
             u"&Week Increment"_s, u"Mo&nth Increment"_s,   u"Day of Week and Hou&r"_s,
-            u"Cal&endar"_s};
+            u"Ca&lendar"_s};
         const QStringList englishEntries = {u"Specified date"_s, u"Time"_s, u"By day of week"_s};
         const QStringList englishTable = {u"Date"_s, u"Session Time"_s, u"Total:"_s,
                                           u"7 sessions"_s};
@@ -92,7 +110,7 @@ private slots:
                            u"Zei&chen"_s,     u"Ausgeführte &Befehle"_s, u"&Wochentag"_s,
                            u"Tagesst&unde"_s, u"&Monat des Jahres"_s,    u"Pro Ta&g"_s,
                            u"Pro W&oche"_s,   u"Pro Mo&nat"_s,           u"Wochentag und Stun&de"_s,
-                           u"Kal&ender"_s}
+                           u"Ka&lender"_s}
             << QStringList{u"Festgelegter Zeitraum"_s, u"Zeit"_s, u"Nach Wochentag"_s}
             << QStringList{u"Datum"_s, u"Sitzungsdauer"_s, u"Summe:"_s, u"7 Sitzungen"_s}
             << QStringLiteral("Beendet die Anwendung");
@@ -111,7 +129,7 @@ private slots:
                                                u"Par sema&ine"_s,
                                                u"Par m&ois"_s,
                                                u"Jour de la semaine et heu&re"_s,
-                                               u"Cal&endrier"_s}
+                                               u"Ca&lendrier"_s}
                                 << QStringList{u"Période choisie"_s, u"Temps"_s,
                                                u"Par jour de la semaine"_s}
                                 << QStringList{u"Date"_s, u"Durée de session"_s, u"Total :"_s,
@@ -165,6 +183,39 @@ private slots:
         if (menus.constFirst() == u"&File"_s) {
             QCOMPARE(header.defaultSectionSize(), 83);
             QCOMPARE(window.List("ComboBox_GraphData").width(), 145);
+        }
+    }
+
+    // Alt and a letter reaches one menu of the bar, and then one item of that menu: no two
+    // share a mnemonic, in any language.
+    void mnemonicsAreTheirItemsOwn_data() {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::newRow("English") << QByteArray("en_US.UTF-8");
+        QTest::newRow("German") << QByteArray("de_DE.UTF-8");
+        QTest::newRow("French") << QByteArray("fr_FR.UTF-8");
+    }
+
+    void mnemonicsAreTheirItemsOwn() {
+        QFETCH(QByteArray, lang);
+        SetLang(lang);
+        const TTranslations translations = TTranslations::ForProcess();
+        translations.Install();
+        TestWindow window;
+        window.Show();
+        QMenuBar& bar = *window.Form().menuBar();
+        QCOMPARE(SharedMnemonics(bar.actions()), QString());
+        QList<const QMenu*> menus;
+        for (const QAction* title : bar.actions())
+            if (title->menu() != nullptr)
+                menus << title->menu();
+        QVERIFY(menus.size() >= 5);
+        while (!menus.isEmpty()) {
+            const QMenu* menu = menus.takeFirst();
+            QVERIFY2(SharedMnemonics(menu->actions()).isEmpty(),
+                     qPrintable(menu->title() + u": "_s + SharedMnemonics(menu->actions())));
+            for (const QAction* item : menu->actions())
+                if (item->menu() != nullptr)
+                    menus << item->menu();
         }
     }
 

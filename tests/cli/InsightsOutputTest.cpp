@@ -17,7 +17,7 @@ std::string Printed(const TInsights& insights, TOutputFormat format, const TLoca
     std::FILE* file = open_memstream(&buffer, &size);
     {
         TOutput out(file);
-        EXPECT_EQ(PrintInsights(insights, format, out, locale), 0);
+        EXPECT_EQ(PrintInsights(insights, format, out, locale), TExitCode::Success);
         EXPECT_TRUE(out.Finish());
     }
     std::fclose(file);

@@ -29,13 +29,19 @@ struct TLanguageCase {
     std::string HeatMapLargest;
     std::string CheckReason;
     std::string CheckCounts;
+    // A message on standard error: the log read from standard input holds no session.
+    std::string EmptyInputMessage;
 };
 
 const std::vector<TLanguageCase> kLanguages = {
     {"de_DE.UTF-8", "Sitzungsdauer", "Summe:", "Zeit pro Tag\n", "Höchstwert: ",
-     "2: keine Beginnzeit über 0: not a session\n", "2 Sitzungen, 1 Zeile übersprungen\n"},
+     "2: keine Beginnzeit über 0: not a session\n", "2 Sitzungen, 1 Zeile übersprungen\n",
+     "qelstat-report: Standardeingabe: Die Datei „stats.log“ kann nicht geöffnet werden oder ist "
+     "leer\n"},
     {"fr_FR.UTF-8", "Durée de session", "Total :", "Temps par jour\n", "Valeur maximale : ",
-     "2: pas d'heure de début supérieure à 0: not a session\n", "2 sessions, 1 ligne ignorée\n"},
+     "2: pas d'heure de début supérieure à 0: not a session\n", "2 sessions, 1 ligne ignorée\n",
+     "qelstat-report: entrée standard: Impossible d'ouvrir le fichier « stats.log », ou le fichier "
+     "« stats.log » est vide\n"},
 };
 
 class ReportToolLanguageTest : public testing::TestWithParam<TLanguageCase> {
@@ -84,6 +90,19 @@ TEST_P(ReportToolLanguageTest, TextOutputsAreTranslated) {
     const TRunResult check = RunInLocale({"--check"}, c.Locale);
     EXPECT_EQ(check.Status, 3) << check.Err;
     EXPECT_EQ(check.Out, c.CheckReason + c.CheckCounts);
+}
+
+// The messages on standard error read in the language too, whatever the output.
+TEST_P(ReportToolLanguageTest, MessagesAreTranslated) {
+    const TLanguageCase& c = GetParam();
+    for (const char* output : {"--insights", "--summary"}) {
+        SCOPED_TRACE(output);
+        const TRunResult r = RunProgram(kProgram, {output, "--log", "-"},
+                                        {{"LC_ALL", c.Locale}, {"LANG", c.Locale}});
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(r.Err, c.EmptyInputMessage);
+    }
 }
 
 TEST_P(ReportToolLanguageTest, CsvAndJsonAreTheEnglishBytes) {

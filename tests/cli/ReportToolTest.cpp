@@ -581,6 +581,33 @@ TEST_F(ReportToolTest, LogWithoutAValidSessionIsAnError) {
     EXPECT_EQ(withSession.Status, 0) << withSession.Err;
 }
 
+// Every output reads the log the same way: a log that cannot be read or holds no session
+// ends each of them with the same message, naming the log, and the same exit status. --check
+// still says what a log that opened held.
+TEST_F(ReportToolTest, EveryOutputFailsAlikeOnALogWithoutSessions) {
+    const fs::path empty = m_dir.Path() / "empty.log";
+    test::WriteFile(empty, "; only a comment\n\n");
+    const fs::path folder = m_dir.Path() / "folder";
+    fs::create_directory(folder);
+    const struct {
+        fs::path Log;
+        std::string CheckOut;
+    } logs[] = {
+        {empty, "0 sessions, 0 lines skipped\n"}, {m_dir.Path() / "missing.log", ""}, {folder, ""}};
+    const std::vector<std::vector<std::string>> outputs = {
+        {"--check"}, {"--insights"}, {"--summary"}, {"--chart", "day"}};
+    for (const auto& log : logs)
+        for (std::vector<std::string> args : outputs) {
+            SCOPED_TRACE(log.Log.string() + ' ' + args.front());
+            const bool check = args.front() == "--check";
+            args.insert(args.end(), {"--log", log.Log.string()});
+            const TRunResult r = RunProgram(kProgram, args);
+            EXPECT_EQ(r.Status, 1);
+            EXPECT_EQ(r.Out, check ? log.CheckOut : "");
+            EXPECT_EQ(r.Err, EmptyLogMessage(log.Log.string()) + "\n");
+        }
+}
+
 struct TCheckCase {
     std::string Name;
     std::string Log;

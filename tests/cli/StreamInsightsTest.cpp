@@ -20,7 +20,7 @@ namespace qel {
 namespace {
 
 struct TRun {
-    int Status = 0;
+    TExitCode Status = TExitCode::Success;
     std::string Out;
     std::string Err;
 };
@@ -105,12 +105,12 @@ TEST_P(StreamInsightsTest, EqualsTheInsightsOfTheStore) {
                 const TStatLog log(path, options.SessionLine);
                 const TRun stored = Captured(
                     [&](TOutput& out, std::FILE*) { return InsightsFromStore(options, log, out); });
-                ASSERT_EQ(stored.Status, kExitSuccess);
+                ASSERT_EQ(stored.Status, TExitCode::Success);
                 for (const TStreamOptions& streamOptions : {kOneLane, kSmallBlocks}) {
                     const TRun streamed = Captured([&](TOutput& out, std::FILE* err) {
                         return StreamInsights(options, path, out, err, streamOptions);
                     });
-                    EXPECT_EQ(streamed.Status, kExitSuccess);
+                    EXPECT_EQ(streamed.Status, TExitCode::Success);
                     EXPECT_EQ(streamed.Err, "");
                     EXPECT_EQ(streamed.Out, stored.Out)
                         << testing::PrintToString(args) << " in blocks of "
@@ -131,16 +131,19 @@ INSTANTIATE_TEST_SUITE_P(Zones, StreamInsightsTest,
                              return name;
                          });
 
-TEST(StreamInsights, ALogWithoutSessionsFailsWithTheWindowsMessage) {
+TEST(StreamInsights, ALogWithoutSessionsFailsNamingTheLog) {
     const test::TempFolder folder;
     const std::string comments = folder.Write("comments.log", "; nothing\n\nnot a line\n");
     for (const std::string& path : {comments, folder.Path().string() + "/missing.log"}) {
         const TRun run = Captured([&](TOutput& out, std::FILE* err) {
             return StreamInsights(Parse({"--format", "json"}), path, out, err);
         });
-        EXPECT_EQ(run.Status, kExitFailure);
+        EXPECT_EQ(run.Status, TExitCode::Failure);
         EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(run.Err, "Cannot open the \"stats.log\" file or \"stats.log\" file is empty\n");
+        // As every output says it: the program, the log tried, the message.
+        EXPECT_EQ(run.Err, "qelstat-report: " + path +
+                               ": Cannot open the \"stats.log\" file or \"stats.log\" file is "
+                               "empty\n");
     }
 }
 
@@ -165,7 +168,7 @@ TEST(StreamInsights, CountsTheWeeksFromTheLogsLines) {
                                      "json", "--session", session}),
                               path, out, err);
     });
-    EXPECT_EQ(run.Status, kExitSuccess);
+    EXPECT_EQ(run.Status, TExitCode::Success);
     EXPECT_EQ(run.Out,
               "{\n"
               "  \"period\": {\"begin\": \"2026-10-26\", \"end\": \"2026-11-02\", \"days\": 8},\n"

@@ -14,6 +14,7 @@
 #include "cli/ReportOptions.h"
 #include "cli/RunReport.h"
 #include "cli/TableLayout.h"
+#include "cli/ToolMessages.h"
 #include "log/LogTexts.h"
 #include "log/StatLog.h"
 #include "platform/QtLocaleFormat.h"
@@ -78,7 +79,7 @@ TRun Run(Report&& report) {
     TRun run;
     {
         TOutput output(out.Get());
-        run.Status = report(output, err.Get());
+        run.Status = ExitStatus(report(output, err.Get()));
     }
     run.Out = out.Text();
     run.Err = err.Text();
@@ -94,12 +95,12 @@ TReportOptions Parse(const std::vector<std::string>& args) {
 
 // The report from a store of the whole log and the window's table of it, laid out as the tool
 // lays out its table: what the streamed report must give.
-int StoredReport(const TReportOptions& options, const std::string& path, TOutput& out,
-                 std::FILE* err) {
+TExitCode StoredReport(const TReportOptions& options, const std::string& path, TOutput& out,
+                       std::FILE* err) {
     const TStatLog log(path, options.SessionLine);
     if (log.Status() != TLoadStatus::Loaded || log.Count() == 0) {
-        std::fprintf(err, "%s\n", LogReadingMessage(path, kEmptyLogMessage).c_str());
-        return kExitFailure;
+        TToolMessages(err, nullptr).SayAboutLog(path, kEmptyLog);
+        return TExitCode::Failure;
     }
     const TReportPeriod period =
         OptionsPeriod(options, options.Today.value_or(Date()), log.EarliestBegin());
@@ -108,18 +109,18 @@ int StoredReport(const TReportOptions& options, const std::string& path, TOutput
         const TGroupingDesc* const grouping = FindGrouping(*options.Chart);
         EXPECT_NE(grouping, nullptr);
         if (grouping == nullptr)
-            return kExitFailure;
+            return TExitCode::Failure;
         TChartPoints points;
         FillChartSeries(log, points, period.Begin, period.End, grouping->Code, options.Measure,
                         locale);
         if (grouping->Calendar) {
             WriteChartCalendar(out, ChartTitle(options.Measure, grouping->Code), points.Points(),
                                options.Format, locale, StandardOutputTerminal());
-            return kExitSuccess;
+            return TExitCode::Success;
         }
         WriteChartPoints(out, ChartTitle(options.Measure, grouping->Code), points, *grouping,
                          options.Format, locale.NumberSymbols(), StandardOutputTerminal());
-        return kExitSuccess;
+        return TExitCode::Success;
     }
     const TTableLayout layout(options.Format, !options.SummaryOnly);
     TColumnWidths widths{};
@@ -128,7 +129,7 @@ int StoredReport(const TReportOptions& options, const std::string& path, TOutput
         layout.WidenToFixedRows(widths, summary);
         layout.AppendHead(out.Buffer(), period, widths);
         layout.AppendTail(out.Buffer(), summary, false, widths);
-        return kExitSuccess;
+        return TExitCode::Success;
     }
     const TReportTable table(log, period);
     TSessionRowRenderer render(locale);
@@ -147,7 +148,7 @@ int StoredReport(const TReportOptions& options, const std::string& path, TOutput
         out << (i == 0 ? layout.FirstRow(row) : std::string_view(row));
     }
     layout.AppendTail(out.Buffer(), table.Summary(), table.SessionCount() > 0, widths);
-    return kExitSuccess;
+    return TExitCode::Success;
 }
 
 // Standard input taken from a file for the time of one report.

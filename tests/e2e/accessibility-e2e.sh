@@ -3,6 +3,7 @@
 # session of its own with the accessibility bus launched in it, and the window made accessible
 # without a desktop's setting. Exits 77 (skipped) without a display, the bus or pyatspi.
 # Usage: accessibility-e2e.sh <qelstat> <qelstat-report> <stats.log> <menu names, comma-separated>
+#        <the session table's name>
 set -uo pipefail
 
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -18,7 +19,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 exec dbus-run-session -- bash -c '
     "$0" --launch-immediately >/dev/null 2>&1 &
     launcher=$!
-    /usr/bin/python3 "$1" "$2" "$3" "$4" "$5"
+    /usr/bin/python3 "$1" "$2" "$3" "$4" "$5" "$6"
     code=$?
     kill "$launcher" 2>/dev/null
     exit $code' "$launcher" "$here/atspi-window.py" "$@"

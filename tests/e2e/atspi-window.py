@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Reads the running window through AT-SPI, as a screen reader does, and checks what it finds
-against the report tool's output for the same log and period: the session table (headers, the
-first and last rows), the date pickers, the menu bar, the chart and its points, the heat map's
+against the report tool's output for the same log and period: the session table (its name, the
+headers, the first and last rows), the date pickers, the menu bar, the chart and its points, the heat map's
 table, and the keyboard focus moving onto the chart and its points.
 
-Usage: atspi-window.py QELSTAT QELSTAT_REPORT LOG MENU_NAMES
+Usage: atspi-window.py QELSTAT QELSTAT_REPORT LOG MENU_NAMES TABLE_NAME
   MENU_NAMES: the menu bar's expected names, comma-separated ("File,Edit,Graph,Statistics,Help").
+  TABLE_NAME: the session table's expected name ("Sessions").
 Runs inside a D-Bus session with the accessibility bus; the window is started on a copy of LOG.
 """
 import csv
@@ -98,7 +99,7 @@ def chart_points(text):
 
 
 def main():
-    program, tool, log, menus = sys.argv[1:5]
+    program, tool, log, menus, table_name = sys.argv[1:6]
     expected_menus = menus.split(",")
     work = tempfile.mkdtemp()
     shutil.copy(program, os.path.join(work, "qelstat"))
@@ -110,7 +111,7 @@ def main():
     os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
     window = subprocess.Popen([os.path.join(work, "qelstat")], env=env)
     try:
-        run(window, tool, log, expected_menus)
+        run(window, tool, log, expected_menus, table_name)
     finally:
         window.kill()
         window.wait()
@@ -118,7 +119,7 @@ def main():
     print("PASS")
 
 
-def run(window, tool, log, expected_menus):
+def run(window, tool, log, expected_menus, table_name):
     def the_app():
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == window.pid:
@@ -134,6 +135,10 @@ def run(window, tool, log, expected_menus):
     rows = list(csv.reader(io.StringIO(csv_text)))
     table = poll("the session table", lambda: find(frame, pyatspi.ROLE_TABLE))
     poll("the table's rows", lambda: table.queryTable().nRows == len(rows) - 1)
+    # Orca announces a table by its name before its first cell.
+    if table.name != table_name:
+        fail(f"the session table is named {table.name!r}, not {table_name!r}")
+    print(f"table name: {table.name!r}")
     check_table(table, rows)
 
     for name in ("Begin date:", "End date:"):
