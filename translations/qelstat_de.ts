@@ -83,6 +83,46 @@
         <comment>a point&apos;s text, the trend&apos;s name, the trend&apos;s value</comment>
         <translation>%1, %2 %3</translation>
     </message>
+    <message>
+        <source>%1, goal met</source>
+        <comment>a point&apos;s text, then that it met the goal</comment>
+        <translation>%1, Ziel erreicht</translation>
+    </message>
+    <message>
+        <source>%1, goal missed</source>
+        <comment>a point&apos;s text, then that it missed the goal</comment>
+        <translation>%1, Ziel verfehlt</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSettings</name>
+    <message>
+        <source>No goal: %1 cannot be read</source>
+        <translation>Kein Ziel: %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>No goal: %1 is damaged</source>
+        <translation>Kein Ziel: %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>No goal: the goal in %1 is damaged</source>
+        <translation>Kein Ziel: das Ziel in %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The goal could not be kept in %1</source>
+        <translation>Das Ziel konnte nicht in %1 gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>GoalTexts</name>
+    <message>
+        <source>Goal: %1 a week</source>
+        <translation>Ziel: %1 pro Woche</translation>
+    </message>
+    <message>
+        <source>Goal: %1 a day</source>
+        <translation>Ziel: %1 pro Tag</translation>
+    </message>
 </context>
 <context>
     <name>Groupings</name>
@@ -354,6 +394,14 @@
         <source>The rows are too many for the clipboard. Select fewer rows.</source>
         <translation>Zu viele Zeilen für die Zwischenablage. Wählen Sie weniger Zeilen aus.</translation>
     </message>
+    <message>
+        <source>Set &amp;Goal…</source>
+        <translation>Ziel &amp;festlegen…</translation>
+    </message>
+    <message>
+        <source>Sets an amount to reach a day or a week</source>
+        <translation>Legt eine Menge fest, die an einem Tag oder in einer Woche erreicht werden soll</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>
@@ -601,6 +649,57 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Copyright © 1999-2026 QEL team</source>
         <translation>Copyright © 1999-2026 QEL-Team</translation>
+    </message>
+</context>
+<context>
+    <name>TGoalDialog</name>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>&amp;No goal</source>
+        <translation>&amp;Kein Ziel</translation>
+    </message>
+    <message>
+        <source>&amp;Measure:</source>
+        <translation>&amp;Messgröße:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>Men&amp;ge:</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> Std.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Per:</source>
+        <translation>&amp;Pro:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,46 @@
         <comment>a point&apos;s text, the trend&apos;s name, the trend&apos;s value</comment>
         <translation>%1, %2 %3</translation>
     </message>
+    <message>
+        <source>%1, goal met</source>
+        <comment>a point&apos;s text, then that it met the goal</comment>
+        <translation>%1, objectif atteint</translation>
+    </message>
+    <message>
+        <source>%1, goal missed</source>
+        <comment>a point&apos;s text, then that it missed the goal</comment>
+        <translation>%1, objectif manqué</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSettings</name>
+    <message>
+        <source>No goal: %1 cannot be read</source>
+        <translation>Pas d’objectif : %1 est illisible</translation>
+    </message>
+    <message>
+        <source>No goal: %1 is damaged</source>
+        <translation>Pas d’objectif : %1 est endommagé</translation>
+    </message>
+    <message>
+        <source>No goal: the goal in %1 is damaged</source>
+        <translation>Pas d’objectif : l’objectif dans %1 est endommagé</translation>
+    </message>
+    <message>
+        <source>The goal could not be kept in %1</source>
+        <translation>L’objectif n’a pas pu être enregistré dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>GoalTexts</name>
+    <message>
+        <source>Goal: %1 a week</source>
+        <translation>Objectif : %1 par semaine</translation>
+    </message>
+    <message>
+        <source>Goal: %1 a day</source>
+        <translation>Objectif : %1 par jour</translation>
+    </message>
 </context>
 <context>
     <name>Groupings</name>
@@ -354,6 +394,14 @@
         <source>The rows are too many for the clipboard. Select fewer rows.</source>
         <translation>Trop de lignes pour le presse-papiers. Sélectionnez moins de lignes.</translation>
     </message>
+    <message>
+        <source>Set &amp;Goal…</source>
+        <translation>Définir l'objecti&amp;f…</translation>
+    </message>
+    <message>
+        <source>Sets an amount to reach a day or a week</source>
+        <translation>Fixe une quantité à atteindre par jour ou par semaine</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>
@@ -601,6 +649,57 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Copyright © 1999-2026 QEL team</source>
         <translation>Copyright © 1999-2026 équipe QEL</translation>
+    </message>
+</context>
+<context>
+    <name>TGoalDialog</name>
+    <message>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>&amp;No goal</source>
+        <translation>&amp;Pas d’objectif</translation>
+    </message>
+    <message>
+        <source>&amp;Measure:</source>
+        <translation>&amp;Mesure :</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Quantité :</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Per:</source>
+        <translation>Pa&amp;r :</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
     </message>
 </context>
 <context>
