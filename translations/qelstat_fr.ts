@@ -125,6 +125,97 @@
     </message>
 </context>
 <context>
+    <name>Goals</name>
+    <message>
+        <source>is not of the form MEASURE:AMOUNT/day or MEASURE:AMOUNT/week</source>
+        <translation>n&apos;a pas la forme MEASURE:AMOUNT/day ou MEASURE:AMOUNT/week</translation>
+    </message>
+    <message>
+        <source>names no measure</source>
+        <translation>ne nomme aucune mesure</translation>
+    </message>
+    <message>
+        <source>names a measure that takes no goal</source>
+        <translation>nomme une mesure qui n&apos;admet pas d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>has an amount that is not a whole number (for times: hours and minutes, as 2h, 90m or 1h30m)</source>
+        <translation>a une quantité qui n&apos;est pas un nombre entier (pour les durées : heures et minutes, comme 2h, 90m ou 1h30m)</translation>
+    </message>
+    <message>
+        <source>has an amount that is not above 0</source>
+        <translation>a une quantité qui n&apos;est pas supérieure à 0</translation>
+    </message>
+    <message>
+        <source>has an amount too large to count</source>
+        <translation>a une quantité trop grande pour être comptée</translation>
+    </message>
+    <message>
+        <source>has a span that is neither day nor week</source>
+        <translation>a une période qui n&apos;est ni day ni week</translation>
+    </message>
+    <message>
+        <source>Goal: %1 of %2 a day</source>
+        <translation>Objectif : %2, %1 par jour</translation>
+    </message>
+    <message>
+        <source>Goal: %1 of %2 a week</source>
+        <translation>Objectif : %2, %1 par semaine</translation>
+    </message>
+    <message>
+        <source>Goal: %1 %2 a day</source>
+        <translation>Objectif : %2, %1 par jour</translation>
+    </message>
+    <message>
+        <source>Goal: %1 %2 a week</source>
+        <translation>Objectif : %2, %1 par semaine</translation>
+    </message>
+    <message>
+        <source>Goal: %1 a day</source>
+        <translation>Objectif : %1 par jour</translation>
+    </message>
+    <message>
+        <source>Goal: %1 a week</source>
+        <translation>Objectif : %1 par semaine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Met on %1 of %2 day(s) (%3)</source>
+        <translation>
+            <numerusform>Atteint : %1 sur %2 jour (%3)</numerusform>
+            <numerusform>Atteint : %1 sur %2 jours (%3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Met in %1 of %2 week(s) (%3)</source>
+        <translation>
+            <numerusform>Atteint : %1 sur %2 semaine (%3)</numerusform>
+            <numerusform>Atteint : %1 sur %2 semaines (%3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal streak: %1 day(s) (longest %2)</source>
+        <translation>
+            <numerusform>Série de l&apos;objectif : %1 jour (la plus longue : %2)</numerusform>
+            <numerusform>Série de l&apos;objectif : %1 jours (la plus longue : %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal streak: %1 week(s) (longest %2)</source>
+        <translation>
+            <numerusform>Série de l&apos;objectif : %1 semaine (la plus longue : %2)</numerusform>
+            <numerusform>Série de l&apos;objectif : %1 semaines (la plus longue : %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal met</source>
+        <translation>Objectif atteint</translation>
+    </message>
+    <message>
+        <source>Goal not met</source>
+        <translation>Objectif non atteint</translation>
+    </message>
+</context>
+<context>
     <name>Groupings</name>
     <message>
         <source>By day of week</source>
