@@ -3,7 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/ClipboardCommands.h"
 #include "app/GoalCommand.h"
-#include "app/GoalTexts.h"
+#include "app/GoalLines.h"
 #include "app/InsightPanel.h"
 #include "app/MenuShortcutsFirst.h"
 #include "app/OuterSize.h"
@@ -18,8 +18,10 @@
 #include "chartview/ChartGoalRefresh.h"
 #include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
+#include "platform/CoreCatalog.h"
 #include "platform/CoreTexts.h"
 #include "platform/Translations.h"
+#include "report/GoalProgress.h"
 #include "report/PeriodInsights.h"
 #include "ui_MainForm.h"
 
@@ -252,9 +254,14 @@ void TQelStatMainForm::RefreshReport() {
 }
 
 void TQelStatMainForm::RefreshInsights() {
-    if (Store() != nullptr)
-        m_insights->Show(
-            ComputeInsights(*Store(), m_state.ReportRange, GetReportPeriod(), m_today()));
+    if (Store() == nullptr)
+        return;
+    const TReportPeriod period = GetReportPeriod();
+    m_insights->Show(ComputeInsights(*Store(), m_state.ReportRange, period, m_today()));
+    const std::optional<TGoal>& goal = m_goal->Goal();
+    m_insights->Goal().Show(
+        goal ? std::optional(ComputeGoalProgress(*Store(), *goal, period, m_today()))
+             : std::nullopt);
 }
 
 void TQelStatMainForm::RefreshChart() {
@@ -272,8 +279,9 @@ void TQelStatMainForm::RefreshChart() {
             model.Series(static_cast<TSeriesSlot>(slot))
                 .SetTitle(TranslateCore("ChartPlan", plan.Series[slot].Title));
     const std::optional<TGoal>& goal = m_goal->Goal();
-    RefreshChartGoal(model, m_state.Chart, goal, goal ? GoalLegendText(*goal, m_locale) : QString(),
-                     *Store(), GetReportPeriod(), m_locale, m_chartBuckets, m_today());
+    const TApplicationCatalog catalog;
+    RefreshChartGoal(model, m_state.Chart, goal, &catalog, *Store(), GetReportPeriod(), m_locale,
+                     m_chartBuckets, m_today());
     ui->Chart->Changed();
 }
 

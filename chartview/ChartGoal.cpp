@@ -4,7 +4,6 @@
 #include "chartview/ChartLayout.h"
 #include "chartview/ChartModel.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -43,19 +42,12 @@ TGoalMark GoalMarkOf(const TChartModel& chart, int point) {
 }
 
 QString WithGoal(const TChartModel& chart, int point, const QString& text) {
-    switch (GoalMarkOf(chart, point)) {
-    case TGoalMark::Met:
-        return QCoreApplication::translate("ChartToolTip", "%1, goal met",
-                                           "a point's text, then that it met the goal")
-            .arg(text);
-    case TGoalMark::Missed:
-        return QCoreApplication::translate("ChartToolTip", "%1, goal missed",
-                                           "a point's text, then that it missed the goal")
-            .arg(text);
-    case TGoalMark::None:
-        break;
-    }
-    return text;
+    const TGoalMark mark = GoalMarkOf(chart, point);
+    if (mark == TGoalMark::None)
+        return text;
+    // A line of its own, in the core's words, which the report tool marks its points with.
+    return text + QLatin1Char('\n') +
+           (mark == TGoalMark::Met ? chart.Goal()->MetText : chart.Goal()->MissedText);
 }
 
 } // namespace qel

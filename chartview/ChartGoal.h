@@ -22,6 +22,8 @@ struct TChartGoal {
     double Value = 0.0; // the amount on the value axis, in the chart's unit (hours for time)
     QString Name;       // the legend's entry: "Goal: 2:00 a day"
     std::vector<TGoalMark> Marks; // per point of the drawn series, or per day of the calendar
+    QString MetText;              // a point's line in its tooltip: "Goal met"
+    QString MissedText;           // "Goal not met"
 };
 
 // The marks of a chart's points: values are the points' values in the chart's unit, firstDays
@@ -38,8 +40,8 @@ bool GoalLineShown(const TChartModel& chart, const TChartLayout& layout);
 // The mark of a point (or calendar day); None when the chart has no goal.
 TGoalMark GoalMarkOf(const TChartModel& chart, int point);
 
-// A point's tooltip with its standing against the goal added: "Mon 01/12: 3.2, goal met"; the
-// text as it is otherwise.
+// A point's tooltip with its standing against the goal on a line of its own: "Mon 01/12: 3.2"
+// and "Goal met" or "Goal not met"; the text as it is for a point not judged yet.
 QString WithGoal(const TChartModel& chart, int point, const QString& text);
 
 } // namespace qel

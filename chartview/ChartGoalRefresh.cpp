@@ -2,6 +2,7 @@
 #include "chartview/ChartGoalRefresh.h"
 
 #include "charts/ChartSeries.h"
+#include "report/GoalTexts.h"
 
 #include <array>
 #include <vector>
@@ -41,8 +42,8 @@ bool ChartShowsGoal(const TChartChoices& choices, const TGoal& goal) {
 }
 
 void RefreshChartGoal(TChartModel& chart, const TChartChoices& choices,
-                      const std::optional<TGoal>& goal, const QString& name, const TStatLog& log,
-                      const TReportPeriod& period, const TLocaleFormat& locale,
+                      const std::optional<TGoal>& goal, const TTextCatalog* catalog,
+                      const TStatLog& log, const TReportPeriod& period, const TLocaleFormat& locale,
                       TChartBucketCache& buckets, DateTime today) {
     if (!goal || !ChartShowsGoal(choices, *goal)) {
         chart.SetGoal(std::nullopt);
@@ -53,8 +54,10 @@ void RefreshChartGoal(TChartModel& chart, const TChartChoices& choices,
     buckets.Fill(log, choices.Grouping, period.Begin, period.End, fill, locale);
     const double value = GoalChartValue(*goal);
     const int spanDays = goal->Span == TGoalSpan::Week ? 7 : 1;
-    chart.SetGoal(TChartGoal{value, name,
-                             GoalMarks(values.Values, values.FirstDays, value, spanDays, today)});
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+    chart.SetGoal(TChartGoal{value, text(GoalLegendText(*goal, locale, catalog)),
+                             GoalMarks(values.Values, values.FirstDays, value, spanDays, today),
+                             text(GoalMetMark(true, catalog)), text(GoalMetMark(false, catalog))});
 }
 
 } // namespace qel

@@ -9,6 +9,7 @@
 #include "log/StatLog.h"
 #include "report/Goal.h"
 #include "report/ReportPeriod.h"
+#include "report/TextCatalog.h"
 #include "time/LocaleFormat.h"
 
 #include <QString>
@@ -19,12 +20,13 @@ namespace qel {
 // Whether the chart of the choices shows the goal.
 bool ChartShowsGoal(const TChartChoices& choices, const TGoal& goal);
 
-// Sets the chart's goal (its value, the legend's name and each point's mark, from the goal
-// measure's totals of the chart's buckets), or clears it when the chart shows none. today is
-// the date taken as today: a day or week not over yet is not missed.
+// Sets the chart's goal (its value, each point's mark from the goal measure's totals of the
+// chart's buckets, and the core's texts for the legend and the marks in the catalog's
+// language), or clears it when the chart shows none. today is the date taken as today: a day
+// or week not over yet is not missed.
 void RefreshChartGoal(TChartModel& chart, const TChartChoices& choices,
-                      const std::optional<TGoal>& goal, const QString& name, const TStatLog& log,
-                      const TReportPeriod& period, const TLocaleFormat& locale,
+                      const std::optional<TGoal>& goal, const TTextCatalog* catalog,
+                      const TStatLog& log, const TReportPeriod& period, const TLocaleFormat& locale,
                       TChartBucketCache& buckets, DateTime today);
 
 } // namespace qel

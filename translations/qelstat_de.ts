@@ -83,16 +83,6 @@
         <comment>a point&apos;s text, the trend&apos;s name, the trend&apos;s value</comment>
         <translation>%1, %2 %3</translation>
     </message>
-    <message>
-        <source>%1, goal met</source>
-        <comment>a point&apos;s text, then that it met the goal</comment>
-        <translation>%1, Ziel erreicht</translation>
-    </message>
-    <message>
-        <source>%1, goal missed</source>
-        <comment>a point&apos;s text, then that it missed the goal</comment>
-        <translation>%1, Ziel verfehlt</translation>
-    </message>
 </context>
 <context>
     <name>GoalSettings</name>
@@ -111,17 +101,6 @@
     <message>
         <source>The goal could not be kept in %1</source>
         <translation>Das Ziel konnte nicht in %1 gespeichert werden</translation>
-    </message>
-</context>
-<context>
-    <name>GoalTexts</name>
-    <message>
-        <source>Goal: %1 a week</source>
-        <translation>Ziel: %1 pro Woche</translation>
-    </message>
-    <message>
-        <source>Goal: %1 a day</source>
-        <translation>Ziel: %1 pro Tag</translation>
     </message>
 </context>
 <context>

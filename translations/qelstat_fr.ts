@@ -83,16 +83,6 @@
         <comment>a point&apos;s text, the trend&apos;s name, the trend&apos;s value</comment>
         <translation>%1, %2 %3</translation>
     </message>
-    <message>
-        <source>%1, goal met</source>
-        <comment>a point&apos;s text, then that it met the goal</comment>
-        <translation>%1, objectif atteint</translation>
-    </message>
-    <message>
-        <source>%1, goal missed</source>
-        <comment>a point&apos;s text, then that it missed the goal</comment>
-        <translation>%1, objectif manqué</translation>
-    </message>
 </context>
 <context>
     <name>GoalSettings</name>
@@ -111,17 +101,6 @@
     <message>
         <source>The goal could not be kept in %1</source>
         <translation>L’objectif n’a pas pu être enregistré dans %1</translation>
-    </message>
-</context>
-<context>
-    <name>GoalTexts</name>
-    <message>
-        <source>Goal: %1 a week</source>
-        <translation>Objectif : %1 par semaine</translation>
-    </message>
-    <message>
-        <source>Goal: %1 a day</source>
-        <translation>Objectif : %1 par jour</translation>
     </message>
 </context>
 <context>
@@ -487,7 +466,7 @@
     </message>
     <message>
         <source>Set &amp;Goal…</source>
-        <translation>Définir l'objecti&amp;f…</translation>
+        <translation>Définir l&apos;objecti&amp;f…</translation>
     </message>
     <message>
         <source>Sets an amount to reach a day or a week</source>

@@ -5,6 +5,7 @@
 #include "MainFormTestSupport.h"
 #include "app/GoalCommand.h"
 #include "app/GoalDlg.h"
+#include "app/InsightPanel.h"
 #include "chartview/ChartPoints.h"
 #include "platform/Translations.h"
 
@@ -153,7 +154,9 @@ private slots:
         QStringList order;
         for (int i = 0; i < 4; ++i) {
             next = next->nextInFocusChain();
-            while (next->focusPolicy() == Qt::NoFocus || next->isHidden())
+            // A spin box's own line edit is part of the spin box.
+            while (next->focusPolicy() == Qt::NoFocus || next->isHidden() ||
+                   next->objectName().startsWith(QStringLiteral("qt_")))
                 next = next->nextInFocusChain();
             order << next->objectName();
         }
@@ -209,6 +212,25 @@ private slots:
         QVERIFY(!status.isVisible());
     }
 
+    // The panel's goal lines, in the core's texts: January 2000 has met 30 minutes of active
+    // time on the 3rd (exactly), the 4th and today, the 5th; not on the 1st and 2nd.
+    void panelShowsTheGoal() {
+        WriteSettings(m_config->path(), "[Goal]\nMeasure=active-time\nAmount=1800\nSpan=day\n");
+        TestWindow window;
+        window.Show();
+        window.Choose("ComboBox_ReportRange", 2); // this month
+        const QStringList lines = window.Form().InsightPanel().Text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 (QStringList{QStringLiteral("Goal: 0:30 of active time a day"),
+                              QStringLiteral("Met on 3 of 5 days (60 %)"),
+                              QStringLiteral("Goal streak: 3 days (longest 3)")}));
+        // Without a goal the block goes.
+        QVERIFY(SetGoalThroughMenu(
+            window, [](QDialog& dialog) { Field<QCheckBox>(dialog, "NoGoal").setChecked(true); }));
+        QVERIFY(!window.Form().InsightPanel().Text().contains(QStringLiteral("Goal")));
+        QVERIFY(!window.Find<QWidget>("GoalLines").isVisible());
+    }
+
     // The window's chart follows the goal: the line and its name on the Day Increment chart of
     // its measure, the marks on the calendar; in the window's language.
     void goalOnTheCharts_data() {
@@ -217,10 +239,10 @@ private slots:
         QTest::addColumn<QString>("metMark");
         QTest::addColumn<QString>("item");
         QTest::newRow("English") << QByteArray("en_US.UTF-8") << QStringLiteral("Goal: 0:30 a day")
-                                 << QStringLiteral(", goal met")
+                                 << QStringLiteral("\nGoal met")
                                  << QStringLiteral("Set &Goal\u2026");
         QTest::newRow("German") << QByteArray("de_DE.UTF-8") << QStringLiteral("Ziel: 0:30 pro Tag")
-                                << QStringLiteral(", Ziel erreicht")
+                                << QStringLiteral("\nZiel erreicht")
                                 << QStringLiteral("Ziel &festlegen\u2026");
     }
     void goalOnTheCharts() {
@@ -252,9 +274,10 @@ private slots:
         window.Trigger("CmStatActiveTime");
         window.Trigger("CmStatCalendar");
         QVERIFY(window.Chart().Goal());
-        QCOMPARE(window.Chart().Goal()->Marks.back(), TGoalMark::Met);
         const TChartPoints points(window.Chart(), window.Find<TChart>("Chart").rect());
-        QVERIFY(points.ToolTip(points.Count() - 1).endsWith(metMark));
+        const int today = points.Count() - 1;
+        QCOMPARE(window.Chart().Goal()->Marks.at(static_cast<std::size_t>(today)), TGoalMark::Met);
+        QVERIFY(points.ToolTip(today).endsWith(metMark));
     }
 
 private:

@@ -50,8 +50,7 @@ TChartModel GoalChart(TGrouping grouping, const std::optional<TGoal>& goal,
     TChartBucketCache buckets;
     FixedLocaleFormat locale;
     RefreshChart(chart, PlanChart(choices), log, kWeek, locale, buckets);
-    RefreshChartGoal(chart, choices, goal, QStringLiteral("Goal: 1:00 a day"), log, kWeek, locale,
-                     buckets, kToday);
+    RefreshChartGoal(chart, choices, goal, nullptr, log, kWeek, locale, buckets, kToday);
     return chart;
 }
 
@@ -142,6 +141,7 @@ private slots:
         const TChartModel chart = GoalChart(GroupingDayIncrement, kHourADay);
         QVERIFY(chart.Goal());
         QCOMPARE(chart.Goal()->Value, 1.0); // hours, the chart's unit
+        QCOMPARE(chart.Goal()->Name, QStringLiteral("Goal: 1:00 a day"));
         // Mon 1.5 h, Tue 0.5 h, Wed exactly 1 h, Thu none (over), Fri today, Sat and Sun to come.
         const std::vector<TGoalMark> expected = {
             TGoalMark::Met,  TGoalMark::Missed, TGoalMark::Met, TGoalMark::Missed,
@@ -227,9 +227,9 @@ private slots:
     void tooltipsTellTheMark() {
         const TChartModel chart = GoalChart(GroupingDayIncrement, kHourADay);
         const TChartPoints points(chart, kRect);
-        QVERIFY(points.ToolTip(0).endsWith(QStringLiteral(", goal met")));
-        QVERIFY(points.ToolTip(1).endsWith(QStringLiteral(", goal missed")));
-        QVERIFY(!points.ToolTip(4).contains(QStringLiteral("goal")));
+        QVERIFY(points.ToolTip(0).endsWith(QStringLiteral("\nGoal met")));
+        QVERIFY(points.ToolTip(1).endsWith(QStringLiteral("\nGoal not met")));
+        QVERIFY(!points.ToolTip(4).contains(QStringLiteral("Goal")));
         // The mouse's tooltip says the same as the keyboard's and the screen reader's.
         const TChartLayout layout = LayoutChart(chart, kRect);
         const QPointF column(layout.CategoryAxis.X(0.0), layout.Front.bottom() - 2.0);
@@ -241,8 +241,8 @@ private slots:
         QVERIFY(chart.Goal());
         const TCalendarView calendar(kRect, chart);
         QCOMPARE(calendar.Count(), 7);
-        QVERIFY(calendar.ToolTip(0).endsWith(QStringLiteral(", goal met")));
-        QVERIFY(calendar.ToolTip(3).endsWith(QStringLiteral(", goal missed")));
+        QVERIFY(calendar.ToolTip(0).endsWith(QStringLiteral("\nGoal met")));
+        QVERIFY(calendar.ToolTip(3).endsWith(QStringLiteral("\nGoal not met")));
         const QImage image = RenderChartImage(chart, kRect.size());
         TChartModel without = chart;
         without.SetGoal(std::nullopt);
