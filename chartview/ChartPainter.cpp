@@ -533,7 +533,10 @@ void TChartPainter::DrawLegend() {
     if (goal) {
         const QRectF mark(box.left() + kLabelGap, y + (line - swatch) / 2.0, swatch, swatch);
         m_painter.setRenderHint(QPainter::Antialiasing, false);
-        m_painter.setPen(QPen(m_colors.Text, kGoalWidth, Qt::DashLine, Qt::FlatCap));
+        // Shorter dashes than the line's, so that the swatch shows more than one.
+        QPen pen(m_colors.Text, kGoalWidth, Qt::CustomDashLine, Qt::FlatCap);
+        pen.setDashPattern({2.0, 1.5});
+        m_painter.setPen(pen);
         m_painter.drawLine(QPointF(mark.left(), mark.center().y()),
                            QPointF(mark.right(), mark.center().y()));
         m_painter.setPen(m_colors.Text);
