@@ -1,5 +1,6 @@
 #include "app/InsightPanel.h"
 
+#include "app/GoalLines.h"
 #include "report/InsightTexts.h"
 #include "report/PercentChange.h"
 #include "time/LocaleFormat.h"
@@ -102,6 +103,8 @@ TInsightPanel::TInsightPanel(const TLocaleFormat& locale, QWidget* parent)
     grid->setRowMinimumHeight(row++, 6);
     m_longestStreak = AddLabel(*grid, row++, 0, 3);
     m_currentStreak = AddLabel(*grid, row++, 0, 3);
+    m_goal = new TGoalLines(m_locale, this);
+    grid->addWidget(m_goal, row++, 0, 1, 3);
     grid->setRowStretch(row, 1);
     for (QLabel* label : {m_period, m_previous, m_longestStreak, m_currentStreak})
         label->setWordWrap(true);
@@ -167,6 +170,7 @@ QString TInsightPanel::Text() const {
             QLatin1Char('\t'));
     }
     lines << m_longestStreak->text() << m_currentStreak->text();
+    lines << m_goal->Lines();
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace qel {
 
+class TGoalLines;
 class TLocaleFormat;
 
 class TInsightPanel : public QWidget {
@@ -21,6 +22,9 @@ public:
 
     // Shows the insights of a period; dates and numbers in the locale's format.
     void Show(const TInsights& insights);
+
+    // The goal's lines under the streaks (GoalLines.h), shown while there is a goal.
+    TGoalLines& Goal() const { return *m_goal; }
 
     // The panel's text as it reads, line by line, a row's cells separated by tabs (tests).
     QString Text() const;
@@ -43,6 +47,7 @@ private:
     std::array<TFigureRow, kInsightFigures.size()> m_figures{};
     QLabel* m_longestStreak = nullptr;
     QLabel* m_currentStreak = nullptr;
+    TGoalLines* m_goal = nullptr;
 };
 
 } // namespace qel

@@ -2,6 +2,8 @@
 
 #include "app/AboutDlg.h"
 #include "app/ClipboardCommands.h"
+#include "app/GoalCommand.h"
+#include "app/GoalLines.h"
 #include "app/InsightPanel.h"
 #include "app/MenuShortcutsFirst.h"
 #include "app/OuterSize.h"
@@ -13,15 +15,19 @@
 #include "app/StoreStatus.h"
 #include "app/TablePlace.h"
 #include "chartview/Chart.h"
+#include "chartview/ChartGoalRefresh.h"
 #include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
+#include "platform/CoreCatalog.h"
 #include "platform/CoreTexts.h"
 #include "platform/Translations.h"
+#include "report/GoalProgress.h"
 #include "report/PeriodInsights.h"
 #include "ui_MainForm.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -49,7 +55,14 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
                                                        *ui->StringGrid_StatLog, m_locale);
     // The menu hints keep the rest of the status bar.
     m_storeStatus = new TStoreStatus(statusBar());
+    // The goal's item ends the Statistics menu; a settings problem has a field of its own
+    // beside the store's, hidden while there is none.
+    m_goal = new TGoalCommand(*this, *ui->Menu_Statistics, TGoalSettings::DefaultPath());
+    m_goalStatus = new QLabel(statusBar());
+    m_goalStatus->setObjectName(QStringLiteral("GoalStatus"));
+    statusBar()->addPermanentWidget(m_goalStatus);
     statusBar()->addPermanentWidget(m_storeStatus);
+    ShowGoalStatus();
 
     ConnectHandlers();
     new TMenuShortcutsFirst(*this); // owned by the window
@@ -83,6 +96,7 @@ void TQelStatMainForm::ConnectHandlers() {
         connect(action, &QAction::triggered, this, handler);
     connect(m_choices, &TStatisticsChoices::MeasureChosen, this, &T::OnClick_CmStatMeasure);
     connect(m_choices, &TStatisticsChoices::GroupingChosen, this, &T::OnClick_CmStatGrouping);
+    connect(m_goal, &TGoalCommand::Changed, this, &T::OnGoalChanged);
     connect(ui->ComboBox_ReportRange, &QComboBox::activated, this, &T::OnChange_ReportRange);
     connect(m_lists.Measures, &QComboBox::activated, this, &T::OnChange_GraphData);
     connect(m_lists.Groupings, &QComboBox::activated, this, &T::OnChange_GraphRange);
@@ -197,6 +211,20 @@ void TQelStatMainForm::InitView() {
     m_state.Updating = false;
 }
 
+// The settings' problem, if any, stays in its field until the goal is set again.
+void TQelStatMainForm::ShowGoalStatus() {
+    m_goalStatus->setText(m_goal->Problem());
+    m_goalStatus->setVisible(!m_goal->Problem().isEmpty());
+}
+
+void TQelStatMainForm::OnGoalChanged() {
+    ShowGoalStatus();
+    if (!m_shown)
+        return;
+    RefreshInsights();
+    RefreshChart();
+}
+
 // The toolbar buttons show the Graph menu's actions, so one pressed state serves both.
 void TQelStatMainForm::SyncControls() {
     const TChartChoices& chart = m_state.Chart;
@@ -226,9 +254,14 @@ void TQelStatMainForm::RefreshReport() {
 }
 
 void TQelStatMainForm::RefreshInsights() {
-    if (Store() != nullptr)
-        m_insights->Show(
-            ComputeInsights(*Store(), m_state.ReportRange, GetReportPeriod(), m_today()));
+    if (Store() == nullptr)
+        return;
+    const TReportPeriod period = GetReportPeriod();
+    m_insights->Show(ComputeInsights(*Store(), m_state.ReportRange, period, m_today()));
+    const std::optional<TGoal>& goal = m_goal->Goal();
+    m_insights->Goal().Show(
+        goal ? std::optional(ComputeGoalProgress(*Store(), *goal, period, m_today()))
+             : std::nullopt);
 }
 
 void TQelStatMainForm::RefreshChart() {
@@ -245,6 +278,10 @@ void TQelStatMainForm::RefreshChart() {
         if (plan.Series[slot].Retitled && !plan.Series[slot].Title.empty())
             model.Series(static_cast<TSeriesSlot>(slot))
                 .SetTitle(TranslateCore("ChartPlan", plan.Series[slot].Title));
+    const std::optional<TGoal>& goal = m_goal->Goal();
+    const TApplicationCatalog catalog;
+    RefreshChartGoal(model, m_state.Chart, goal, &catalog, *Store(), GetReportPeriod(), m_locale,
+                     m_chartBuckets, m_today());
     ui->Chart->Changed();
 }
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+class QLabel;
 class QShowEvent;
 
 namespace Ui {
@@ -31,6 +32,7 @@ class TQelStatMainForm;
 namespace qel {
 
 class TClipboardCommands;
+class TGoalCommand;
 class TInsightPanel;
 struct TGroupingDesc;
 struct TMeasureDesc;
@@ -71,6 +73,8 @@ public:
     // The report period of the current choice; recomputed on every call.
     TReportPeriod GetReportPeriod() const;
     const TInsightPanel& InsightPanel() const { return *m_insights; }
+    // The goal shown in the panel and on its charts, with its menu item and settings.
+    const TGoalCommand& GoalCommand() const { return *m_goal; }
     // The About box while it is open, else null.
     TAboutBox* AboutBox() const { return m_aboutBox; }
 
@@ -131,6 +135,8 @@ private:
     void ConnectHandlers();
     void SetGraphKind(TGraphKind kind);
     void ShowError(const QString& message);
+    void ShowGoalStatus();
+    void OnGoalChanged();
 
     std::unique_ptr<Ui::TQelStatMainForm> ui;
     TToolbarLists m_lists;
@@ -144,6 +150,8 @@ private:
     TStatisticsChoices* m_choices = nullptr; // owned by the window (Qt parent)
     TInsightPanel* m_insights = nullptr;     // owned by the options panel
     TStoreStatus* m_storeStatus = nullptr;   // owned by the status bar
+    TGoalCommand* m_goal = nullptr;          // owned by the window (Qt parent)
+    QLabel* m_goalStatus = nullptr;          // owned by the status bar
     std::unique_ptr<TSaveCommands> m_save;
     std::unique_ptr<TClipboardCommands> m_clipboard;
     QPointer<TAboutBox> m_aboutBox;

@@ -1,6 +1,7 @@
 #include "chartview/CalendarPainter.h"
 
 #include "charts/ChartValueFormat.h"
+#include "chartview/ChartGoal.h"
 #include "chartview/ChartModel.h"
 #include "chartview/HeatScaleBar.h"
 
@@ -137,13 +138,14 @@ QString TCalendarView::ToolTip(int day) const {
         return {};
     const TCalendarDay& d = Day(day);
     const CalendarDate date = DecodeDate(d.Date);
-    return QCoreApplication::translate("ChartToolTip", "%1, %2 %3 %4: %5",
-                                       "a calendar day: weekday, day, month, year, value")
-        .arg(NameOf(m_chart.DayNames(), static_cast<std::size_t>(d.Row)))
-        .arg(date.Day)
-        .arg(NameOf(m_chart.MonthNames(), date.Month - 1u))
-        .arg(date.Year)
-        .arg(Text(d.Value));
+    return WithGoal(m_chart, day,
+                    QCoreApplication::translate("ChartToolTip", "%1, %2 %3 %4: %5",
+                                                "a calendar day: weekday, day, month, year, value")
+                        .arg(NameOf(m_chart.DayNames(), static_cast<std::size_t>(d.Row)))
+                        .arg(date.Day)
+                        .arg(NameOf(m_chart.MonthNames(), date.Month - 1u))
+                        .arg(date.Year)
+                        .arg(Text(d.Value)));
 }
 
 void TCalendarView::Paint(QPainter& painter) const {
@@ -180,6 +182,25 @@ void TCalendarView::DrawCells(QPainter& painter) const {
         painter.setPen(QPen(m_colors.Grid, 0.0));
         painter.drawRects(frames);
     }
+    DrawGoalOutlines(painter);
+}
+
+// A day that met the goal is outlined in the texts' colour, inside its cell so that the
+// neighbours' frames stay; two pixels wide where the cell has room for it.
+void TCalendarView::DrawGoalOutlines(QPainter& painter) const {
+    if (!m_chart.Goal())
+        return;
+    const double width = m_geometry.Cell >= 8.0 ? 2.0 : 1.0;
+    QVector<QRectF> outlines;
+    for (int day = 0; day < Count(); ++day)
+        if (GoalMarkOf(m_chart, day) == TGoalMark::Met)
+            outlines.append(
+                DayRect(day).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+    if (outlines.isEmpty())
+        return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(m_colors.Text, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRects(outlines);
 }
 
 void TCalendarView::DrawLabels(QPainter& painter) const {

@@ -36,7 +36,8 @@ public:
     int Count() const { return static_cast<int>(m_cells.size()); }
     std::optional<int> DayAt(QPointF point) const;
     QRectF DayRect(int day) const;
-    // "Wed, 12 Nov 2026: 3.2": the weekday, the date, the value as the labels write it.
+    // "Wed, 12 Nov 2026: 3.2": the weekday, the date, the value as the labels write it; with a
+    // goal, whether the day met it.
     QString ToolTip(int day) const;
     QString ValueText(int day) const;
     double Value(int day) const;
@@ -50,6 +51,7 @@ private:
     const TCalendarDay& Day(int day) const;
     QString Text(double value) const;
     void DrawCells(QPainter& painter) const;
+    void DrawGoalOutlines(QPainter& painter) const;
     void DrawLabels(QPainter& painter) const;
     void DrawColorBar(QPainter& painter) const;
     void DrawCellLabels(QPainter& painter) const;

@@ -1,6 +1,7 @@
 #include "chartview/ChartLayout.h"
 
 #include "charts/ChartValueFormat.h"
+#include "chartview/ChartGoal.h"
 #include "chartview/ChartModel.h"
 #include "chartview/ChartStyle.h"
 
@@ -78,13 +79,16 @@ private:
 double TLayoutBuilder::LegendWidth() const {
     const auto entries = LegendEntries(m_chart, m_layout);
     const bool trend = TrendShown(m_chart, m_layout);
-    if (entries.empty() && !trend)
+    const bool goal = GoalLineShown(m_chart, m_layout);
+    if (entries.empty() && !trend && !goal)
         return 0.0;
     double widest = 0.0;
     for (const TChartSeriesModel* series : entries)
         widest = std::max(widest, m_axisMetrics.horizontalAdvance(series->Title()));
     if (trend)
         widest = std::max(widest, m_axisMetrics.horizontalAdvance(m_chart.TrendName()));
+    if (goal)
+        widest = std::max(widest, m_axisMetrics.horizontalAdvance(m_chart.Goal()->Name));
     return widest + m_axisMetrics.height() + 3.0 * kLabelGap;
 }
 
@@ -107,6 +111,11 @@ TChartLayout TLayoutBuilder::Build() {
                     l.ValueMin = std::min(l.ValueMin, v);
                     l.ValueMax = std::max(l.ValueMax, v);
                 }
+    }
+    // A goal above every point still shows its line.
+    if (GoalLineShown(m_chart, l) && std::isfinite(m_chart.Goal()->Value)) {
+        l.ValueMin = std::min(l.ValueMin, m_chart.Goal()->Value);
+        l.ValueMax = std::max(l.ValueMax, m_chart.Goal()->Value);
     }
     l.CategoryAxis.Count = l.Count;
     l.CategoryAxis.Slots = std::any_of(l.Series.begin(), l.Series.end(), [](const auto& s) {

@@ -6,11 +6,13 @@
 
 #include "charts/ChartPlan.h"
 #include "charts/ChartSeries.h"
+#include "chartview/ChartGoal.h"
 #include "time/LocaleFormat.h"
 
 #include <QColor>
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,11 @@ public:
     bool HasTrend() const { return !m_trendName.isEmpty() && !m_heatMap && !m_calendar; }
     void SetTrend(std::vector<double> values) { m_trend = std::move(values); }
 
+    // The goal over the chart (ChartGoal.h); none unless the refresh sets one. The plan leaves
+    // it as it is: whoever fills the chart decides whether the goal belongs to it.
+    const std::optional<TChartGoal>& Goal() const { return m_goal; }
+    void SetGoal(std::optional<TChartGoal> goal) { m_goal = std::move(goal); }
+
     // Takes the plan's title, flags, legend, stacking, heat map, series activity, titles and
     // value names; the points stay.
     void Apply(const TChartPlan& plan);
@@ -139,6 +146,7 @@ private:
     std::vector<std::string> m_monthNames;
     std::vector<double> m_trend;
     QString m_trendName;
+    std::optional<TChartGoal> m_goal;
 };
 
 } // namespace qel

@@ -3,6 +3,7 @@
 #include "charts/ChartValueFormat.h"
 #include "chartview/CalendarPainter.h"
 #include "chartview/ChartGeometry.h"
+#include "chartview/ChartGoal.h"
 #include "chartview/ChartLayout.h"
 #include "chartview/ChartModel.h"
 #include "chartview/ChartStyle.h"
@@ -25,6 +26,8 @@ namespace {
 
 // The trend line's width: thinner than the lines of the series.
 constexpr double kTrendWidth = 1.5;
+// The goal line: as wide as the trend, dashed so that the two never read as one.
+constexpr double kGoalWidth = 1.5;
 
 // Points closer than this many pixels are drawn the fast way.
 constexpr double kDenseSpacing = 4.0;
@@ -53,6 +56,7 @@ public:
         DrawSeries();
         DrawAxes();
         DrawTrend();
+        DrawGoal();
         DrawPointLabels();
         DrawMarks();
         DrawTitle(m_painter, m_rect, m_chart.Title(), m_colors.Title);
@@ -71,6 +75,7 @@ private:
     void DrawSweptLine(const QPolygonF& line, QPointF back, const QColor& color);
     void DrawFaceColumns(const std::vector<TVertex>& vertices, const QColor& color);
     void DrawTrend();
+    void DrawGoal();
     void DrawPointLabels();
     void DrawMarks();
     void DrawLegend();
@@ -472,14 +477,29 @@ void TChartPainter::DrawTrend() {
         m_painter.drawPolyline(line);
 }
 
+// The goal as a dashed line in the texts' colour across the plot, at the amount; in 3D in the
+// middle of the series' depth, where the trend runs.
+void TChartPainter::DrawGoal() {
+    if (!GoalLineShown(m_chart, m_layout))
+        return;
+    const QPointF shift = m_chart.View3D() ? m_layout.SeriesBack / 2.0 : QPointF();
+    const double y = m_layout.ValueAxis.Y(m_chart.Goal()->Value);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setPen(QPen(m_colors.Text, kGoalWidth, Qt::DashLine, Qt::FlatCap));
+    m_painter.drawLine(QPointF(m_layout.Front.left(), y) + shift,
+                       QPointF(m_layout.Front.right(), y) + shift);
+}
+
 void TChartPainter::DrawLegend() {
     const auto entries = LegendEntries(m_chart, m_layout);
     const bool trend = TrendShown(m_chart, m_layout);
-    if (entries.empty() && !trend)
+    const bool goal = GoalLineShown(m_chart, m_layout);
+    if (entries.empty() && !trend && !goal)
         return;
     const double width = m_layout.LegendWidth;
     const double line = m_axisMetrics.height() + 4.0;
-    const double height = line * static_cast<double>(entries.size() + (trend ? 1 : 0)) + kLabelGap;
+    const double height =
+        line * static_cast<double>(entries.size() + (trend ? 1 : 0) + (goal ? 1 : 0)) + kLabelGap;
     const QRectF box(m_rect.right() + 1.0 - kMargin - width,
                      m_layout.PlotArea.center().y() - height / 2.0, width, height);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -508,6 +528,20 @@ void TChartPainter::DrawLegend() {
         m_painter.setPen(m_colors.Text);
         m_painter.drawText(QRectF(mark.right() + kLabelGap, y, box.right() - mark.right(), line),
                            Qt::AlignLeft | Qt::AlignVCenter, m_chart.TrendName());
+        y += line;
+    }
+    if (goal) {
+        const QRectF mark(box.left() + kLabelGap, y + (line - swatch) / 2.0, swatch, swatch);
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        // Shorter dashes than the line's, so that the swatch shows more than one.
+        QPen pen(m_colors.Text, kGoalWidth, Qt::CustomDashLine, Qt::FlatCap);
+        pen.setDashPattern({2.0, 1.5});
+        m_painter.setPen(pen);
+        m_painter.drawLine(QPointF(mark.left(), mark.center().y()),
+                           QPointF(mark.right(), mark.center().y()));
+        m_painter.setPen(m_colors.Text);
+        m_painter.drawText(QRectF(mark.right() + kLabelGap, y, box.right() - mark.right(), line),
+                           Qt::AlignLeft | Qt::AlignVCenter, m_chart.Goal()->Name);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "chartview/ChartPoints.h"
 
 #include "charts/ChartValueFormat.h"
+#include "chartview/ChartGoal.h"
 #include "chartview/ChartModel.h"
 #include "chartview/ChartStyle.h"
 #include "chartview/ChartToolTip.h"
@@ -105,11 +106,14 @@ QString TChartPoints::ToolTip(int index) const {
                                            points[i].Value, m_chart.NumberSymbols()))
                                      : QString();
         };
-        return WithTrend(m_chart, entry.Point,
-                         label + QStringLiteral("inactive ") + value(m_chart.ChartSeries_Area()) +
-                             QStringLiteral(", active ") + value(m_chart.ChartSeries_Area2()));
+        return WithGoal(
+            m_chart, entry.Point,
+            WithTrend(m_chart, entry.Point,
+                      label + QStringLiteral("inactive ") + value(m_chart.ChartSeries_Area()) +
+                          QStringLiteral(", active ") + value(m_chart.ChartSeries_Area2())));
     }
-    return WithTrend(m_chart, entry.Point, label + ValueText(index));
+    return WithGoal(m_chart, entry.Point,
+                    WithTrend(m_chart, entry.Point, label + ValueText(index)));
 }
 
 QRectF TChartPoints::Rect(int index) const {

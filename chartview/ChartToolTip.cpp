@@ -2,6 +2,7 @@
 
 #include "charts/ChartValueFormat.h"
 #include "chartview/CalendarPainter.h"
+#include "chartview/ChartGoal.h"
 #include "chartview/ChartHitTest.h"
 #include "chartview/ChartLayout.h"
 #include "chartview/ChartModel.h"
@@ -70,9 +71,13 @@ QString ChartToolTip(const TChartModel& chart, const QRect& rect, QPointF positi
                 parts << QCoreApplication::translate(
                              "ChartPlan", drawn.Series->ValueName().toUtf8().constData()) +
                              QLatin1Char(' ') + ValueText(chart, *drawn.Series, hit->Point);
-        return WithTrend(chart, hit->Point, LabelledValue(label, parts.join(QStringLiteral(", "))));
+        return WithGoal(
+            chart, hit->Point,
+            WithTrend(chart, hit->Point, LabelledValue(label, parts.join(QStringLiteral(", ")))));
     }
-    return WithTrend(chart, hit->Point, LabelledValue(label, ValueText(chart, series, hit->Point)));
+    return WithGoal(
+        chart, hit->Point,
+        WithTrend(chart, hit->Point, LabelledValue(label, ValueText(chart, series, hit->Point))));
 }
 
 QString WithTrend(const TChartModel& chart, int point, const QString& text) {

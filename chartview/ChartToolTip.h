@@ -1,7 +1,7 @@
 // The text a chart shows when the mouse rests on it: the point's label and its value as the
 // value labels write it ("Mon: 39.698"); on the stacked view the values of both areas, named as the
 // plan names them; on the heat map the cell's day and hour and its value; with the trend, its
-// value at the point.
+// value at the point; with a goal, whether the point met it (ChartGoal.h).
 #pragma once
 
 #include <QPointF>

@@ -13,9 +13,13 @@
 //   "LogTexts"      log/LogTexts.h: the messages about the log
 //   "SkipReason"    log/SkipReason.cpp: why a line gives no session (qelstat-report --check)
 //   "ToolMessages"  cli/ToolMessages.h: qelstat-report's messages on standard error
+//   "Goals"         report/Goal.cpp, report/GoalTexts.cpp: a goal's faults and texts
 // The counts of sessions and skipped lines need plural forms, which a marked English text cannot
 // give: platform/CoreTexts.cpp holds them ("StoreCount").
 #pragma once
 
 // Expands to the text itself, so it stays usable in constexpr tables.
 #define QEL_TRANSLATE_NOOP(context, text) text
+// The same for a text with plural forms, which the core composes through a TTextCatalog
+// (report/TextCatalog.h); lupdate finds it as QT_TRANSLATE_N_NOOP.
+#define QEL_TRANSLATE_N_NOOP(context, text) text

@@ -85,6 +85,116 @@
     </message>
 </context>
 <context>
+    <name>GoalSettings</name>
+    <message>
+        <source>No goal: %1 cannot be read</source>
+        <translation>Kein Ziel: %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>No goal: %1 is damaged</source>
+        <translation>Kein Ziel: %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>No goal: the goal in %1 is damaged</source>
+        <translation>Kein Ziel: das Ziel in %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The goal could not be kept in %1</source>
+        <translation>Das Ziel konnte nicht in %1 gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>Goals</name>
+    <message>
+        <source>is not of the form MEASURE:AMOUNT/day or MEASURE:AMOUNT/week</source>
+        <translation>hat nicht die Form MEASURE:AMOUNT/day oder MEASURE:AMOUNT/week</translation>
+    </message>
+    <message>
+        <source>names no measure</source>
+        <translation>nennt keine Messgröße</translation>
+    </message>
+    <message>
+        <source>names a measure that takes no goal</source>
+        <translation>nennt eine Messgröße, die kein Ziel haben kann</translation>
+    </message>
+    <message>
+        <source>has an amount that is not a whole number (for times: hours and minutes, as 2h, 90m or 1h30m)</source>
+        <translation>hat eine Menge, die keine ganze Zahl ist (für Zeiten: Stunden und Minuten, etwa 2h, 90m oder 1h30m)</translation>
+    </message>
+    <message>
+        <source>has an amount that is not above 0</source>
+        <translation>hat eine Menge, die nicht über 0 liegt</translation>
+    </message>
+    <message>
+        <source>has an amount too large to count</source>
+        <translation>hat eine Menge, die zu groß zum Zählen ist</translation>
+    </message>
+    <message>
+        <source>has a span that is neither day nor week</source>
+        <translation>hat einen Zeitraum, der weder day noch week ist</translation>
+    </message>
+    <message>
+        <source>Goal: %1 of %2 a day</source>
+        <translation>Ziel: %2, %1 pro Tag</translation>
+    </message>
+    <message>
+        <source>Goal: %1 of %2 a week</source>
+        <translation>Ziel: %2, %1 pro Woche</translation>
+    </message>
+    <message>
+        <source>Goal: %1 %2 a day</source>
+        <translation>Ziel: %2, %1 pro Tag</translation>
+    </message>
+    <message>
+        <source>Goal: %1 %2 a week</source>
+        <translation>Ziel: %2, %1 pro Woche</translation>
+    </message>
+    <message>
+        <source>Goal: %1 a day</source>
+        <translation>Ziel: %1 pro Tag</translation>
+    </message>
+    <message>
+        <source>Goal: %1 a week</source>
+        <translation>Ziel: %1 pro Woche</translation>
+    </message>
+    <message numerus="yes">
+        <source>Met on %1 of %2 day(s) (%3)</source>
+        <translation>
+            <numerusform>Erreicht an %1 von %2 Tag (%3)</numerusform>
+            <numerusform>Erreicht an %1 von %2 Tagen (%3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Met in %1 of %2 week(s) (%3)</source>
+        <translation>
+            <numerusform>Erreicht in %1 von %2 Woche (%3)</numerusform>
+            <numerusform>Erreicht in %1 von %2 Wochen (%3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal streak: %1 day(s) (longest %2)</source>
+        <translation>
+            <numerusform>Zielserie: %1 Tag (längste %2)</numerusform>
+            <numerusform>Zielserie: %1 Tage (längste %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal streak: %1 week(s) (longest %2)</source>
+        <translation>
+            <numerusform>Zielserie: %1 Woche (längste %2)</numerusform>
+            <numerusform>Zielserie: %1 Wochen (längste %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal met</source>
+        <translation>Ziel erreicht</translation>
+    </message>
+    <message>
+        <source>Goal not met</source>
+        <translation>Ziel nicht erreicht</translation>
+    </message>
+</context>
+<context>
     <name>Groupings</name>
     <message>
         <source>By day of week</source>
@@ -354,6 +464,14 @@
         <source>The rows are too many for the clipboard. Select fewer rows.</source>
         <translation>Zu viele Zeilen für die Zwischenablage. Wählen Sie weniger Zeilen aus.</translation>
     </message>
+    <message>
+        <source>Set &amp;Goal…</source>
+        <translation>Ziel &amp;festlegen…</translation>
+    </message>
+    <message>
+        <source>Sets an amount to reach a day or a week</source>
+        <translation>Legt eine Menge fest, die an einem Tag oder in einer Woche erreicht werden soll</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>
@@ -601,6 +719,57 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Copyright © 1999-2026 QEL team</source>
         <translation>Copyright © 1999-2026 QEL-Team</translation>
+    </message>
+</context>
+<context>
+    <name>TGoalDialog</name>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>&amp;No goal</source>
+        <translation>&amp;Kein Ziel</translation>
+    </message>
+    <message>
+        <source>&amp;Measure:</source>
+        <translation>&amp;Messgröße:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>Men&amp;ge:</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> Std.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Per:</source>
+        <translation>&amp;Pro:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,116 @@
     </message>
 </context>
 <context>
+    <name>GoalSettings</name>
+    <message>
+        <source>No goal: %1 cannot be read</source>
+        <translation>Pas d’objectif : %1 est illisible</translation>
+    </message>
+    <message>
+        <source>No goal: %1 is damaged</source>
+        <translation>Pas d’objectif : %1 est endommagé</translation>
+    </message>
+    <message>
+        <source>No goal: the goal in %1 is damaged</source>
+        <translation>Pas d’objectif : l’objectif dans %1 est endommagé</translation>
+    </message>
+    <message>
+        <source>The goal could not be kept in %1</source>
+        <translation>L’objectif n’a pas pu être enregistré dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>Goals</name>
+    <message>
+        <source>is not of the form MEASURE:AMOUNT/day or MEASURE:AMOUNT/week</source>
+        <translation>n&apos;a pas la forme MEASURE:AMOUNT/day ou MEASURE:AMOUNT/week</translation>
+    </message>
+    <message>
+        <source>names no measure</source>
+        <translation>ne nomme aucune mesure</translation>
+    </message>
+    <message>
+        <source>names a measure that takes no goal</source>
+        <translation>nomme une mesure qui n&apos;admet pas d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>has an amount that is not a whole number (for times: hours and minutes, as 2h, 90m or 1h30m)</source>
+        <translation>a une quantité qui n&apos;est pas un nombre entier (pour les durées : heures et minutes, comme 2h, 90m ou 1h30m)</translation>
+    </message>
+    <message>
+        <source>has an amount that is not above 0</source>
+        <translation>a une quantité qui n&apos;est pas supérieure à 0</translation>
+    </message>
+    <message>
+        <source>has an amount too large to count</source>
+        <translation>a une quantité trop grande pour être comptée</translation>
+    </message>
+    <message>
+        <source>has a span that is neither day nor week</source>
+        <translation>a une période qui n&apos;est ni day ni week</translation>
+    </message>
+    <message>
+        <source>Goal: %1 of %2 a day</source>
+        <translation>Objectif : %2, %1 par jour</translation>
+    </message>
+    <message>
+        <source>Goal: %1 of %2 a week</source>
+        <translation>Objectif : %2, %1 par semaine</translation>
+    </message>
+    <message>
+        <source>Goal: %1 %2 a day</source>
+        <translation>Objectif : %2, %1 par jour</translation>
+    </message>
+    <message>
+        <source>Goal: %1 %2 a week</source>
+        <translation>Objectif : %2, %1 par semaine</translation>
+    </message>
+    <message>
+        <source>Goal: %1 a day</source>
+        <translation>Objectif : %1 par jour</translation>
+    </message>
+    <message>
+        <source>Goal: %1 a week</source>
+        <translation>Objectif : %1 par semaine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Met on %1 of %2 day(s) (%3)</source>
+        <translation>
+            <numerusform>Atteint : %1 sur %2 jour (%3)</numerusform>
+            <numerusform>Atteint : %1 sur %2 jours (%3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Met in %1 of %2 week(s) (%3)</source>
+        <translation>
+            <numerusform>Atteint : %1 sur %2 semaine (%3)</numerusform>
+            <numerusform>Atteint : %1 sur %2 semaines (%3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal streak: %1 day(s) (longest %2)</source>
+        <translation>
+            <numerusform>Série de l&apos;objectif : %1 jour (la plus longue : %2)</numerusform>
+            <numerusform>Série de l&apos;objectif : %1 jours (la plus longue : %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal streak: %1 week(s) (longest %2)</source>
+        <translation>
+            <numerusform>Série de l&apos;objectif : %1 semaine (la plus longue : %2)</numerusform>
+            <numerusform>Série de l&apos;objectif : %1 semaines (la plus longue : %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal met</source>
+        <translation>Objectif atteint</translation>
+    </message>
+    <message>
+        <source>Goal not met</source>
+        <translation>Objectif non atteint</translation>
+    </message>
+</context>
+<context>
     <name>Groupings</name>
     <message>
         <source>By day of week</source>
@@ -354,6 +464,14 @@
         <source>The rows are too many for the clipboard. Select fewer rows.</source>
         <translation>Trop de lignes pour le presse-papiers. Sélectionnez moins de lignes.</translation>
     </message>
+    <message>
+        <source>Set &amp;Goal…</source>
+        <translation>Définir l&apos;objecti&amp;f…</translation>
+    </message>
+    <message>
+        <source>Sets an amount to reach a day or a week</source>
+        <translation>Fixe une quantité à atteindre par jour ou par semaine</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>
@@ -601,6 +719,57 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Copyright © 1999-2026 QEL team</source>
         <translation>Copyright © 1999-2026 équipe QEL</translation>
+    </message>
+</context>
+<context>
+    <name>TGoalDialog</name>
+    <message>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>&amp;No goal</source>
+        <translation>&amp;Pas d’objectif</translation>
+    </message>
+    <message>
+        <source>&amp;Measure:</source>
+        <translation>&amp;Mesure :</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Quantité :</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Per:</source>
+        <translation>Pa&amp;r :</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
     </message>
 </context>
 <context>

@@ -204,12 +204,16 @@ private slots:
             texts << Latin1(row.MenuText);
             groupingEntries << Latin1(row.ListText);
         }
+        // The goal's command ends the menu, after a separator; it is no choice to check.
+        names << QStringLiteral("N3") << QStringLiteral("CmSetGoal");
+        texts << QString() << QStringLiteral("Set &Goal\u2026");
         QStringList shownNames;
         QStringList shownTexts;
         for (const QAction* item : window.Find<QMenu>("Menu_Statistics").actions()) {
             shownNames << item->objectName();
             shownTexts << item->text();
-            QCOMPARE(item->isCheckable(), !item->isSeparator());
+            QCOMPARE(item->isCheckable(),
+                     !item->isSeparator() && item->objectName() != QStringLiteral("CmSetGoal"));
         }
         QCOMPARE(shownNames, names);
         QCOMPARE(shownTexts, texts);

@@ -89,7 +89,7 @@ private slots:
             u"&Characters"_s,     u"&Executed Commands"_s, u"&Day of Week"_s,
             u"&Hour of Day"_s,    u"&Month of Year"_s,     u"Day &Increment"_s,
             u"&Week Increment"_s, u"Mo&nth Increment"_s,   u"Day of Week and Hou&r"_s,
-            u"Ca&lendar"_s};
+            u"Ca&lendar"_s,       u"Set &Goal\u2026"_s};
         const QStringList englishEntries = {u"Specified date"_s, u"Time"_s, u"By day of week"_s};
         const QStringList englishTable = {u"Date"_s, u"Session Time"_s, u"Total:"_s,
                                           u"7 sessions"_s};
@@ -110,7 +110,7 @@ private slots:
                            u"Zei&chen"_s,     u"Ausgeführte &Befehle"_s, u"&Wochentag"_s,
                            u"Tagesst&unde"_s, u"&Monat des Jahres"_s,    u"Pro Ta&g"_s,
                            u"Pro W&oche"_s,   u"Pro Mo&nat"_s,           u"Wochentag und Stun&de"_s,
-                           u"Ka&lender"_s}
+                           u"Ka&lender"_s,    u"Ziel &festlegen\u2026"_s}
             << QStringList{u"Festgelegter Zeitraum"_s, u"Zeit"_s, u"Nach Wochentag"_s}
             << QStringList{u"Datum"_s, u"Sitzungsdauer"_s, u"Summe:"_s, u"7 Sitzungen"_s}
             << QStringLiteral("Beendet die Anwendung");
@@ -129,7 +129,8 @@ private slots:
                                                u"Par sema&ine"_s,
                                                u"Par m&ois"_s,
                                                u"Jour de la semaine et heu&re"_s,
-                                               u"Ca&lendrier"_s}
+                                               u"Ca&lendrier"_s,
+                                               u"Définir l'objecti&f\u2026"_s}
                                 << QStringList{u"Période choisie"_s, u"Temps"_s,
                                                u"Par jour de la semaine"_s}
                                 << QStringList{u"Date"_s, u"Durée de session"_s, u"Total :"_s,
