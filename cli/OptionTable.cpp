@@ -65,6 +65,11 @@ constexpr std::array<TOptionDesc, kReportOptionCount> kTable = {{
     {TOptionId::Trend, "--trend", "", "", "", nullptr,
      "with --chart day, week or month: the trailing average of 7 days, 4 weeks\n"
      "or 3 months beside each point"},
+    {TOptionId::Goal, "--goal", "", "GOAL", "", nullptr,
+     "a goal, MEASURE:AMOUNT/day or MEASURE:AMOUNT/week, as active-time:2h/day,\n"
+     "time:1h30m/day or characters:20000/week; --insights tells how often it was\n"
+     "met and its streaks, --chart day (week) and calendar mark each day (week)\n"
+     "that met it"},
     {TOptionId::Output, "--output", "", "FILE", "", nullptr,
      "draw the chart into FILE (.svg, .png or .pdf) instead of printing it"},
     {TOptionId::Kind, "--kind", "", "NAME", "", &NamesOf<kKindNames>,

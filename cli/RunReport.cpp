@@ -11,7 +11,7 @@ int RunReport(const TReportOptions& options, const std::string& logPath, TOutput
     if (options.Check)
         return RunCheck(logPath, options.SessionLine, out, err, translations);
     const int status = options.Insights
-                           ? StreamInsights(options, logPath, out, err)
+                           ? StreamInsights(options, logPath, out, err, {}, translations)
                            : StreamReport(options, logPath, out, err, {}, translations);
     if (!out.Finish()) {
         std::fputs("qelstat-report: cannot write the output\n", err);

@@ -4,7 +4,10 @@
 #include "cli/OptionsPeriod.h"
 #include "cli/RunReport.h"
 #include "log/LogTexts.h"
+#include "platform/CoreCatalog.h"
 #include "platform/QtLocaleFormat.h"
+#include "platform/Translations.h"
+#include "report/GoalProgress.h"
 #include "report/PeriodInsights.h"
 
 #include <limits>
@@ -19,10 +22,29 @@ void Message(std::FILE* err, std::string_view text) {
     std::fprintf(err, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
+// The insights and, with a goal, its totals, counted in the same pass.
+class TInsightsAndGoalSink final : public TSessionSink {
+public:
+    TInsightsAndGoalSink(TInsightsSink& insights, TGoalSink* goal)
+        : m_insights(insights), m_goal(goal) {}
+
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+        m_insights.Prepare(lane, sessions);
+        if (m_goal != nullptr)
+            m_goal->Prepare(lane, sessions);
+    }
+    void Consume(std::size_t, std::span<const TStatSessionDesc>) override {}
+
+private:
+    TInsightsSink& m_insights;
+    TGoalSink* m_goal;
+};
+
 } // namespace
 
 int StreamInsights(const TReportOptions& options, const std::string& logPath, TOutput& out,
-                   std::FILE* err, const TStreamOptions& streamOptions) {
+                   std::FILE* err, const TStreamOptions& streamOptions,
+                   const TTranslations* translations) {
     const DateTime today = options.Today.value_or(Date());
     // The bounds as far as they are known before the log is read. A period that begins at the
     // earliest session takes every session before its end; its previous period lies before
@@ -35,11 +57,15 @@ int StreamInsights(const TReportOptions& options, const std::string& logPath, TO
         previousMembership.reset();
     }
 
-    TInsightsSink sink(membership, previousMembership, today);
+    TInsightsSink insightsSink(membership, previousMembership, today);
+    std::optional<TGoalSink> goalSink;
+    if (options.Goal)
+        goalSink.emplace(*options.Goal, membership);
+    TInsightsAndGoalSink sink(insightsSink, goalSink ? &*goalSink : nullptr);
     const TLoadStatus status =
         logPath == "-" ? StreamLogDescriptor(STDIN_FILENO, options.SessionLine, sink, streamOptions)
                        : StreamLogFile(logPath, options.SessionLine, sink, streamOptions);
-    const TInsightsAccumulator counted = sink.Merged();
+    const TInsightsAccumulator counted = insightsSink.Merged();
     if (status == TLoadStatus::OutOfMemory) {
         Message(err, "qelstat-report: out of memory while reading the log");
         return kExitFailure;
@@ -51,14 +77,22 @@ int StreamInsights(const TReportOptions& options, const std::string& logPath, TO
 
     const TReportPeriod period = OptionsPeriod(options, today, counted.EarliestBegin());
     const TInsights insights = counted.Result(period, PreviousPeriod(options.ReportRange, period));
-    return PrintInsights(insights, options.Format, out, TQtLocaleFormat());
+    std::optional<TGoalProgress> goal;
+    if (goalSink)
+        goal = goalSink->Merged().Result(period, today);
+    const TTranslations english;
+    const TTranslationsCatalog catalog(translations != nullptr ? *translations : english);
+    return PrintInsights(insights, options.Format, out, TQtLocaleFormat(), goal, &catalog);
 }
 
 int InsightsFromStore(const TReportOptions& options, const TStatLog& log, TOutput& out) {
     const DateTime today = options.Today.value_or(Date());
     const TReportPeriod period = OptionsPeriod(options, today, log.EarliestBegin());
+    std::optional<TGoalProgress> goal;
+    if (options.Goal)
+        goal = ComputeGoalProgress(log, *options.Goal, period, today);
     return PrintInsights(ComputeInsights(log, options.ReportRange, period, today), options.Format,
-                         out, TQtLocaleFormat());
+                         out, TQtLocaleFormat(), goal);
 }
 
 } // namespace qel

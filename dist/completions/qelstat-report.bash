@@ -32,7 +32,7 @@ _qelstat_report() {
             [ "$prev" = --log ] && [ -z "$cur" ] && COMPREPLY+=("-")
             compopt -o filenames 2>/dev/null
             return 0 ;;
-        --session | --today | --begin | --end | --size)
+        --session | --today | --begin | --end | --size | --goal)
             COMPREPLY=()
             return 0 ;;
     esac
@@ -41,7 +41,7 @@ _qelstat_report() {
         return 0
     fi
 
-    local options="--log --session --today --summary --insights --range --begin --end --format
+    local options="--log --session --today --summary --insights --goal --range --begin --end --format
                    --chart --measure --trend --output --kind --flat --no-labels --size --check
                    --version --help"
     COMPREPLY=($(compgen -W "$options" -- "$cur"))

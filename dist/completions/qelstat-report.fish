@@ -17,6 +17,7 @@ complete -c qelstat-report -l chart -x -d 'Print the chart of this grouping' \
 complete -c qelstat-report -l measure -x -d 'What the chart counts' \
     -a 'time active-time sessions characters commands inactive-time'
 complete -c qelstat-report -l trend -d 'The trailing average beside each point'
+complete -c qelstat-report -l goal -x -d 'A goal (MEASURE:AMOUNT/day or /week)'
 complete -c qelstat-report -l output -r -F -d 'Draw the chart into this file (.svg, .png, .pdf)'
 complete -c qelstat-report -l kind -x -d 'The graph kind' -a 'column area line'
 complete -c qelstat-report -l flat -d 'No 3D view'
