@@ -103,6 +103,86 @@ TEST_F(GoalReportTest, TheTextLinesFollowTheLanguage) {
         << r.Out;
 }
 
+TEST_F(GoalReportTest, TheDayChartAndTheCalendarOfTheGoalsMeasureMarkEachDay) {
+    const std::vector<std::string> chart = {"--chart",     "day",    "--measure",
+                                            "active-time", "--goal", "active-time:1h/day"};
+    std::vector<std::string> args = chart;
+    args.insert(args.end(), {"--format", "csv"});
+    TRunResult r = Run(args);
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    // The 3rd exactly at the amount, the 4th a second short, the 6th in two sessions.
+    EXPECT_EQ(r.Out, "label,value,met\n"
+                     "1/3/00,1,true\n"
+                     "1/4/00,0.9997222222222222,false\n"
+                     "1/5/00,0,false\n"
+                     "1/6/00,1,true\n"
+                     "1/7/00,1.1111111111111112,true\n"
+                     "1/8/00,0,false\n"
+                     "1/9/00,1,true\n"
+                     "1/10/00,0.027777777777777776,false\n"
+                     "1/11/00,0,false\n"
+                     "1/12/00,0,false\n");
+
+    args = chart;
+    args.insert(args.end(), {"--format", "json", "--trend"});
+    r = Run(args);
+    EXPECT_NE(r.Out.find("{\"label\": \"1/4/00\", \"value\": 0.9997222222222222, \"date\": "
+                         "\"2000-01-04\", \"trend\": 0.9998611111111111, \"met\": false},\n"
+                         "    {\"label\": \"1/5/00\""),
+              std::string::npos)
+        << r.Out;
+
+    r = Run(chart);
+    EXPECT_NE(r.Out.find("Active Time by Day Increment\nGoal: 1:00 a day (\u2713)\n"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("\n1/3/00       1  \u2713 \u2588"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("\n1/4/00       1    \u2588"), std::string::npos) << r.Out;
+
+    args = {"--chart", "calendar",           "--measure", "active-time",
+            "--goal",  "active-time:1h/day", "--format",  "json"};
+    r = Run(args);
+    EXPECT_NE(r.Out.find("{\"date\": \"2000-01-03\", \"value\": 1, \"met\": true},\n"
+                         "    {\"date\": \"2000-01-04\", \"value\": 0.9997222222222222, "
+                         "\"met\": false}"),
+              std::string::npos)
+        << r.Out;
+    args[args.size() - 1] = "csv";
+    r = Run(args);
+    EXPECT_EQ(r.Out.substr(0, 36), "date,value,met\n2000-01-03,1,true\n200") << r.Out;
+}
+
+TEST_F(GoalReportTest, OnlyTheChartOfTheGoalsSpanAndMeasureChanges) {
+    const std::vector<std::vector<std::string>> unmarked = {
+        {"--chart", "day", "--measure", "time", "--format", "csv"},
+        {"--chart", "week", "--measure", "active-time", "--format", "json"},
+        {"--chart", "month", "--measure", "active-time"},
+        {"--chart", "hour-of-day", "--measure", "active-time", "--format", "csv"},
+    };
+    for (std::vector<std::string> args : unmarked) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const TRunResult without = Run(args);
+        args.insert(args.end(), {"--goal", "active-time:1h/day"});
+        const TRunResult with = Run(args);
+        EXPECT_EQ(with.Status, 0) << with.Err;
+        EXPECT_EQ(with.Out, without.Out);
+    }
+    // A week goal marks the week chart: the week of 3 January met its 1000 characters.
+    const TRunResult r = Run({"--chart", "week", "--measure", "characters", "--goal",
+                              "characters:1000/week", "--format", "csv"});
+    EXPECT_EQ(r.Out, "label,value,met\n1/3/00,1000,true\n1/10/00,100,false\n1/17/00,0,false\n");
+}
+
+TEST_F(GoalReportTest, AnImageWithTheGoalIsWritten) {
+    const std::string path = (m_dir.Path() / "goal.svg").string();
+    const TRunResult r = Run({"--chart", "day", "--measure", "active-time", "--goal",
+                              "active-time:1h/day", "--output", path},
+                             {{"XDG_RUNTIME_DIR", m_dir.Path().string()}});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Err, "");
+    EXPECT_NE(test::ReadFile(path).find("<svg"), std::string::npos);
+}
+
 TEST_F(GoalReportTest, AMalformedGoalIsAUsageErrorNamingTheFault) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"time", "is not of the form MEASURE:AMOUNT/day or MEASURE:AMOUNT/week"},
