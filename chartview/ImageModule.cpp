@@ -2,6 +2,7 @@
 // loads it, and Qt's GUI libraries with it. It takes the filled chart as plain data
 // (ImageModuleAbi.h) and draws it with the window's own paint routine.
 #include "chartview/ChartFile.h"
+#include "chartview/ChartGoal.h"
 #include "chartview/ChartModel.h"
 #include "chartview/ImageModuleAbi.h"
 
@@ -76,6 +77,18 @@ void FillModel(TChartModel& model, const qelstat_image_chart& chart) {
     }
     if (chart.trend_count > 0)
         model.SetTrend(std::vector<double>(chart.trend, chart.trend + chart.trend_count));
+    if (chart.goal != 0) {
+        // The marks' numbers are TGoalMark's: 0 not judged yet, 1 met, 2 missed.
+        TChartGoal goal;
+        goal.Value = chart.goal_value;
+        goal.Name = Text(chart.goal_name);
+        goal.Marks.reserve(chart.goal_mark_count);
+        for (std::size_t i = 0; i < chart.goal_mark_count; ++i)
+            goal.Marks.push_back(chart.goal_marks[i] <= 2
+                                     ? static_cast<TGoalMark>(chart.goal_marks[i])
+                                     : TGoalMark::None);
+        model.SetGoal(std::move(goal));
+    }
 }
 
 std::string WriteBytes(const QString& path, const QByteArray& bytes) {

@@ -12,7 +12,7 @@
 extern "C" {
 #endif
 
-#define QELSTAT_IMAGE_ABI_VERSION 2u
+#define QELSTAT_IMAGE_ABI_VERSION 3u
 #define QELSTAT_IMAGE_SERIES 4
 #define QELSTAT_IMAGE_VERSION_SYMBOL "qelstat_image_version"
 #define QELSTAT_IMAGE_WRITE_SYMBOL "qelstat_image_write"
@@ -75,6 +75,14 @@ typedef struct {
     qelstat_image_text trend_name;
     const double* trend;
     size_t trend_count;
+    /* The goal over the drawn series (or the calendar's days): goal is nonzero when there is
+       one; its amount on the value axis (hours for a time), its legend name, and a mark per
+       point: 0 not judged yet (its day or week is not over and not met), 1 met, 2 missed. */
+    int goal;
+    double goal_value;
+    qelstat_image_text goal_name;
+    const unsigned char* goal_marks;
+    size_t goal_mark_count;
 } qelstat_image_chart;
 
 /* QELSTAT_IMAGE_ABI_VERSION as the module was built. */

@@ -2,6 +2,7 @@
 
 #include "charts/CalendarLayout.h"
 #include "charts/ChartValueFormat.h"
+#include "cli/ChartGoalMarks.h"
 #include "cli/ChartPoints.h"
 #include "cli/HeatMapOutput.h"
 #include "cli/TextEscape.h"
@@ -104,31 +105,38 @@ void WriteText(TOutput& out, const std::string& title, const std::vector<TChartP
     out << '\n';
 }
 
-void WriteCsv(TOutput& out, const std::vector<TChartPoint>& days) {
-    out << "date,value\n";
-    for (const TChartPoint& day : days) {
+void WriteCsv(TOutput& out, const std::vector<TChartPoint>& days, const TChartGoalMarks* goal) {
+    out << (goal != nullptr ? "date,value,met\n" : "date,value\n");
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const TChartPoint& day = days[i];
         std::string& b = out.Buffer();
         AppendIsoDate(b, day.LabelDate);
         b += ',';
         AppendShortestDouble(b, day.Value);
+        if (goal != nullptr)
+            b += goal->Met(i) ? ",true" : ",false";
         b += '\n';
         out.Flush();
     }
 }
 
-void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartPoint>& days) {
+void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartPoint>& days,
+               const TChartGoalMarks* goal) {
     std::string& head = out.Buffer();
     head += "{\n  \"title\": ";
     AppendJsonString(head, title);
     head += ",\n  \"days\": [";
     bool first = true;
-    for (const TChartPoint& day : days) {
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const TChartPoint& day = days[i];
         std::string& b = out.Buffer();
         b += first ? "\n    {\"date\": \"" : ",\n    {\"date\": \"";
         first = false;
         AppendIsoDate(b, day.LabelDate);
         b += "\", \"value\": ";
         AppendShortestDouble(b, day.Value);
+        if (goal != nullptr)
+            b += goal->Met(i) ? ", \"met\": true" : ", \"met\": false";
         b += '}';
         out.Flush();
     }
@@ -139,16 +147,17 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
 
 void WriteChartCalendar(TOutput& out, const std::string& title,
                         const std::vector<TChartPoint>& days, TOutputFormat format,
-                        const TLocaleFormat& locale, const TTerminal& terminal) {
+                        const TLocaleFormat& locale, const TTerminal& terminal,
+                        const TChartGoalMarks* goal) {
     switch (format) {
     case TOutputFormat::Text:
         WriteText(out, title, days, locale, terminal);
         break;
     case TOutputFormat::Csv:
-        WriteCsv(out, days);
+        WriteCsv(out, days, goal);
         break;
     case TOutputFormat::Json:
-        WriteJson(out, title, days);
+        WriteJson(out, title, days, goal);
         break;
     }
 }

@@ -13,6 +13,7 @@
 namespace qel {
 
 struct TChartPoint;
+class TChartGoalMarks;
 
 // days: the Day Increment chart's points of the period, one per day in order, each with its
 // date. text: the title, then per year a line of the year and the months' short names (their
@@ -20,8 +21,10 @@ struct TChartPoint;
 // per weekday, the locale's short day names beside them; then the largest value and its day.
 // Days outside the period are blank. csv: "date,value" and a row per day. json: {"title",
 // "days": [{"date", "value"}, ...]}. Dates are YYYY-MM-DD; CSV and JSON keep every value in full.
+// A day goal adds a "met" column to the CSV and a "met" to each JSON day.
 void WriteChartCalendar(TOutput& out, const std::string& title,
                         const std::vector<TChartPoint>& days, TOutputFormat format,
-                        const TLocaleFormat& locale, const TTerminal& terminal);
+                        const TLocaleFormat& locale, const TTerminal& terminal,
+                        const TChartGoalMarks* goal = nullptr);
 
 } // namespace qel

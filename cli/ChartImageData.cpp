@@ -87,4 +87,17 @@ void TChartImageData::SetTrend(std::vector<double> values) {
     m_chart.trend_count = m_trend.size();
 }
 
+void TChartImageData::SetGoal(double value, std::string name,
+                              const std::vector<TChartGoalMark>& marks) {
+    m_goalName = std::move(name);
+    m_goalMarks.clear();
+    for (const TChartGoalMark mark : marks)
+        m_goalMarks.push_back(static_cast<unsigned char>(mark));
+    m_chart.goal = 1;
+    m_chart.goal_value = value;
+    m_chart.goal_name = TextOf(m_goalName);
+    m_chart.goal_marks = m_goalMarks.data();
+    m_chart.goal_mark_count = m_goalMarks.size();
+}
+
 } // namespace qel

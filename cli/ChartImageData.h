@@ -5,6 +5,7 @@
 
 #include "charts/ChartPlan.h"
 #include "chartview/ImageModuleAbi.h"
+#include "cli/ChartGoalMarks.h"
 #include "cli/ChartPoints.h"
 #include "time/LocaleFormat.h"
 
@@ -32,6 +33,8 @@ public:
                      std::vector<std::string> monthNames);
     // The trend's value per point of the drawn series (the plan names it).
     void SetTrend(std::vector<double> values);
+    // The goal: its value on the chart's axis, its legend name and a mark per point.
+    void SetGoal(double value, std::string name, const std::vector<TChartGoalMark>& marks);
 
 private:
     struct TSlotData {
@@ -47,6 +50,8 @@ private:
     std::vector<qelstat_image_text> m_dayTexts;
     std::vector<qelstat_image_text> m_monthTexts;
     std::vector<double> m_trend;
+    std::string m_goalName;
+    std::vector<unsigned char> m_goalMarks;
     qelstat_image_chart m_chart{};
 };
 

@@ -9,8 +9,9 @@ namespace qel {
 
 namespace {
 
-void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points, std::span<const double> trend) {
-    out << (trend.empty() ? "label,value\n" : "label,value,trend\n");
+void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points, std::span<const double> trend,
+              const TChartGoalMarks* goal) {
+    out << (trend.empty() ? "label,value" : "label,value,trend") << (goal ? ",met\n" : "\n");
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TChartPoint& point = points[i];
         std::string& buffer = out.Buffer();
@@ -21,13 +22,15 @@ void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points, std::span<co
             buffer += ',';
             AppendShortestDouble(buffer, trend[i]);
         }
+        if (goal != nullptr)
+            buffer += goal->Met(i) ? ",true" : ",false";
         buffer += '\n';
         out.Flush();
     }
 }
 
 void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points,
-               bool withDates, std::span<const double> trend) {
+               bool withDates, std::span<const double> trend, const TChartGoalMarks* goal) {
     std::string& head = out.Buffer();
     head += "{\n  \"title\": ";
     AppendJsonString(head, title);
@@ -50,6 +53,8 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
             b += ", \"trend\": ";
             AppendShortestDouble(b, trend[i]);
         }
+        if (goal != nullptr)
+            b += goal->Met(i) ? ", \"met\": true" : ", \"met\": false";
         b += '}';
         out.Flush();
     }
@@ -61,7 +66,8 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
 void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& series,
                       const TGroupingDesc& grouping, TOutputFormat format,
                       const TNumberSymbols& symbols, const TTerminal& terminal,
-                      std::span<const double> trend, const TTranslations* translations) {
+                      std::span<const double> trend, const TTranslations* translations,
+                      const TChartGoalMarks* goal) {
     if (grouping.Grid) {
         WriteChartGrid(out, title, {series.GridRows(), series.GridColumns(), series.Points()},
                        format, symbols, terminal, translations);
@@ -71,17 +77,17 @@ void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints
     switch (format) {
     case TOutputFormat::Text:
         if (trend.empty()) {
-            WriteChartText(out, title, points, symbols, terminal);
+            WriteChartText(out, title, points, symbols, terminal, nullptr, goal);
         } else {
             const TChartTrendColumn column{grouping.TrendName, trend};
-            WriteChartText(out, title, points, symbols, terminal, &column);
+            WriteChartText(out, title, points, symbols, terminal, &column, goal);
         }
         break;
     case TOutputFormat::Csv:
-        WriteCsv(out, points, trend);
+        WriteCsv(out, points, trend, goal);
         break;
     case TOutputFormat::Json:
-        WriteJson(out, title, points, grouping.DatedBuckets, trend);
+        WriteJson(out, title, points, grouping.DatedBuckets, trend, goal);
         break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "charts/ChartSeries.h"
 #include "charts/Groupings.h"
+#include "cli/ChartGoalMarks.h"
 #include "cli/Output.h"
 #include "cli/ReportOptions.h"
 #include "cli/Terminal.h"
@@ -56,10 +57,14 @@ private:
 // full. A grid grouping's cells go out as WriteChartGrid writes them.
 // A trend (a value per point, empty for none) adds a "trend" column to the CSV
 // ("label,value,trend"), a "trend" to each JSON point, and its value and mark to the text.
+// A goal (ChartGoalMarks.h) adds a "met" column to the CSV after the others, a "met" to each
+// JSON point after its other fields, and its legend and a mark beside each met point to the
+// text.
 void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& points,
                       const TGroupingDesc& grouping, TOutputFormat format,
                       const TNumberSymbols& symbols, const TTerminal& terminal,
                       std::span<const double> trend = {},
-                      const TTranslations* translations = nullptr);
+                      const TTranslations* translations = nullptr,
+                      const TChartGoalMarks* goal = nullptr);
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #include "cli/ChartText.h"
 
 #include "charts/ChartValueFormat.h"
+#include "cli/ChartGoalMarks.h"
 #include "cli/ChartPoints.h"
 #include "cli/TextEscape.h"
 
@@ -86,11 +87,14 @@ std::string LeftBar(double length, int width, bool utf8) {
 
 void WriteChartText(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points,
                     const TNumberSymbols& symbols, const TTerminal& terminal,
-                    const TChartTrendColumn* trend) {
+                    const TChartTrendColumn* trend, const TChartGoalMarks* goal) {
     out << title << '\n';
     const std::string_view trendMark = terminal.Utf8 ? "\u2506" : ":";
     if (trend != nullptr)
         out << TrendLegend(trend->Name, trendMark) << '\n';
+    const std::string_view metMark = terminal.Utf8 ? "\u2713" : "*";
+    if (goal != nullptr)
+        out << goal->Legend() << " (" << metMark << ")\n";
     std::vector<std::string> trendValues;
     std::size_t trendWidth = 0;
     if (trend != nullptr)
@@ -119,7 +123,8 @@ void WriteChartText(TOutput& out, const std::string& title, const std::vector<TC
     // line does not wrap on a terminal that wraps at its edge.
     const bool zeroMark = lowest < 0.0;
     const int fixed = static_cast<int>(labelWidth + valueWidth) + 4 + 1 + (zeroMark ? 1 : 0) +
-                      (trend != nullptr ? static_cast<int>(trendWidth) + 2 : 0);
+                      (trend != nullptr ? static_cast<int>(trendWidth) + 2 : 0) +
+                      (goal != nullptr ? 2 : 0);
     const int barWidth = std::max(kMinBarWidth, terminal.Width - fixed);
     const double span = highest - lowest;
     const double perUnit = span > 0.0 ? barWidth / span : 0.0; // cells per unit of value
@@ -138,6 +143,13 @@ void WriteChartText(TOutput& out, const std::string& title, const std::vector<TC
             line.append(trendWidth - DisplayWidth(trendValues[i]), ' ');
             line += trendValues[i];
             line += "  ";
+        }
+        if (goal != nullptr) {
+            if (goal->Met(i))
+                line += metMark;
+            else
+                line += ' ';
+            line += ' ';
         }
         const double length = std::abs(point.Value) * perUnit;
         if (zeroMark) {

@@ -14,6 +14,7 @@
 namespace qel {
 
 struct TChartPoint;
+class TChartGoalMarks;
 
 // A trend beside the points: its name in the legend ("7-day average") and a value per point.
 struct TChartTrendColumn {
@@ -28,9 +29,12 @@ struct TChartTrendColumn {
 // With a trend, a legend line follows the title, each trend value follows the point's value, and
 // a mark on the bar's scale shows where the trend stands (a positive trend only: the marks sit
 // right of the zero line).
+// With a goal, its legend line follows ("Goal: 2:00 a day (\u2713)") and a mark stands after the
+// values of each point that met it (\u2713, or '*' without UTF-8).
 void WriteChartText(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points,
                     const TNumberSymbols& symbols, const TTerminal& terminal,
-                    const TChartTrendColumn* trend = nullptr);
+                    const TChartTrendColumn* trend = nullptr,
+                    const TChartGoalMarks* goal = nullptr);
 
 // A bar of length cells (not negative) for the right of a zero line: whole blocks and the
 // nearest eighth, or whole '#' steps in ASCII.

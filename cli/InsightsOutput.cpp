@@ -1,5 +1,7 @@
 #include "cli/InsightsOutput.h"
 
+#include "cli/GoalOutput.h"
+#include "cli/RunReport.h"
 #include "cli/TextEscape.h"
 #include "report/CsvText.h"
 #include "report/InsightTexts.h"
@@ -154,7 +156,7 @@ void AppendJsonStreak(std::string& out, const TStreak& streak) {
     out += '}';
 }
 
-void WriteJson(TOutput& out, const TInsights& insights) {
+void WriteJson(TOutput& out, const TInsights& insights, const std::optional<TGoalProgress>& goal) {
     std::string& b = out.Buffer();
     b += "{\n  \"period\": ";
     AppendJsonDays(b, insights.Days);
@@ -184,22 +186,29 @@ void WriteJson(TOutput& out, const TInsights& insights) {
     AppendJsonStreak(b, insights.LongestStreak);
     b += ",\n  \"currentStreak\": ";
     AppendJsonStreak(b, insights.CurrentStreak);
+    if (goal)
+        AppendGoalJson(b, *goal);
     b += "\n}\n";
 }
 
 } // namespace
 
 TExitCode PrintInsights(const TInsights& insights, TOutputFormat format, TOutput& out,
-                        const TLocaleFormat& locale) {
+                        const TLocaleFormat& locale, const std::optional<TGoalProgress>& goal,
+                        const TTextCatalog* catalog) {
     switch (format) {
     case TOutputFormat::Text:
         WriteText(out, insights, locale);
+        if (goal)
+            AppendGoalText(out.Buffer(), *goal, locale, catalog);
         break;
     case TOutputFormat::Csv:
         WriteCsv(out, insights);
+        if (goal)
+            AppendGoalCsv(out.Buffer(), *goal);
         break;
     case TOutputFormat::Json:
-        WriteJson(out, insights);
+        WriteJson(out, insights, goal);
         break;
     }
     return TExitCode::Success;

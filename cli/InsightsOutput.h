@@ -20,14 +20,20 @@
 #include "cli/ExitCode.h"
 #include "cli/Output.h"
 #include "cli/ReportOptions.h"
+#include "report/GoalProgress.h"
 #include "report/PeriodInsights.h"
+#include "report/TextCatalog.h"
 #include "time/LocaleFormat.h"
+
+#include <optional>
 
 namespace qel {
 
-// Writes the insights in the format; returns the exit status (always success: a failed write
-// shows in the output's Finish()).
+// Writes the insights in the format, and the goal after them (cli/GoalOutput.h); returns the
+// exit status (always success: a failed write shows in the output's Finish()). catalog: the
+// language of the goal's text lines; nullptr for English.
 TExitCode PrintInsights(const TInsights& insights, TOutputFormat format, TOutput& out,
-                        const TLocaleFormat& locale);
+                        const TLocaleFormat& locale, const std::optional<TGoalProgress>& goal = {},
+                        const TTextCatalog* catalog = nullptr);
 
 } // namespace qel

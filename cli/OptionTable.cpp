@@ -75,6 +75,13 @@ constexpr std::array<TOptionDesc, kReportOptionCount> kTable = {{
      "with --chart day, week or month: the trailing average of 7 days, 4 weeks\n"
      "or 3 months beside each point",
      "the trailing average beside each point", "", TValueCompletion::Flag},
+    {TOptionId::Goal, "--goal", "", "GOAL", "", nullptr,
+     "a goal, MEASURE:AMOUNT/day or MEASURE:AMOUNT/week, as active-time:2h/day,\n"
+     "time:1h30m/day or characters:20000/week; --insights tells how often it was\n"
+     "met and its streaks, --chart day (week) and calendar mark each day (week)\n"
+     "that met it",
+     "a goal to mark, MEASURE:AMOUNT/day|week", "goal (MEASURE:AMOUNT/day|week)",
+     TValueCompletion::FreeText},
     {TOptionId::Output, "--output", "", "FILE", "", nullptr,
      "draw the chart into FILE (.svg, .png or .pdf) instead of printing it",
      "draw the chart into this file (.svg, .png, .pdf)", "image file", TValueCompletion::Images},

@@ -30,6 +30,7 @@ enum class TOptionId {
     Chart,
     Measure,
     Trend,
+    Goal,
     Output,
     Kind,
     Flat,
@@ -64,7 +65,7 @@ struct TOptionDesc {
     bool TakesValue() const { return !ValueName.empty(); }
 };
 
-inline constexpr std::size_t kReportOptionCount = 20;
+inline constexpr std::size_t kReportOptionCount = 21;
 extern const std::array<TOptionDesc, kReportOptionCount> kReportOptionTable;
 
 // The row of an option by its name or alias; null for one no row has.

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace qel {
@@ -200,6 +201,14 @@ private:
             else
                 FailUnknown(option, value);
             break;
+        case TOptionId::Goal: {
+            const auto goal = ParseGoal(value);
+            if (const auto* fault = std::get_if<TGoalFault>(&goal))
+                Fail("--goal: '" + std::string(value) + "' " + std::string(GoalFaultText(*fault)));
+            else
+                o.Goal = std::get<TGoal>(goal);
+            break;
+        }
         case TOptionId::Output:
             if (value.empty())
                 Fail("--output needs a file name");
@@ -245,6 +254,8 @@ private:
         else if (o.Insights && (o.SummaryOnly || o.Chart))
             Fail(std::string("--insights and ") + (o.SummaryOnly ? "--summary" : "--chart") +
                  " cannot be combined");
+        else if (o.Goal && !o.Insights && !o.Chart)
+            Fail("--goal needs --insights or --chart");
         else if (o.Trend && (m_grouping == nullptr || m_grouping->TrendWindow == 0))
             Fail(std::string(kTrendNeedsChart) + TrendGroupingNames());
         else if (m_grouping != nullptr && !GroupingTakes(m_grouping->Code, o.Measure))

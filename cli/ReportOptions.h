@@ -3,6 +3,7 @@
 
 #include "charts/ChartCodes.h"
 #include "cli/OptionTable.h"
+#include "report/Goal.h"
 #include "report/ReportPeriod.h"
 #include "time/DateTime.h"
 
@@ -30,6 +31,9 @@ struct TReportOptions {
     std::optional<TGrouping> Chart; // print the chart's points
     TMeasure Measure = MeasureTime;
     bool Trend = false; // the increment charts' trailing average beside each point
+    // How the period does against a goal: with --insights, and marked on the day or week chart
+    // of its measure and span and on the calendar.
+    std::optional<TGoal> Goal;
 
     // Drawing the chart into a file instead of printing its points.
     std::optional<std::string> ImagePath;

@@ -4,13 +4,38 @@
 #include "cli/LogReading.h"
 #include "cli/OptionsPeriod.h"
 #include "cli/ToolMessages.h"
+#include "platform/CoreCatalog.h"
 #include "platform/QtLocaleFormat.h"
+#include "platform/Translations.h"
+#include "report/GoalProgress.h"
 #include "report/PeriodInsights.h"
 
 #include <limits>
 #include <optional>
 
 namespace qel {
+
+namespace {
+
+// The insights and, with a goal, its totals, counted in the same pass.
+class TInsightsAndGoalSink final : public TSessionSink {
+public:
+    TInsightsAndGoalSink(TInsightsSink& insights, TGoalSink* goal)
+        : m_insights(insights), m_goal(goal) {}
+
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+        m_insights.Prepare(lane, sessions);
+        if (m_goal != nullptr)
+            m_goal->Prepare(lane, sessions);
+    }
+    void Consume(std::size_t, std::span<const TStatSessionDesc>) override {}
+
+private:
+    TInsightsSink& m_insights;
+    TGoalSink* m_goal;
+};
+
+} // namespace
 
 TExitCode StreamInsights(const TReportOptions& options, const std::string& logPath, TOutput& out,
                          std::FILE* err, const TStreamOptions& streamOptions,
@@ -27,23 +52,35 @@ TExitCode StreamInsights(const TReportOptions& options, const std::string& logPa
         previousMembership.reset();
     }
 
-    TInsightsSink sink(membership, previousMembership, today);
+    TInsightsSink insightsSink(membership, previousMembership, today);
+    std::optional<TGoalSink> goalSink;
+    if (options.Goal)
+        goalSink.emplace(*options.Goal, membership);
+    TInsightsAndGoalSink sink(insightsSink, goalSink ? &*goalSink : nullptr);
     const TLoadStatus status = StreamLog(logPath, options.SessionLine, sink, streamOptions);
-    const TInsightsAccumulator counted = sink.Merged();
+    const TInsightsAccumulator counted = insightsSink.Merged();
     if (const std::optional<TExitCode> failure = FailedReading(
             status, counted.SessionCount(), logPath, TToolMessages(err, translations)))
         return *failure;
 
     const TReportPeriod period = OptionsPeriod(options, today, counted.EarliestBegin());
     const TInsights insights = counted.Result(period, PreviousPeriod(options.ReportRange, period));
-    return PrintInsights(insights, options.Format, out, TQtLocaleFormat());
+    std::optional<TGoalProgress> goal;
+    if (goalSink)
+        goal = goalSink->Merged().Result(period, today);
+    const TTranslations english;
+    const TTranslationsCatalog catalog(translations != nullptr ? *translations : english);
+    return PrintInsights(insights, options.Format, out, TQtLocaleFormat(), goal, &catalog);
 }
 
 TExitCode InsightsFromStore(const TReportOptions& options, const TStatLog& log, TOutput& out) {
     const DateTime today = options.Today.value_or(Date());
     const TReportPeriod period = OptionsPeriod(options, today, log.EarliestBegin());
+    std::optional<TGoalProgress> goal;
+    if (options.Goal)
+        goal = ComputeGoalProgress(log, *options.Goal, period, today);
     return PrintInsights(ComputeInsights(log, options.ReportRange, period, today), options.Format,
-                         out, TQtLocaleFormat());
+                         out, TQtLocaleFormat(), goal);
 }
 
 } // namespace qel

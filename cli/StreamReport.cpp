@@ -7,6 +7,7 @@
 #include "charts/Groupings.h"
 #include "chartview/ImageModuleClient.h"
 #include "cli/CalendarOutput.h"
+#include "cli/ChartGoalMarks.h"
 #include "cli/ChartImageData.h"
 #include "cli/ChartPoints.h"
 #include "cli/KeptRows.h"
@@ -16,8 +17,11 @@
 #include "cli/TableLayout.h"
 #include "cli/Terminal.h"
 #include "cli/ToolMessages.h"
+#include "platform/CoreCatalog.h"
 #include "platform/CoreTexts.h"
 #include "platform/QtLocaleFormat.h"
+#include "platform/Translations.h"
+#include "report/GoalTexts.h"
 #include "report/ReportRows.h"
 #include "report/ReportSummary.h"
 
@@ -141,12 +145,18 @@ public:
     void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
         AddTally(lane);
         m_buckets->AddRun(sessions);
+        if (m_goal)
+            m_goal->Add(sessions);
     }
 
     TChartBuckets& Buckets() { return *m_buckets; }
+    // The goal's totals beside the buckets, for a chart that marks it.
+    void CountGoal(const TGoal& goal) { m_goal.emplace(goal, Membership()); }
+    const std::optional<TGoalAccumulator>& Goal() const { return m_goal; }
 
 private:
     std::unique_ptr<TChartBuckets> m_buckets;
+    std::optional<TGoalAccumulator> m_goal;
 };
 
 // What becomes of the period's session rows.
@@ -308,24 +318,40 @@ private:
             return TExitCode::Failure;
         }
         TChartSink sink(m_membership, std::move(buckets));
+        if (m_options.Goal && GoalMarksChart(*m_options.Goal, code, m_options.Measure))
+            sink.CountGoal(*m_options.Goal);
         if (const std::optional<TExitCode> failure = Read(sink))
             return *failure;
         const TReportPeriod period = Period(sink);
         if (m_options.ImagePath)
-            return Image(sink.Buckets(), period);
+            return Image(sink.Buckets(), period, sink.Goal());
         TChartPoints points;
         FillFromAddedBuckets(sink.Buckets(), points, period.Begin, period.End, m_options.Measure,
                              m_locale);
+        const std::optional<TChartGoalMarks> goal = GoalMarks(sink.Goal(), points);
+        const TChartGoalMarks* const marks = goal ? &*goal : nullptr;
         if (grouping->Calendar) {
             WriteChartCalendar(m_out, Title(code), points.Points(), m_options.Format, m_locale,
-                               StandardOutputTerminal());
+                               StandardOutputTerminal(), marks);
             return TExitCode::Success;
         }
         const std::vector<double> trend =
             m_options.Trend ? ChartTrend(code, PointValues(points)) : std::vector<double>();
         WriteChartPoints(m_out, Title(code), points, *grouping, m_options.Format,
-                         m_locale.NumberSymbols(), StandardOutputTerminal(), trend, m_translations);
+                         m_locale.NumberSymbols(), StandardOutputTerminal(), trend, m_translations,
+                         marks);
         return TExitCode::Success;
+    }
+
+    // The goal's marks on the points, its legend in the text format's language.
+    std::optional<TChartGoalMarks> GoalMarks(const std::optional<TGoalAccumulator>& totals,
+                                             const TChartPoints& points) const {
+        if (!totals)
+            return std::nullopt;
+        const TTranslations english;
+        const TTranslationsCatalog catalog(m_translations != nullptr ? *m_translations : english);
+        return TChartGoalMarks(*totals, points.Points(), m_today,
+                               GoalLegendText(totals->Goal(), m_locale, &catalog));
     }
 
     // The title of CSV and JSON stays the English one that scripts read.
@@ -337,7 +363,8 @@ private:
     }
 
     // The plan's active series filled from the buckets and drawn by the image module.
-    TExitCode Image(TChartBuckets& buckets, const TReportPeriod& period) {
+    TExitCode Image(TChartBuckets& buckets, const TReportPeriod& period,
+              const std::optional<TGoalAccumulator>& goalTotals) {
         const TChartPlan plan =
             PlanChart({m_options.GraphKind, m_options.Measure, *m_options.Chart, m_options.View3D,
                        m_options.ShowLabels, m_options.Trend});
@@ -359,6 +386,13 @@ private:
         }
         if (plan.TrendWindow > 0)
             data.SetTrend(ChartTrend(plan.Grouping, ShownValues(plan, series)));
+        // The goal stands over the series that shows the measure, the first active one.
+        for (const TChartPoints& shown : series)
+            if (const std::optional<TChartGoalMarks> goal = GoalMarks(goalTotals, shown);
+                goal && !shown.Points().empty()) {
+                data.SetGoal(GoalChartValue(goal->Goal()), goal->Legend(), goal->Marks());
+                break;
+            }
         const std::string error = WriteChartImage(data.Chart(), ProgramFolder());
         if (!error.empty()) {
             m_messages.SayAsIs(error);

@@ -53,7 +53,7 @@ void AppendSynopsis(std::string& out) {
     using enum TOptionId;
     const std::string indent(9, ' ');
     out += "Usage: qelstat-report " + Optionals({Log, Session, Today}) + '\n';
-    out += indent + Optionals({Summary, Insights}) + '\n';
+    out += indent + Optionals({Summary, Insights, Goal}) + '\n';
     out += indent + Optional(Range) + '\n';
     out += indent + Optionals({Begin, End, Format}) + '\n';
     out += indent + "[" + OptionWithValue(Chart) + '\n';

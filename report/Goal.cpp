@@ -190,6 +190,14 @@ std::string FormatGoal(const TGoal& goal) {
     return text;
 }
 
+bool GoalMarksChart(const TGoal& goal, TGrouping grouping, TMeasure measure) {
+    if (measure != goal.Measure)
+        return false;
+    if (goal.Span == TGoalSpan::Day)
+        return grouping == GroupingDayIncrement || grouping == GroupingCalendar;
+    return grouping == GroupingWeekIncrement;
+}
+
 double GoalChartValue(const TGoal& goal) {
     const std::size_t slot = MeasureSlot(goal.Measure);
     if (slot >= kMeasures.size())

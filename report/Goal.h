@@ -55,6 +55,10 @@ std::string FormatGoal(const TGoal& goal);
 // "day", "week": the span's name in the tool's form and in its csv and json.
 std::string_view GoalSpanName(TGoalSpan span);
 
+// Whether a chart marks the goal: the Day Increment chart and the calendar of a day goal's
+// measure, the Week Increment chart of a week goal's.
+bool GoalMarksChart(const TGoal& goal, TGrouping grouping, TMeasure measure);
+
 // The goal's amount as the chart's value: hours for a time measure, the count for the others,
 // through the same value function that turns a bucket's totals into a point.
 double GoalChartValue(const TGoal& goal);

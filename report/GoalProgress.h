@@ -7,11 +7,13 @@
 #pragma once
 
 #include "charts/Measures.h"
+#include "log/SessionStream.h"
 #include "log/StatLog.h"
 #include "log/StatSession.h"
 #include "report/Goal.h"
 #include "report/ReportPeriod.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -87,6 +89,29 @@ private:
     TReportPeriod m_membership;
     std::int64_t m_firstUnit = 0;
     std::vector<std::int64_t> m_totals; // per unit from m_firstUnit
+};
+
+// The accumulator fed by a session stream, beside the insights: each reading lane counts its own
+// blocks, Merged() joins them once the stream has ended.
+class TGoalSink final : public TSessionSink {
+public:
+    TGoalSink(const TGoal& goal, const TReportPeriod& membership)
+        : m_lanes{TGoalAccumulator(goal, membership), TGoalAccumulator(goal, membership)} {}
+
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+        m_lanes[lane].Add(sessions);
+    }
+    void Consume(std::size_t, std::span<const TStatSessionDesc>) override {}
+
+    TGoalAccumulator Merged() const {
+        TGoalAccumulator merged = m_lanes[0];
+        for (std::size_t lane = 1; lane < kLanes; ++lane)
+            merged.Merge(m_lanes[lane]);
+        return merged;
+    }
+
+private:
+    std::array<TGoalAccumulator, kLanes> m_lanes;
 };
 
 // The goal over the store's sessions of a period.

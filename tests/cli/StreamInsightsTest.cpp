@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qel {
@@ -96,11 +97,17 @@ TEST_P(StreamInsightsTest, EqualsTheInsightsOfTheStore) {
     const std::string path = m_folder.Write("stats.log", Log());
     for (const auto& range : kRanges) {
         for (const char* format : {"text", "csv", "json"}) {
-            // 2001-02-14 within the sessions; 2000-03-05 within a run of active days.
-            for (const char* today : {"2001-02-14", "2000-03-05"}) {
+            // 2001-02-14 within the sessions; 2000-03-05 within a run of active days. A goal is
+            // counted in the same pass.
+            for (const auto& [today, goal] :
+                 {std::pair{"2001-02-14", ""}, std::pair{"2000-03-05", ""},
+                  std::pair{"2001-02-14", "active-time:20m/day"},
+                  std::pair{"2000-03-05", "characters:900/week"}}) {
                 std::vector<std::string> args = {"--log", path,       "--today",
                                                  today,   "--format", format};
                 args.insert(args.end(), range.begin(), range.end());
+                if (*goal != '\0')
+                    args.insert(args.end(), {"--insights", "--goal", goal});
                 const TReportOptions options = Parse(args);
                 const TStatLog log(path, options.SessionLine);
                 const TRun stored = Captured(

@@ -99,6 +99,19 @@ TEST(Goal, TheUnitAndTheChartValueComeFromTheMeasureTable) {
     EXPECT_DOUBLE_EQ(GoalChartValue({MeasureCharacters, 20000, TGoalSpan::Week}), 20000.0);
 }
 
+TEST(Goal, MarksTheIncrementChartOfItsSpanAndMeasureAndTheCalendarOfADayGoal) {
+    const TGoal day{MeasureActiveTime, 7200, TGoalSpan::Day};
+    const TGoal week{MeasureActiveTime, 7200, TGoalSpan::Week};
+    EXPECT_TRUE(GoalMarksChart(day, GroupingDayIncrement, MeasureActiveTime));
+    EXPECT_TRUE(GoalMarksChart(day, GroupingCalendar, MeasureActiveTime));
+    EXPECT_FALSE(GoalMarksChart(day, GroupingWeekIncrement, MeasureActiveTime));
+    EXPECT_FALSE(GoalMarksChart(day, GroupingDayIncrement, MeasureTime));
+    EXPECT_FALSE(GoalMarksChart(day, GroupingDayOfWeek, MeasureActiveTime));
+    EXPECT_TRUE(GoalMarksChart(week, GroupingWeekIncrement, MeasureActiveTime));
+    EXPECT_FALSE(GoalMarksChart(week, GroupingCalendar, MeasureActiveTime));
+    EXPECT_FALSE(GoalMarksChart(week, GroupingMonthIncrement, MeasureActiveTime));
+}
+
 // Progress ------------------------------------------------------------------------------------
 
 struct Session {
