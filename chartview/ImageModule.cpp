@@ -81,7 +81,7 @@ void FillModel(TChartModel& model, const qelstat_image_chart& chart) {
         // The marks' numbers are TGoalMark's: 0 not judged yet, 1 met, 2 missed.
         TChartGoal goal;
         goal.Value = chart.goal_value;
-        goal.Name = Text(chart.goal_name);
+        goal.Name = QString::fromStdString(Text(chart.goal_name));
         goal.Marks.reserve(chart.goal_mark_count);
         for (std::size_t i = 0; i < chart.goal_mark_count; ++i)
             goal.Marks.push_back(chart.goal_marks[i] <= 2
