@@ -9,7 +9,7 @@ build_pkgs=(g++ cmake ninja-build pkg-config
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
             libgl-dev fonts-liberation qt6-l10n-tools librsvg2-bin)
 run_pkgs=(xvfb openbox xdotool x11-utils qt6-translations-l10n qt6-wayland)
-test_pkgs=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+test_pkgs=(ccache clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
            xvfb openbox xdotool x11-utils xclip xauth
            cups printer-driver-cups-pdf poppler-utils
            datamash gawk mawk python3 imagemagick hyperfine time libx11-6 libxdamage1

@@ -48,11 +48,16 @@ count_ctest() { # logfile stage
 }
 
 # Every build folder of its own, every option set: the run command's build/ is left alone.
+# ccache (installed with the test packages) keeps a second run, or the next clone's, from
+# compiling unchanged files again; its paths below the checkout's parent are kept relative, so
+# another clone beside this one shares the cache.
+launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")} CCACHE_NOHASHDIR=1
 echo "== Build"
 # The prefix is the Debian package's (its folders are then Debian's); nothing is installed here.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELSTAT_GUI=ON \
       -DQELSTAT_TESTS=ON -DQELSTAT_BENCH=ON -DQELSTAT_WERROR=ON -DQELSTAT_SANITIZE=OFF \
-      -DQELSTAT_FUZZ=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+      -DQELSTAT_FUZZ=OFF -DCMAKE_INSTALL_PREFIX=/usr "${launcher[@]}" >/dev/null
 cmake --build build-test -j "$jobs"
 
 echo "== Services (X server, window manager, CUPS)"
@@ -84,7 +89,8 @@ set -e
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELSTAT_GUI=ON -DQELSTAT_TESTS=ON \
-      -DQELSTAT_BENCH=OFF -DQELSTAT_WERROR=ON -DQELSTAT_SANITIZE=ON -DQELSTAT_FUZZ=OFF >/dev/null
+      -DQELSTAT_BENCH=OFF -DQELSTAT_WERROR=ON -DQELSTAT_SANITIZE=ON -DQELSTAT_FUZZ=OFF \
+      "${launcher[@]}" >/dev/null
 cmake --build build-asan -j "$jobs"
 set +e
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
