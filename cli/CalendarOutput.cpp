@@ -2,7 +2,7 @@
 
 #include "charts/CalendarLayout.h"
 #include "charts/ChartValueFormat.h"
-#include "cli/ChartPoints.h"
+#include "charts/FilledChart.h"
 #include "cli/HeatMapOutput.h"
 #include "cli/TextEscape.h"
 

@@ -1,7 +1,7 @@
 #include "cli/ChartText.h"
 
 #include "charts/ChartValueFormat.h"
-#include "cli/ChartPoints.h"
+#include "charts/FilledChart.h"
 #include "cli/TextEscape.h"
 
 #include <algorithm>

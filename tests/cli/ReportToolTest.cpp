@@ -959,6 +959,25 @@ TEST_F(ReportToolTest, CalendarIsEveryDayOfThePeriod) {
                         "Largest: 100 (1/3/00)\n");
 }
 
+// "All" ends at tomorrow's midnight and a specified period at its end date's: neither day is
+// in the period, so neither is a calendar day, as --insights counts them.
+TEST_F(ReportToolTest, CalendarEndsOnThePeriodsLastDay) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "date,value\n2000-01-03,100\n2000-01-04,0\n2000-01-05,7\n"},
+        {{"--range", "specified", "--begin", "2000-01-04", "--end", "2000-01-06"},
+         "date,value\n2000-01-04,0\n2000-01-05,7\n"},
+    };
+    for (const auto& [period, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(period));
+        auto args = period;
+        args.insert(args.end(),
+                    {"--chart", "calendar", "--measure", "characters", "--format", "csv"});
+        const TRunResult r = Run(args);
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Out, expected);
+    }
+}
+
 TEST_F(ReportToolTest, NewOptionsRefuseWhatMakesNoSense) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--insights", "--chart", "day"}, "--insights and --chart cannot be combined"},

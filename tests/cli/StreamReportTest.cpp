@@ -6,6 +6,7 @@
 
 #include "charts/ChartAggregation.h"
 #include "charts/ChartTitle.h"
+#include "charts/FilledChart.h"
 #include "charts/Groupings.h"
 #include "charts/Measures.h"
 #include "cli/CalendarOutput.h"
@@ -109,16 +110,25 @@ int StoredReport(const TReportOptions& options, const std::string& path, TOutput
         EXPECT_NE(grouping, nullptr);
         if (grouping == nullptr)
             return kExitFailure;
-        TChartPoints points;
-        FillChartSeries(log, points, period.Begin, period.End, grouping->Code, options.Measure,
-                        locale);
+        const TChartPlan plan =
+            PlanChart({GraphColumn, options.Measure, grouping->Code, true, true, options.Trend});
+        const std::optional<TFilledChart> filled = FillChart(
+            plan, period.Begin, period.End, locale, [&](std::span<const TSeriesFill> series) {
+                for (const TSeriesFill& fill : series)
+                    FillChartSeries(log, *fill.Series, period.Begin, period.End, grouping->Code,
+                                    fill.Measure, locale);
+            });
+        if (!filled)
+            return kExitFailure;
+        const TPointSeries& points = filled->Series[kGridSlot];
         if (grouping->Calendar) {
             WriteChartCalendar(out, ChartTitle(options.Measure, grouping->Code), points.Points(),
                                options.Format, locale, StandardOutputTerminal());
             return kExitSuccess;
         }
         WriteChartPoints(out, ChartTitle(options.Measure, grouping->Code), points, *grouping,
-                         options.Format, locale.NumberSymbols(), StandardOutputTerminal());
+                         options.Format, locale.NumberSymbols(), StandardOutputTerminal(),
+                         filled->Trend);
         return kExitSuccess;
     }
     const TTableLayout layout(options.Format, !options.SummaryOnly);
