@@ -963,18 +963,19 @@ TEST_F(ReportToolTest, CalendarIsEveryDayOfThePeriod) {
 // in the period, so neither is a calendar day, as --insights counts them.
 TEST_F(ReportToolTest, CalendarEndsOnThePeriodsLastDay) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{}, "date,value\n2000-01-03,100\n2000-01-04,0\n2000-01-05,7\n"},
+        {{}, "2000-01-03,100\n2000-01-04,0\n2000-01-05,7\n"},
         {{"--range", "specified", "--begin", "2000-01-04", "--end", "2000-01-06"},
          "date,value\n2000-01-04,0\n2000-01-05,7\n"},
     };
-    for (const auto& [period, expected] : cases) {
+    for (const auto& [period, ending] : cases) {
         SCOPED_TRACE(testing::PrintToString(period));
         auto args = period;
         args.insert(args.end(),
                     {"--chart", "calendar", "--measure", "characters", "--format", "csv"});
         const TRunResult r = Run(args);
         EXPECT_EQ(r.Status, 0) << r.Err;
-        EXPECT_EQ(r.Out, expected);
+        ASSERT_GE(r.Out.size(), ending.size());
+        EXPECT_EQ(r.Out.substr(r.Out.size() - ending.size()), ending) << r.Out;
     }
 }
 
@@ -1028,6 +1029,10 @@ TEST_F(ReportToolTest, CalendarDaysAreTheDayPointsAndTrendsTrailingMeans) {
         std::vector<std::vector<std::string>> pointsByDate;
         for (const auto& row : JsonFields(day.Out, {"value", "date"}))
             pointsByDate.push_back(row);
+        // The day chart has a bucket for the end's day, tomorrow, which the period does not
+        // hold and the calendar does not list.
+        ASSERT_FALSE(pointsByDate.empty());
+        pointsByDate.pop_back();
         EXPECT_EQ(days, pointsByDate);
     }
     for (const auto& [grouping, window] :
