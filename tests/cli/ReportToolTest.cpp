@@ -405,6 +405,26 @@ TEST_F(ReportToolTest, WeekdayHourImageIsAHeatMapWhateverTheKind) {
     EXPECT_NE(svg.find(">Sun<"), std::string::npos);
 }
 
+// Under cron, a service or a container Qt has no XDG_RUNTIME_DIR and no display, and would say
+// so on standard error, which carries only the tool's own messages.
+TEST_F(ReportToolTest, ChartImageSaysNothingOfQtsOwn) {
+    for (const char* type : {"png", "svg", "pdf"}) {
+        SCOPED_TRACE(type);
+        const fs::path image = m_dir.Path() / (std::string("chart.") + type);
+        const TRunResult r = RunProgram(
+            kProgram, {"--log", m_log.string(), "--chart", "day", "--output", image.string()},
+            {{"XDG_RUNTIME_DIR", ""},
+             {"DISPLAY", ""},
+             {"WAYLAND_DISPLAY", ""},
+             {"QT_QPA_PLATFORM", ""},
+             {"HOME", m_dir.Path().string()}});
+        EXPECT_EQ(r.Status, 0);
+        EXPECT_EQ(r.Err, "");
+        EXPECT_EQ(r.Out, "");
+        EXPECT_TRUE(fs::exists(image));
+    }
+}
+
 TEST_F(ReportToolTest, ChartImageTakesTheDrawingOptions) {
     const fs::path image = m_dir.Path() / "chart.svg";
     const TRunResult r = Run({"--chart", "day", "--output", image.string(), "--size", "640x400",
