@@ -267,21 +267,14 @@ void TQelStatMainForm::RefreshInsights() {
 void TQelStatMainForm::RefreshChart() {
     if (Store() == nullptr)
         return;
-    const TChartPlan plan = PlanChart(m_state.Chart);
-    TChartModel& model = ui->Chart->Model();
-    qel::RefreshChart(model, plan, *Store(), GetReportPeriod(), m_locale, m_chartBuckets);
-    // The plan's texts are the core's English; the window's chart (on screen, printed, copied,
-    // saved) reads in the window's language.
-    model.SetTitle(TranslatedChartTitle(ApplicationTranslator(), m_state.Chart.Measure,
-                                        m_state.Chart.Grouping));
-    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
-        if (plan.Series[slot].Retitled && !plan.Series[slot].Title.empty())
-            model.Series(static_cast<TSeriesSlot>(slot))
-                .SetTitle(TranslateCore("ChartPlan", plan.Series[slot].Title));
+    // The window's chart (on screen, printed, copied, saved) reads in the window's language.
+    const TChartPlan plan = TranslatedChartPlan(ApplicationTranslator(), m_state.Chart);
+    qel::RefreshChart(ui->Chart->Model(), plan, *Store(), GetReportPeriod(), m_locale,
+                      m_chartBuckets);
     const std::optional<TGoal>& goal = m_goal->Goal();
     const TApplicationCatalog catalog;
-    RefreshChartGoal(model, m_state.Chart, goal, &catalog, *Store(), GetReportPeriod(), m_locale,
-                     m_chartBuckets, m_today());
+    RefreshChartGoal(ui->Chart->Model(), m_state.Chart, goal, &catalog, *Store(), GetReportPeriod(),
+                     m_locale, m_chartBuckets, m_today());
     ui->Chart->Changed();
 }
 

@@ -1,6 +1,6 @@
 #include "charts/ChartValueFormat.h"
 
-#include "time/Utf8.h"
+#include "time/LocaleDigits.h"
 
 #include <array>
 #include <charconv>
@@ -8,18 +8,6 @@
 #include <string_view>
 
 namespace qel {
-namespace {
-
-void AppendDigits(std::string& out, std::string_view digits, char32_t zero) {
-    if (zero == U'0') {
-        out += digits;
-        return;
-    }
-    for (const char d : digits)
-        AppendUtf8(out, zero + static_cast<char32_t>(d - '0'));
-}
-
-} // namespace
 
 std::string FormatChartValue(double value, const TNumberSymbols& symbols) {
     if (std::isnan(value))
@@ -45,15 +33,10 @@ std::string FormatChartValue(double value, const TNumberSymbols& symbols) {
     std::string out;
     if (rounded < 0.0)
         out += symbols.Minus;
-    const std::size_t head = (whole.size() - 1) % 3 + 1; // digits before the first group
-    AppendDigits(out, whole.substr(0, head), symbols.Zero);
-    for (std::size_t from = head; from < whole.size(); from += 3) {
-        out += symbols.Group;
-        AppendDigits(out, whole.substr(from, 3), symbols.Zero);
-    }
+    AppendGroupedDigits(out, whole, symbols);
     if (!fraction.empty()) {
         out += symbols.Decimal;
-        AppendDigits(out, fraction, symbols.Zero);
+        AppendLocaleDigits(out, fraction, symbols.Zero);
     }
     return out;
 }

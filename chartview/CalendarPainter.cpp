@@ -19,8 +19,6 @@ namespace {
 // The cell labels' sizes, tried in turn, as on the heat map.
 constexpr int kCellLabelPixels[] = {10, 9};
 constexpr double kCellPadding = 2.0;
-constexpr double kTickSpacingLines = 3.0;
-constexpr int kMaxTicks = 10;
 
 QString NameOf(const std::vector<std::string>& names, std::size_t index) {
     return index < names.size() ? Utf8(names[index]) : QString();
@@ -60,8 +58,6 @@ void TCalendarView::ComputeLayout() {
             std::max(texts.YearLabelWidth, metrics.horizontalAdvance(QString::number(block.Year)));
     for (const std::string& name : m_chart.DayNames())
         texts.DayLabelWidth = std::max(texts.DayLabelWidth, metrics.horizontalAdvance(Utf8(name)));
-    for (const double v : {m_scale.Low, m_scale.High})
-        texts.ScaleLabelWidth = std::max(texts.ScaleLabelWidth, metrics.horizontalAdvance(Text(v)));
     int columns = 0;
     for (const auto& block : m_days.Blocks)
         columns = std::max(columns, block.Columns);
@@ -69,21 +65,14 @@ void TCalendarView::ComputeLayout() {
         QPointF(m_rect.left() + kMargin, TitleBottom(m_rect) + kMargin),
         QPointF(m_rect.right() + 1.0 - kMargin, m_rect.bottom() + 1.0 - kMargin / 2.0));
     const int blocks = static_cast<int>(m_days.Blocks.size());
-    // The numbers' width depends on the bar's height through the ticks; the second round
-    // settles it.
-    for (int round = 0; round < 2; ++round) {
-        m_geometry = LayoutCalendarGrid(area, blocks, columns, texts);
-        const int maxTicks = std::clamp(
-            static_cast<int>(m_geometry.ColorBar.height() / (texts.TextHeight * kTickSpacingLines)),
-            1, kMaxTicks);
-        m_ticks = m_scale.Ticks(maxTicks);
-        double widest = 0.0;
-        for (const double tick : m_ticks)
-            widest = std::max(widest, metrics.horizontalAdvance(Text(tick)));
-        if (widest == texts.ScaleLabelWidth)
-            break;
-        texts.ScaleLabelWidth = widest;
-    }
+    m_ticks = FitHeatScaleTicks(
+        m_scale, texts.TextHeight,
+        [this, &metrics](double value) { return metrics.horizontalAdvance(Text(value)); },
+        [&](double labelWidth) {
+            texts.ScaleLabelWidth = labelWidth;
+            m_geometry = LayoutCalendarGrid(area, blocks, columns, texts);
+            return m_geometry.ColorBar;
+        });
 }
 
 QString TCalendarView::Text(double value) const {

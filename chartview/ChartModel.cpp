@@ -1,6 +1,5 @@
 #include "chartview/ChartModel.h"
 
-#include <QCoreApplication>
 #include <utility>
 
 namespace qel {
@@ -11,23 +10,20 @@ TChartSeriesModel::TChartSeriesModel(Kind kind, QColor color, QString title, boo
       m_marksVisible(marksVisible), m_arrowLength(arrowLength) {}
 
 void TChartSeriesModel::Clear() {
-    m_points.clear();
-    m_gridRows.clear();
-    m_gridColumns.clear();
+    m_data.Clear();
 }
 
 void TChartSeriesModel::SetGrid(std::vector<std::string> rowLabels,
                                 std::vector<std::string> columnLabels) {
-    m_gridRows = std::move(rowLabels);
-    m_gridColumns = std::move(columnLabels);
+    m_data.SetGrid(std::move(rowLabels), std::move(columnLabels));
 }
 
 void TChartSeriesModel::Reserve(std::size_t count) {
-    m_points.reserve(count);
+    m_data.Reserve(count);
 }
 
 void TChartSeriesModel::Add(double value, std::string label, DateTime labelDate) {
-    m_points.push_back({value, std::move(label), labelDate});
+    m_data.Add(value, std::move(label), labelDate);
 }
 
 // Green is the darker green of the classic sixteen colours, which reads better as a line.
@@ -55,6 +51,16 @@ void TChartModel::SetCalendarNames(std::vector<std::string> dayNames,
         m_monthNames = std::move(monthNames);
 }
 
+void TChartModel::SetFilled(const TChartPlan& plan, TFilledChart filled) {
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
+        if (plan.Series[slot].Active)
+            m_series[slot].SetPoints(std::move(filled.Series[slot]));
+    SetPeriod(filled.PeriodBegin, filled.PeriodEnd);
+    if (plan.Calendar)
+        SetCalendarNames(std::move(filled.DayNames), std::move(filled.MonthNames));
+    SetTrend(std::move(filled.Trend));
+}
+
 void TChartModel::SetMarksVisible(bool visible) {
     for (TChartSeriesModel& series : m_series)
         series.SetMarksVisible(visible);
@@ -74,10 +80,7 @@ void TChartModel::Apply(const TChartPlan& plan) {
     m_stacked = plan.Stacked;
     m_heatMap = plan.HeatMap;
     m_calendar = plan.Calendar;
-    // The legend's name in the application's language (the image module installs no catalog).
-    m_trendName = plan.TrendWindow > 0
-                      ? QCoreApplication::translate("Groupings", plan.TrendName.c_str())
-                      : QString();
+    m_trendName = plan.TrendWindow > 0 ? QString::fromStdString(plan.TrendName) : QString();
     if (m_trendName.isEmpty())
         m_trend.clear();
     // The legend lists the series as the plan says; the trend line adds its own entry

@@ -6,6 +6,7 @@
 
 #include "charts/ChartPlan.h"
 #include "charts/ChartSeries.h"
+#include "charts/FilledChart.h"
 #include "chartview/ChartGoal.h"
 #include "time/LocaleFormat.h"
 
@@ -21,11 +22,7 @@ namespace qel {
 class TChartSeriesModel final : public TChartSeries {
 public:
     enum class Kind { Column, Area, Line };
-    struct Point {
-        double Value = 0.0;
-        std::string Label;
-        DateTime LabelDate = 0.0;
-    };
+    using Point = TChartPoint;
 
     TChartSeriesModel(Kind kind, QColor color, QString title, bool active, bool marksVisible,
                       int arrowLength);
@@ -35,6 +32,8 @@ public:
                  std::vector<std::string> columnLabels) override;
     void Reserve(std::size_t count) override;
     void Add(double value, std::string label, DateTime labelDate) override;
+    // Takes the points and grid labels that FillChart filled.
+    void SetPoints(TPointSeries points) { m_data = std::move(points); }
 
     Kind SeriesKind() const { return m_kind; }
     QColor Color() const { return m_color; }
@@ -48,11 +47,11 @@ public:
     bool MarksVisible() const { return m_marksVisible; }
     void SetMarksVisible(bool visible) { m_marksVisible = visible; }
     int ArrowLength() const { return m_arrowLength; }
-    const std::vector<Point>& Points() const { return m_points; }
+    const std::vector<Point>& Points() const { return m_data.Points(); }
     // The labels of a grid's rows and columns; empty unless a grid grouping filled the series.
     // The cell in row r and column c is point r * GridColumns().size() + c.
-    const std::vector<std::string>& GridRows() const { return m_gridRows; }
-    const std::vector<std::string>& GridColumns() const { return m_gridColumns; }
+    const std::vector<std::string>& GridRows() const { return m_data.GridRows(); }
+    const std::vector<std::string>& GridColumns() const { return m_data.GridColumns(); }
 
 private:
     Kind m_kind;
@@ -62,9 +61,7 @@ private:
     bool m_active;
     bool m_marksVisible;
     int m_arrowLength;
-    std::vector<Point> m_points;
-    std::vector<std::string> m_gridRows;
-    std::vector<std::string> m_gridColumns;
+    TPointSeries m_data;
 };
 
 class TChartModel {
@@ -127,9 +124,13 @@ public:
     const std::optional<TChartGoal>& Goal() const { return m_goal; }
     void SetGoal(std::optional<TChartGoal> goal) { m_goal = std::move(goal); }
 
-    // Takes the plan's title, flags, legend, stacking, heat map, series activity, titles and
-    // value names; the points stay.
+    // Takes the plan's title, flags, legend, stacking, heat map, series activity, titles, value
+    // names and trend name, its texts as they are shown (TranslatedChartPlan translates them);
+    // the points stay.
     void Apply(const TChartPlan& plan);
+    // Takes the filled chart: the points of the plan's active series (the others keep theirs),
+    // the period, the calendar's names and the trend.
+    void SetFilled(const TChartPlan& plan, TFilledChart filled);
 
 private:
     std::array<TChartSeriesModel, kSeriesSlots> m_series;

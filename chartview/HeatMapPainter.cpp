@@ -23,8 +23,6 @@ constexpr int kCellLabelPixels[] = {10, 9};
 constexpr double kCellPadding = 2.0;
 // The colour bar's numbers stand at least this many text lines apart, and are at most so many:
 // a scale, not a ruler.
-constexpr double kTickSpacingLines = 3.0;
-constexpr int kMaxTicks = 10;
 
 class THeatMapPainter {
 public:
@@ -86,24 +84,14 @@ void THeatMapPainter::ComputeLayout() {
     const QRectF area(
         QPointF(m_rect.left() + kMargin, TitleBottom(m_rect) + kMargin),
         QPointF(m_rect.right() + 1.0 - kMargin, m_rect.bottom() + 1.0 - kMargin / 2.0));
-    // The numbers' width depends on the bar's height through the ticks; the second round
-    // settles it.
-    for (const double v : {m_scale.Low, m_scale.High})
-        texts.ScaleLabelWidth =
-            std::max(texts.ScaleLabelWidth, m_axisMetrics.horizontalAdvance(ValueText(v)));
-    for (int round = 0; round < 2; ++round) {
-        m_layout = LayoutHeatMap(area, m_rows, m_columns, texts);
-        const int maxTicks = std::clamp(
-            static_cast<int>(m_layout.ColorBar.height() / (texts.TextHeight * kTickSpacingLines)),
-            1, kMaxTicks);
-        m_ticks = m_scale.Ticks(maxTicks);
-        double widest = 0.0;
-        for (const double tick : m_ticks)
-            widest = std::max(widest, m_axisMetrics.horizontalAdvance(ValueText(tick)));
-        if (widest == texts.ScaleLabelWidth)
-            break;
-        texts.ScaleLabelWidth = widest;
-    }
+    m_ticks = FitHeatScaleTicks(
+        m_scale, texts.TextHeight,
+        [this](double value) { return m_axisMetrics.horizontalAdvance(ValueText(value)); },
+        [&](double labelWidth) {
+            texts.ScaleLabelWidth = labelWidth;
+            m_layout = LayoutHeatMap(area, m_rows, m_columns, texts);
+            return m_layout.ColorBar;
+        });
 }
 
 void THeatMapPainter::Paint(QPainter& painter) const {

@@ -5,14 +5,37 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace qel {
 namespace {
 
 constexpr double kTickLength = 3.0;
+constexpr double kTickSpacingLines = 3.0;
+constexpr int kMaxTicks = 10;
 
 } // namespace
+
+std::vector<double> FitHeatScaleTicks(const THeatScale& scale, double textHeight,
+                                      const std::function<double(double value)>& textWidth,
+                                      const std::function<QRectF(double labelWidth)>& layout) {
+    double labelWidth = std::max(textWidth(scale.Low), textWidth(scale.High));
+    std::vector<double> ticks;
+    for (int round = 0; round < 2; ++round) {
+        const QRectF bar = layout(labelWidth);
+        const int maxTicks = std::clamp(
+            static_cast<int>(bar.height() / (textHeight * kTickSpacingLines)), 1, kMaxTicks);
+        ticks = scale.Ticks(maxTicks);
+        double widest = 0.0;
+        for (const double tick : ticks)
+            widest = std::max(widest, textWidth(tick));
+        if (widest == labelWidth)
+            break;
+        labelWidth = widest;
+    }
+    return ticks;
+}
 
 void DrawHeatScaleBar(QPainter& painter, const QRectF& bar, const THeatScale& scale,
                       std::span<const double> ticks, double labelLeft, double right,

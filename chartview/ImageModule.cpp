@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <new>
 #include <string>
+#include <utility>
 
 namespace qel {
 namespace {
@@ -52,15 +54,16 @@ TChartPlan PlanOf(const qelstat_image_chart& chart) {
 }
 
 void FillModel(TChartModel& model, const qelstat_image_chart& chart) {
-    model.Apply(PlanOf(chart));
+    const TChartPlan plan = PlanOf(chart);
+    model.Apply(plan);
     model.SetNumberSymbols(
         {Text(chart.decimal), Text(chart.group), Text(chart.minus), char32_t{chart.zero}});
+    TFilledChart filled;
     for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
         const qelstat_image_series& from = chart.series[slot];
         if (from.active == 0)
             continue;
-        TChartSeriesModel& series = model.Series(static_cast<TSeriesSlot>(slot));
-        series.Clear();
+        TPointSeries& series = filled.Series[slot];
         if (from.grid_row_count > 0 || from.grid_column_count > 0)
             series.SetGrid(Texts(from.grid_rows, from.grid_row_count),
                            Texts(from.grid_columns, from.grid_column_count));
@@ -71,12 +74,14 @@ void FillModel(TChartModel& model, const qelstat_image_chart& chart) {
         }
     }
     if (chart.calendar != 0) {
-        model.SetPeriod(chart.period_begin, chart.period_end);
-        model.SetCalendarNames(Texts(chart.day_names, chart.day_name_count),
-                               Texts(chart.month_names, chart.month_name_count));
+        filled.PeriodBegin = chart.period_begin;
+        filled.PeriodEnd = chart.period_end;
+        filled.DayNames = Texts(chart.day_names, chart.day_name_count);
+        filled.MonthNames = Texts(chart.month_names, chart.month_name_count);
     }
     if (chart.trend_count > 0)
-        model.SetTrend(std::vector<double>(chart.trend, chart.trend + chart.trend_count));
+        filled.Trend.assign(chart.trend, chart.trend + chart.trend_count);
+    model.SetFilled(plan, std::move(filled));
     if (chart.goal != 0) {
         // The marks' numbers are TGoalMark's: 0 not judged yet, 1 met, 2 missed.
         TChartGoal goal;
@@ -124,6 +129,26 @@ std::string DrawInto(const qelstat_image_chart& chart) {
     return WriteBytes(path, bytes);
 }
 
+// Qt's own messages (QStandardPaths on a missing XDG_RUNTIME_DIR under cron, a font
+// database's complaints) are not the tool's: its standard error carries only its own. A fatal
+// one still says why the program stops.
+void DropQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "qelstat-report: %s\n", message.toLocal8Bit().constData());
+}
+
+// Qt's messages dropped while the module's own application lives.
+class TQuietQt {
+public:
+    TQuietQt() : m_previous(qInstallMessageHandler(DropQtMessage)) {}
+    ~TQuietQt() { qInstallMessageHandler(m_previous); }
+    TQuietQt(const TQuietQt&) = delete;
+    TQuietQt& operator=(const TQuietQt&) = delete;
+
+private:
+    QtMessageHandler m_previous;
+};
+
 std::string Draw(const qelstat_image_chart& chart) {
     if (QCoreApplication::instance() != nullptr) {
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
@@ -132,6 +157,7 @@ std::string Draw(const qelstat_image_chart& chart) {
     }
     // The headless tool draws without a display, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TQuietQt quiet;
     int argc = 1;
     char name[] = "qelstat-report";
     char* argv[] = {name, nullptr};

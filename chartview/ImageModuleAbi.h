@@ -1,9 +1,11 @@
 /* The chart image module's interface: plain C data only, so that no C++ object of either side
    crosses dlopen. The caller fills the chart (points or a grid, titles, the plan's choices,
    size, number signs, the output file), checks qelstat_image_version() against
-   QELSTAT_IMAGE_ABI_VERSION, then calls qelstat_image_write(). Texts are UTF-8 with a length;
-   nothing the module gets is kept after the call returns. Change the version with any change
-   of these structs or of what their fields mean. */
+   QELSTAT_IMAGE_ABI_VERSION, then calls qelstat_image_write(). Texts are UTF-8 with a length,
+   drawn as they are given: the caller translates the titles, the legend's names and the
+   calendar's names, since the module carries no catalog. Nothing the module gets is kept after
+   the call returns. Change the version with any change of these structs or of what their
+   fields mean. */
 #pragma once
 
 #include <stddef.h>
@@ -69,8 +71,8 @@ typedef struct {
     size_t day_name_count;
     const qelstat_image_text* month_names;
     size_t month_name_count;
-    /* The trend over the drawn series: its window (0 for none), its legend name and a value per
-       point. */
+    /* The trend over the drawn series: its window (0 for none), its legend name as shown and a
+       value per point. */
     int trend_window;
     qelstat_image_text trend_name;
     const double* trend;

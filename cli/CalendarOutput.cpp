@@ -2,8 +2,8 @@
 
 #include "charts/CalendarLayout.h"
 #include "charts/ChartValueFormat.h"
+#include "charts/FilledChart.h"
 #include "cli/ChartGoalMarks.h"
-#include "cli/ChartPoints.h"
 #include "cli/HeatMapOutput.h"
 #include "cli/TextEscape.h"
 

@@ -15,10 +15,10 @@ namespace qel {
 struct TChartPoint;
 class TChartGoalMarks;
 
-// days: the Day Increment chart's points of the period, one per day in order, each with its
-// date. text: the title, then per year a line of the year and the months' short names (their
-// initials where the name does not fit) above the weeks where they begin, and a row of shades
-// per weekday, the locale's short day names beside them; then the largest value and its day.
+// days: the calendar's points as FillChart gives them, exactly the period's days in order, each
+// with its date. text: the title, then per year a line of the year and the months' short names
+// (their initials where the name does not fit) above the weeks where they begin, and a row of
+// shades per weekday, the locale's short day names beside them; then the largest value and its day.
 // Days outside the period are blank. csv: "date,value" and a row per day. json: {"title",
 // "days": [{"date", "value"}, ...]}. Dates are YYYY-MM-DD; CSV and JSON keep every value in full.
 // A day goal adds a "met" column to the CSV and a "met" to each JSON day.

@@ -1,6 +1,7 @@
 #include "cli/ChartImageData.h"
 
-#include <utility>
+#include <string>
+#include <vector>
 
 namespace qel {
 
@@ -20,8 +21,7 @@ std::vector<qelstat_image_text> TextsOf(const std::vector<std::string>& texts) {
 
 } // namespace
 
-TChartImageData::TChartImageData(const TChartPlan& plan,
-                                 const std::array<TChartPoints, kSeriesSlots>& series,
+TChartImageData::TChartImageData(const TChartPlan& plan, const TFilledChart& filled,
                                  const TNumberSymbols& symbols, int width, int height,
                                  const std::string& outputPath)
     : m_symbols(symbols) {
@@ -35,7 +35,7 @@ TChartImageData::TChartImageData(const TChartPlan& plan,
         if (!planned.Active)
             continue;
         TSlotData& data = m_slots[slot];
-        const TChartPoints& points = series[slot];
+        const TPointSeries& points = filled.Series[slot];
         data.Points.reserve(points.Points().size());
         for (const TChartPoint& point : points.Points())
             data.Points.push_back({point.Value, TextOf(point.Label), point.LabelDate});
@@ -64,27 +64,18 @@ TChartImageData::TChartImageData(const TChartPlan& plan,
     m_chart.calendar = plan.Calendar ? 1 : 0;
     m_chart.trend_window = plan.TrendWindow;
     m_chart.trend_name = TextOf(plan.TrendName);
-}
-
-void TChartImageData::SetCalendar(double periodBegin, double periodEnd,
-                                  std::vector<std::string> dayNames,
-                                  std::vector<std::string> monthNames) {
-    m_dayNames = std::move(dayNames);
-    m_monthNames = std::move(monthNames);
-    m_dayTexts = TextsOf(m_dayNames);
-    m_monthTexts = TextsOf(m_monthNames);
-    m_chart.period_begin = periodBegin;
-    m_chart.period_end = periodEnd;
-    m_chart.day_names = m_dayTexts.data();
-    m_chart.day_name_count = m_dayTexts.size();
-    m_chart.month_names = m_monthTexts.data();
-    m_chart.month_name_count = m_monthTexts.size();
-}
-
-void TChartImageData::SetTrend(std::vector<double> values) {
-    m_trend = std::move(values);
-    m_chart.trend = m_trend.data();
-    m_chart.trend_count = m_trend.size();
+    m_chart.trend = filled.Trend.data();
+    m_chart.trend_count = filled.Trend.size();
+    if (plan.Calendar) {
+        m_dayTexts = TextsOf(filled.DayNames);
+        m_monthTexts = TextsOf(filled.MonthNames);
+        m_chart.period_begin = filled.PeriodBegin;
+        m_chart.period_end = filled.PeriodEnd;
+        m_chart.day_names = m_dayTexts.data();
+        m_chart.day_name_count = m_dayTexts.size();
+        m_chart.month_names = m_monthTexts.data();
+        m_chart.month_name_count = m_monthTexts.size();
+    }
 }
 
 void TChartImageData::SetGoal(double value, std::string name,

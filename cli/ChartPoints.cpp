@@ -63,7 +63,7 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
 
 } // namespace
 
-void WriteChartPoints(TOutput& out, const std::string& title, const TChartPoints& series,
+void WriteChartPoints(TOutput& out, const std::string& title, const TPointSeries& series,
                       const TGroupingDesc& grouping, TOutputFormat format,
                       const TNumberSymbols& symbols, const TTerminal& terminal,
                       std::span<const double> trend, const TTranslations* translations,

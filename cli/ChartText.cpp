@@ -1,8 +1,8 @@
 #include "cli/ChartText.h"
 
 #include "charts/ChartValueFormat.h"
+#include "charts/FilledChart.h"
 #include "cli/ChartGoalMarks.h"
-#include "cli/ChartPoints.h"
 #include "cli/TextEscape.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "cli/HeatMapOutput.h"
 
 #include "charts/ChartValueFormat.h"
-#include "cli/ChartPoints.h"
+#include "charts/FilledChart.h"
 #include "cli/TextEscape.h"
 #include "platform/Translations.h"
 #include "report/CsvText.h"

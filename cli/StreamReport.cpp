@@ -3,7 +3,7 @@
 #include "charts/ChartAggregation.h"
 #include "charts/ChartPlan.h"
 #include "charts/ChartTitle.h"
-#include "charts/ChartTrend.h"
+#include "charts/FilledChart.h"
 #include "charts/Groupings.h"
 #include "chartview/ImageModuleClient.h"
 #include "cli/CalendarOutput.h"
@@ -29,39 +29,13 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace qel {
 
 namespace {
-
-std::vector<double> PointValues(const TChartPoints& points) {
-    std::vector<double> values;
-    values.reserve(points.Points().size());
-    for (const TChartPoint& point : points.Points())
-        values.push_back(point.Value);
-    return values;
-}
-
-// The values the drawn chart shows per point, as the window's trend takes them: the first
-// active series', or on the stacked view the parts' total.
-std::vector<double> ShownValues(const TChartPlan& plan,
-                                const std::array<TChartPoints, kSeriesSlots>& series) {
-    std::vector<double> values;
-    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
-        if (!plan.Series[slot].Active)
-            continue;
-        const std::vector<double> part = PointValues(series[slot]);
-        if (values.size() < part.size())
-            values.resize(part.size(), 0.0);
-        for (std::size_t i = 0; i < part.size(); ++i)
-            values[i] += part[i];
-        if (!plan.Stacked)
-            break;
-    }
-    return values;
-}
 
 // Which sessions belong to the period, as far as that is known while the log is read: a period
 // that begins at the earliest session takes every session before its end.
@@ -325,9 +299,15 @@ private:
         const TReportPeriod period = Period(sink);
         if (m_options.ImagePath)
             return Image(sink.Buckets(), period, sink.Goal());
-        TChartPoints points;
-        FillFromAddedBuckets(sink.Buckets(), points, period.Begin, period.End, m_options.Measure,
-                             m_locale);
+        // The text outputs tell the measure's one series.
+        const std::optional<TFilledChart> filled =
+            Fill(PlanChart({GraphColumn, m_options.Measure, code, true, true, m_options.Trend}),
+                 sink.Buckets(), period);
+        if (!filled) {
+            m_messages.Say(kChartCannotBeDrawn);
+            return TExitCode::Failure;
+        }
+        const TPointSeries& points = filled->Series[kGridSlot];
         const std::optional<TChartGoalMarks> goal = GoalMarks(sink.Goal(), points);
         const TChartGoalMarks* const marks = goal ? &*goal : nullptr;
         if (grouping->Calendar) {
@@ -335,23 +315,32 @@ private:
                                StandardOutputTerminal(), marks);
             return TExitCode::Success;
         }
-        const std::vector<double> trend =
-            m_options.Trend ? ChartTrend(code, PointValues(points)) : std::vector<double>();
         WriteChartPoints(m_out, Title(code), points, *grouping, m_options.Format,
-                         m_locale.NumberSymbols(), StandardOutputTerminal(), trend, m_translations,
-                         marks);
+                         m_locale.NumberSymbols(), StandardOutputTerminal(), filled->Trend,
+                         m_translations, marks);
         return TExitCode::Success;
     }
 
     // The goal's marks on the points, its legend in the text format's language.
     std::optional<TChartGoalMarks> GoalMarks(const std::optional<TGoalAccumulator>& totals,
-                                             const TChartPoints& points) const {
+                                             const TPointSeries& points) const {
         if (!totals)
             return std::nullopt;
         const TTranslations english;
         const TTranslationsCatalog catalog(m_translations != nullptr ? *m_translations : english);
         return TChartGoalMarks(*totals, points.Points(), m_today,
                                GoalLegendText(totals->Goal(), m_locale, &catalog));
+    }
+
+    // The plan's chart from buckets that the log's sessions were added to while it was read.
+    std::optional<TFilledChart> Fill(const TChartPlan& plan, TChartBuckets& buckets,
+                                     const TReportPeriod& period) const {
+        return FillChart(plan, period.Begin, period.End, m_locale,
+                         [&](std::span<const TSeriesFill> series) {
+                             for (const TSeriesFill& fill : series)
+                                 FillFromAddedBuckets(buckets, *fill.Series, period.Begin,
+                                                      period.End, fill.Measure, m_locale);
+                         });
     }
 
     // The title of CSV and JSON stays the English one that scripts read.
@@ -364,30 +353,22 @@ private:
 
     // The plan's active series filled from the buckets and drawn by the image module.
     TExitCode Image(TChartBuckets& buckets, const TReportPeriod& period,
-              const std::optional<TGoalAccumulator>& goalTotals) {
-        const TChartPlan plan =
-            PlanChart({m_options.GraphKind, m_options.Measure, *m_options.Chart, m_options.View3D,
-                       m_options.ShowLabels, m_options.Trend});
-        std::array<TChartPoints, kSeriesSlots> series;
-        for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
-            if (plan.Series[slot].Active)
-                FillFromAddedBuckets(buckets, series[slot], period.Begin, period.End,
-                                     plan.Series[slot].Measure, m_locale);
-        TChartImageData data(plan, series, m_locale.NumberSymbols(), m_options.ImageWidth,
-                             m_options.ImageHeight, *m_options.ImagePath);
-        if (plan.Calendar) {
-            std::vector<std::string> days;
-            for (int day = 0; day < 7; ++day)
-                days.push_back(m_locale.ShortDayName((day + 1) % 7 + 1)); // Monday first
-            std::vector<std::string> months;
-            for (int month = 1; month <= 12; ++month)
-                months.push_back(m_locale.ShortMonthName(month));
-            data.SetCalendar(period.Begin, period.End, std::move(days), std::move(months));
+                    const std::optional<TGoalAccumulator>& goalTotals) {
+        const TChartChoices choices{m_options.GraphKind, m_options.Measure,    *m_options.Chart,
+                                    m_options.View3D,    m_options.ShowLabels, m_options.Trend};
+        // The image's texts in the language of the text output; the module carries no catalog.
+        const TChartPlan plan = m_translations != nullptr
+                                    ? TranslatedChartPlan(TranslatorOf(*m_translations), choices)
+                                    : PlanChart(choices);
+        const std::optional<TFilledChart> filled = Fill(plan, buckets, period);
+        if (!filled) {
+            m_messages.Say(kChartCannotBeDrawn);
+            return TExitCode::Failure;
         }
-        if (plan.TrendWindow > 0)
-            data.SetTrend(ChartTrend(plan.Grouping, ShownValues(plan, series)));
+        TChartImageData data(plan, *filled, m_locale.NumberSymbols(), m_options.ImageWidth,
+                             m_options.ImageHeight, *m_options.ImagePath);
         // The goal stands over the series that shows the measure, the first active one.
-        for (const TChartPoints& shown : series)
+        for (const TPointSeries& shown : filled->Series)
             if (const std::optional<TChartGoalMarks> goal = GoalMarks(goalTotals, shown);
                 goal && !shown.Points().empty()) {
                 data.SetGoal(GoalChartValue(goal->Goal()), goal->Legend(), goal->Marks());

@@ -59,6 +59,15 @@ QString TranslatedChartTitle(const TTextTranslator& translate, TMeasure measure,
     return title;
 }
 
+TChartPlan TranslatedChartPlan(const TTextTranslator& translate, const TChartChoices& choices) {
+    TChartPlan plan = PlanChart(choices);
+    plan.Title = TranslatedChartTitle(translate, choices.Measure, choices.Grouping).toStdString();
+    for (TSeriesPlan& series : plan.Series)
+        series.Title = Translated(translate, "ChartPlan", series.Title).toStdString();
+    plan.TrendName = Translated(translate, "Groupings", plan.TrendName).toStdString();
+    return plan;
+}
+
 QString TranslatedStoreCountText(const TTextTranslator& translate, std::int64_t sessions,
                                  std::int64_t skippedLines, bool showNoneSkipped) {
     // Without a catalog the plural sources are no English; the core's text is.

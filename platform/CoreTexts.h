@@ -5,6 +5,7 @@
 #pragma once
 
 #include "charts/ChartCodes.h"
+#include "charts/ChartPlan.h"
 
 #include <QString>
 #include <cstdint>
@@ -27,6 +28,12 @@ TTextTranslator TranslatorOf(const TTranslations& translations);
 // suffix in "Groupings".
 QString TranslatedChartTitle(const TTextTranslator& translate, TMeasure measure,
                              TGrouping grouping);
+
+// The chart's plan for the choices (PlanChart) with the texts it shows in the language: the title
+// as TranslatedChartTitle, the series' titles in "ChartPlan", the trend's name in "Groupings".
+// The window and the report tool's images both show it; the value names stay the core's, since
+// the tooltips translate them where they are told.
+TChartPlan TranslatedChartPlan(const TTextTranslator& translate, const TChartChoices& choices);
 
 // The counts of sessions and skipped lines (StoreCountText), with each language's plural forms
 // ("%n session(s)" and "%n line(s) skipped" in "StoreCount").

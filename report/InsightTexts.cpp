@@ -1,6 +1,6 @@
 #include "report/InsightTexts.h"
 
-#include "time/Utf8.h"
+#include "time/LocaleDigits.h"
 
 #include <charconv>
 
@@ -8,18 +8,13 @@ namespace qel {
 
 namespace {
 
-void AppendDigits(std::string& out, std::string_view digits, char32_t zero) {
-    for (const char digit : digits)
-        AppendUtf8(out, zero + static_cast<char32_t>(digit - '0'));
-}
-
 // The digits of a number without grouping: a day of the month, a year.
 std::string PlainNumber(unsigned value, const TNumberSymbols& symbols) {
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     std::string out;
-    AppendDigits(out, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)),
-                 symbols.Zero);
+    AppendLocaleDigits(out, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)),
+                       symbols.Zero);
     return out;
 }
 
@@ -39,12 +34,7 @@ std::string GroupedCount(std::int64_t value, const TNumberSymbols& symbols) {
     std::string out;
     if (value < 0)
         out += symbols.Minus;
-    const std::size_t head = (digits.size() - 1) % 3 + 1; // digits before the first group
-    AppendDigits(out, digits.substr(0, head), symbols.Zero);
-    for (std::size_t from = head; from < digits.size(); from += 3) {
-        out += symbols.Group;
-        AppendDigits(out, digits.substr(from, 3), symbols.Zero);
-    }
+    AppendGroupedDigits(out, digits, symbols);
     return out;
 }
 

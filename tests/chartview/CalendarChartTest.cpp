@@ -92,6 +92,9 @@ private slots:
         QCOMPARE(view.Days().Blocks[0].Year, 2025);
         QCOMPARE(view.Days().Blocks[1].Year, 2026);
         QCOMPARE(view.Count(), 7);
+        // The model holds the period's days alone, not the end's day (5 January) beside them.
+        QCOMPARE(chart.GridSeries().Points().size(), std::size_t{7});
+        QCOMPARE(chart.GridSeries().Points().back().LabelDate, EncodeDate(2026, 1, 4));
         // Monday 29 December in 2025's last week; Thursday 1 January in 2026's first column,
         // where January's name stands.
         const TCalendarGeometry& g = view.Geometry();

@@ -4,15 +4,16 @@
 
 #include "charts/ChartAggregation.h"
 #include "charts/ChartPlan.h"
+#include "charts/FilledChart.h"
 #include "chartview/ImageModuleClient.h"
 #include "cli/ChartImageData.h"
-#include "cli/ChartPoints.h"
 #include "cli/ProgramFolder.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
 #include "time/LocaleFormat.h"
 
-#include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace qel::test {
@@ -28,12 +29,16 @@ struct TToolImageRequest {
 inline std::string WriteToolImage(const TToolImageRequest& request, const TStatLog& log,
                                   const TLocaleFormat& locale) {
     const TChartPlan plan = PlanChart(request.Choices);
-    std::array<TChartPoints, kSeriesSlots> series;
-    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
-        if (plan.Series[slot].Active)
-            FillChartSeries(log, series[slot], request.Period.Begin, request.Period.End,
-                            plan.Grouping, plan.Series[slot].Measure, locale);
-    const TChartImageData data(plan, series, locale.NumberSymbols(), request.Width, request.Height,
+    const TReportPeriod& period = request.Period;
+    const std::optional<TFilledChart> filled =
+        FillChart(plan, period.Begin, period.End, locale, [&](std::span<const TSeriesFill> series) {
+            for (const TSeriesFill& fill : series)
+                FillChartSeries(log, *fill.Series, period.Begin, period.End, plan.Grouping,
+                                fill.Measure, locale);
+        });
+    if (!filled)
+        return "unknown grouping";
+    const TChartImageData data(plan, *filled, locale.NumberSymbols(), request.Width, request.Height,
                                request.OutputPath);
     return WriteChartImage(data.Chart(), ProgramFolder());
 }

@@ -2,6 +2,7 @@
 // settings choose, while CSV and JSON, which scripts read, stay the English bytes.
 #include "ToolRunner.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -103,6 +104,48 @@ TEST_P(ReportToolLanguageTest, MessagesAreTranslated) {
         EXPECT_EQ(r.Out, "");
         EXPECT_EQ(r.Err, c.EmptyInputMessage);
     }
+}
+
+// The texts an SVG image draws: its <text> elements' contents.
+std::vector<std::string> SvgTexts(const std::string& svg) {
+    std::vector<std::string> texts;
+    for (std::size_t at = svg.find("<text"); at != std::string::npos;
+         at = svg.find("<text", at + 1)) {
+        const std::size_t open = svg.find('>', at);
+        const std::size_t close = svg.find("</text>", open);
+        if (open == std::string::npos || close == std::string::npos)
+            break;
+        texts.push_back(svg.substr(open + 1, close - open - 1));
+    }
+    return texts;
+}
+
+// The image module carries no catalog: the tool hands it the texts in the language.
+TEST_F(ReportToolLanguageTest, GermanImagesReadInGerman) {
+    const std::string image = (m_dir.Path() / "chart.svg").string();
+    const auto textsOf = [&](std::vector<std::string> args) {
+        args.insert(args.end(), {"--range", "all", "--output", image});
+        const TRunResult r = RunInLocale(args, "de_DE.UTF-8");
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Err, "");
+        return SvgTexts(test::ReadFile(image));
+    };
+    const auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    const auto stacked = textsOf({"--chart", "day", "--kind", "area", "--trend"});
+    for (const char* text : {"Zeit pro Tag", "Inaktive Zeit", "Aktive Zeit", "7-Tage-Durchschnitt"})
+        EXPECT_TRUE(has(stacked, text)) << text << " in " << testing::PrintToString(stacked);
+    for (const char* text : {"Time by Day", "Inactive time", "Active time", "7-day average"})
+        EXPECT_FALSE(has(stacked, text)) << text;
+
+    // The calendar's weekday and month names are the locale's, as in the text output.
+    const auto calendar = textsOf({"--chart", "calendar"});
+    for (const std::string& name : {std::string("Mi"), std::string("Jan")})
+        EXPECT_TRUE(std::any_of(calendar.begin(), calendar.end(),
+                                [&](const std::string& t) { return t.rfind(name, 0) == 0; }))
+            << name << " in " << testing::PrintToString(calendar);
+    EXPECT_FALSE(has(calendar, "Wed")) << testing::PrintToString(calendar);
 }
 
 TEST_P(ReportToolLanguageTest, CsvAndJsonAreTheEnglishBytes) {

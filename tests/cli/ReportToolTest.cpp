@@ -405,6 +405,26 @@ TEST_F(ReportToolTest, WeekdayHourImageIsAHeatMapWhateverTheKind) {
     EXPECT_NE(svg.find(">Sun<"), std::string::npos);
 }
 
+// Under cron, a service or a container Qt has no XDG_RUNTIME_DIR and no display, and would say
+// so on standard error, which carries only the tool's own messages.
+TEST_F(ReportToolTest, ChartImageSaysNothingOfQtsOwn) {
+    for (const char* type : {"png", "svg", "pdf"}) {
+        SCOPED_TRACE(type);
+        const fs::path image = m_dir.Path() / (std::string("chart.") + type);
+        const TRunResult r = RunProgram(
+            kProgram, {"--log", m_log.string(), "--chart", "day", "--output", image.string()},
+            {{"XDG_RUNTIME_DIR", ""},
+             {"DISPLAY", ""},
+             {"WAYLAND_DISPLAY", ""},
+             {"QT_QPA_PLATFORM", ""},
+             {"HOME", m_dir.Path().string()}});
+        EXPECT_EQ(r.Status, 0);
+        EXPECT_EQ(r.Err, "");
+        EXPECT_EQ(r.Out, "");
+        EXPECT_TRUE(fs::exists(image));
+    }
+}
+
 TEST_F(ReportToolTest, ChartImageTakesTheDrawingOptions) {
     const fs::path image = m_dir.Path() / "chart.svg";
     const TRunResult r = Run({"--chart", "day", "--output", image.string(), "--size", "640x400",
@@ -986,6 +1006,26 @@ TEST_F(ReportToolTest, CalendarIsEveryDayOfThePeriod) {
                         "Largest: 100 (1/3/00)\n");
 }
 
+// "All" ends at tomorrow's midnight and a specified period at its end date's: neither day is
+// in the period, so neither is a calendar day, as --insights counts them.
+TEST_F(ReportToolTest, CalendarEndsOnThePeriodsLastDay) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "2000-01-03,100\n2000-01-04,0\n2000-01-05,7\n"},
+        {{"--range", "specified", "--begin", "2000-01-04", "--end", "2000-01-06"},
+         "date,value\n2000-01-04,0\n2000-01-05,7\n"},
+    };
+    for (const auto& [period, ending] : cases) {
+        SCOPED_TRACE(testing::PrintToString(period));
+        auto args = period;
+        args.insert(args.end(),
+                    {"--chart", "calendar", "--measure", "characters", "--format", "csv"});
+        const TRunResult r = Run(args);
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        ASSERT_GE(r.Out.size(), ending.size());
+        EXPECT_EQ(r.Out.substr(r.Out.size() - ending.size()), ending) << r.Out;
+    }
+}
+
 TEST_F(ReportToolTest, NewOptionsRefuseWhatMakesNoSense) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--insights", "--chart", "day"}, "--insights and --chart cannot be combined"},
@@ -1036,6 +1076,10 @@ TEST_F(ReportToolTest, CalendarDaysAreTheDayPointsAndTrendsTrailingMeans) {
         std::vector<std::vector<std::string>> pointsByDate;
         for (const auto& row : JsonFields(day.Out, {"value", "date"}))
             pointsByDate.push_back(row);
+        // The day chart has a bucket for the end's day, tomorrow, which the period does not
+        // hold and the calendar does not list.
+        ASSERT_FALSE(pointsByDate.empty());
+        pointsByDate.pop_back();
         EXPECT_EQ(days, pointsByDate);
     }
     for (const auto& [grouping, window] :

@@ -6,6 +6,7 @@
 
 #include "charts/ChartAggregation.h"
 #include "charts/ChartTitle.h"
+#include "charts/FilledChart.h"
 #include "charts/Groupings.h"
 #include "charts/Measures.h"
 #include "cli/CalendarOutput.h"
@@ -110,16 +111,25 @@ TExitCode StoredReport(const TReportOptions& options, const std::string& path, T
         EXPECT_NE(grouping, nullptr);
         if (grouping == nullptr)
             return TExitCode::Failure;
-        TChartPoints points;
-        FillChartSeries(log, points, period.Begin, period.End, grouping->Code, options.Measure,
-                        locale);
+        const TChartPlan plan =
+            PlanChart({GraphColumn, options.Measure, grouping->Code, true, true, options.Trend});
+        const std::optional<TFilledChart> filled = FillChart(
+            plan, period.Begin, period.End, locale, [&](std::span<const TSeriesFill> series) {
+                for (const TSeriesFill& fill : series)
+                    FillChartSeries(log, *fill.Series, period.Begin, period.End, grouping->Code,
+                                    fill.Measure, locale);
+            });
+        if (!filled)
+            return TExitCode::Failure;
+        const TPointSeries& points = filled->Series[kGridSlot];
         if (grouping->Calendar) {
             WriteChartCalendar(out, ChartTitle(options.Measure, grouping->Code), points.Points(),
                                options.Format, locale, StandardOutputTerminal());
             return TExitCode::Success;
         }
         WriteChartPoints(out, ChartTitle(options.Measure, grouping->Code), points, *grouping,
-                         options.Format, locale.NumberSymbols(), StandardOutputTerminal());
+                         options.Format, locale.NumberSymbols(), StandardOutputTerminal(),
+                         filled->Trend);
         return TExitCode::Success;
     }
     const TTableLayout layout(options.Format, !options.SummaryOnly);

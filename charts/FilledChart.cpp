@@ -1,0 +1,90 @@
+#include "charts/FilledChart.h"
+
+#include "charts/CalendarLayout.h"
+#include "charts/ChartTrend.h"
+#include "charts/Groupings.h"
+
+#include <utility>
+
+namespace qel {
+namespace {
+
+// The values the chart shows per point: the drawn series', or the stacked areas' total.
+std::vector<double> ShownValues(const TFilledChart& chart, const TChartPlan& plan) {
+    std::vector<double> values;
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
+        if (!plan.Series[slot].Active)
+            continue;
+        const auto& points = chart.Series[slot].Points();
+        if (values.size() < points.size())
+            values.resize(points.size(), 0.0);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            values[i] += points[i].Value;
+        if (!plan.Stacked)
+            break;
+    }
+    return values;
+}
+
+// The day buckets run to the end's day, which a period ending at midnight does not hold.
+void CutToPeriodDays(TPointSeries& days, DateTime begin, DateTime end) {
+    const TCalendarDays period = PeriodDays(begin, end);
+    days.Truncate(
+        period.First > period.Last ? 0 : static_cast<std::size_t>(period.Last - period.First + 1));
+}
+
+} // namespace
+
+void TPointSeries::Clear() {
+    m_points.clear();
+    m_gridRows.clear();
+    m_gridColumns.clear();
+}
+
+void TPointSeries::SetGrid(std::vector<std::string> rowLabels,
+                           std::vector<std::string> columnLabels) {
+    m_gridRows = std::move(rowLabels);
+    m_gridColumns = std::move(columnLabels);
+}
+
+void TPointSeries::Truncate(std::size_t count) {
+    if (count < m_points.size())
+        m_points.resize(count);
+}
+
+std::vector<double> TPointSeries::Values() const {
+    std::vector<double> values;
+    values.reserve(m_points.size());
+    for (const TChartPoint& point : m_points)
+        values.push_back(point.Value);
+    return values;
+}
+
+std::optional<TFilledChart> FillChart(const TChartPlan& plan, DateTime begin, DateTime end,
+                                      const TLocaleFormat& locale, const TFillFromBuckets& fill) {
+    if (FindGrouping(plan.Grouping) == nullptr)
+        return std::nullopt;
+    TFilledChart chart;
+    chart.PeriodBegin = begin;
+    chart.PeriodEnd = end;
+    std::array<TSeriesFill, kSeriesSlots> fills{};
+    std::size_t active = 0;
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
+        if (plan.Series[slot].Active)
+            fills[active++] = {&chart.Series[slot], plan.Series[slot].Measure};
+    fill(std::span<const TSeriesFill>(fills.data(), active));
+    if (plan.Calendar) {
+        CutToPeriodDays(chart.Series[kGridSlot], begin, end);
+        chart.DayNames.reserve(7);
+        for (int day = 0; day < 7; ++day)
+            chart.DayNames.push_back(locale.ShortDayName((day + 1) % 7 + 1)); // Monday first
+        chart.MonthNames.reserve(12);
+        for (int month = 1; month <= 12; ++month)
+            chart.MonthNames.push_back(locale.ShortMonthName(month));
+    }
+    if (plan.TrendWindow > 0)
+        chart.Trend = ChartTrend(plan.Grouping, ShownValues(chart, plan));
+    return chart;
+}
+
+} // namespace qel
