@@ -2,6 +2,7 @@
 
 #include "charts/Groupings.h"
 #include "charts/Measures.h"
+#include "time/TextMarker.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -40,8 +41,9 @@ namespace {
 
 constexpr std::array<TOptionDesc, kReportOptionCount> kTable = {{
     {TOptionId::Log, "--log", "", "FILE", "", nullptr,
-     "the session log (default: stats.log beside this program if it exists,\n"
-     "else $XDG_DATA_HOME/qel-text-editor/stats.log; - reads standard input)",
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "the session log (default: stats.log beside this program if it exists,\n"
+                        "else $XDG_DATA_HOME/qel-text-editor/stats.log; - reads standard input)"),
      "the session log (- reads standard input)", "log file", TValueCompletion::FilesOrStdin,
      R"man(The session log; by default the log described under
 .BR "THE LOG" .
@@ -49,19 +51,21 @@ Only a regular file (after following links) is a log;
 .B \-
 reads the log from standard input to its end.)man"},
     {TOptionId::Session, "--session", "", "LINE", "", nullptr,
-     "one more session line, counted after the log's lines", "one more session line",
-     "session line", TValueCompletion::FreeText,
+     QEL_TRANSLATE_NOOP("ReportUsage", "one more session line, counted after the log's lines"),
+     "one more session line", "session line", TValueCompletion::FreeText,
      R"man(One more session line, counted after the log's lines (its first 511 characters), as the
 window takes its command line; not counted when a session of the log begins at the same
 time.)man"},
     {TOptionId::Today, "--today", "", "DATE", "YYYY-MM-DD", nullptr,
-     "the date taken as today (default: the system's local date)", "the date taken as today",
-     "date (YYYY-MM-DD)", TValueCompletion::FreeText,
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "the date taken as today (default: the system's local date)"),
+     "the date taken as today", "date (YYYY-MM-DD)", TValueCompletion::FreeText,
      R"man(The date taken as today, as
 .IR YYYY\-MM\-DD ;
 by default the system's local date.)man"},
     {TOptionId::Range, "--range", "", "NAME", "", &NamesOf<kRangeNames>,
-     "the report range (default: all)", "the report range", "range", TValueCompletion::Names,
+     QEL_TRANSLATE_NOOP("ReportUsage", "the report range (default: all)"), "the report range",
+     "range", TValueCompletion::Names,
      R"man(The report range, one of
 .BR all " (the default: from the earliest session to tomorrow),"
 .BR specified " (from " \-\-begin " to " \-\-end ),
@@ -72,19 +76,22 @@ by default the system's local date.)man"},
 .BR last\-14\-days " and"
 .BR last\-7\-days .)man"},
     {TOptionId::Begin, "--begin", "", "DATE", "YYYY-MM-DD", nullptr,
-     "first day of the specified range (default: the day of the earliest session)",
+     QEL_TRANSLATE_NOOP(
+         "ReportUsage",
+         "first day of the specified range (default: the day of the earliest session)"),
      "first day of the specified range", "date (YYYY-MM-DD)", TValueCompletion::FreeText,
      R"man(The first day of the
 .B specified
 range; by default the day of the earliest session.)man"},
     {TOptionId::End, "--end", "", "DATE", "YYYY-MM-DD", nullptr,
-     "the day after the specified range (default: tomorrow)", "the day after the specified range",
-     "date (YYYY-MM-DD)", TValueCompletion::FreeText,
+     QEL_TRANSLATE_NOOP("ReportUsage", "the day after the specified range (default: tomorrow)"),
+     "the day after the specified range", "date (YYYY-MM-DD)", TValueCompletion::FreeText,
      R"man(The day after the
 .B specified
 range (the end day itself is outside the period); by default tomorrow.)man"},
     {TOptionId::Format, "--format", "", "NAME", "", &NamesOf<kFormatNames>,
-     "text (default), csv or json", "the output format", "format", TValueCompletion::Names,
+     QEL_TRANSLATE_NOOP("ReportUsage", "text (default), csv or json"), "the output format",
+     "format", TValueCompletion::Names,
      R"man(.B text
 (the default) aligns the table for a terminal;
 .B csv
@@ -92,19 +99,23 @@ gives exactly the window's cell texts (RFC 4180, header row first, LF line ends)
 .B json
 gives the period, every session with its figures and its cell texts, and the summary.)man"},
     {TOptionId::Summary, "--summary", "", "", "", nullptr,
-     "only the summary rows: totals, averages, maxima, number of sessions", "only the summary rows",
-     "", TValueCompletion::Flag,
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "only the summary rows: totals, averages, maxima, number of sessions"),
+     "only the summary rows", "", TValueCompletion::Flag,
      R"man(Only the summary rows: totals, averages, maxima, number of sessions.)man"},
     {TOptionId::Insights, "--insights", "", "", "", nullptr,
-     "this period against the one before, active days and streaks",
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "this period against the one before, active days and streaks"),
      "this period against the one before, active days and streaks", "", TValueCompletion::Flag,
      R"man(The insight panel's content instead of the table: the period's days; sessions, time, active
 time, characters, commands and active days, each for this period and the one before, with
 the change in percent; the longest and the current streak of active days.)man"},
     {TOptionId::Chart, "--chart", "", "GROUPING", "", &GroupingNames,
-     "print the chart's points for this grouping instead of the table; as text,\n"
-     "each value with a bar; weekday-hour is a heat map of days by hours,\n"
-     "calendar a heat map of every day, weeks by weekdays, a block per year",
+     QEL_TRANSLATE_NOOP(
+         "ReportUsage",
+         "print the chart's points for this grouping instead of the table; as text,\n"
+         "each value with a bar; weekday-hour is a heat map of days by hours,\n"
+         "calendar a heat map of every day, weeks by weekdays, a block per year"),
      "print the chart of this grouping", "grouping", TValueCompletion::Names,
      R"man(The chart's points instead of the table, grouped by
 .BR day\-of\-week ,
@@ -121,8 +132,9 @@ As text, each point is a line with its label, its value and a bar; CSV gives
 .I label,value
 rows and JSON the title and the points.)man"},
     {TOptionId::Measure, "--measure", "", "NAME", "", &MeasureNames,
-     "what the chart counts (default: time, in hours); weekday-hour takes all\n"
-     "but inactive-time, and so does calendar",
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "what the chart counts (default: time, in hours); weekday-hour takes all\n"
+                        "but inactive-time, and so does calendar"),
      "what the chart counts", "measure", TValueCompletion::Names,
      R"man(What the chart counts:
 .B time
@@ -139,8 +151,9 @@ and
 take every measure but
 .BR inactive\-time .)man"},
     {TOptionId::Trend, "--trend", "", "", "", nullptr,
-     "with --chart day, week or month: the trailing average of 7 days, 4 weeks\n"
-     "or 3 months beside each point",
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "with --chart day, week or month: the trailing average of 7 days, 4 weeks\n"
+                        "or 3 months beside each point"),
      "the trailing average beside each point", "", TValueCompletion::Flag,
      R"man(With
 .BR "\-\-chart day" ,
@@ -153,31 +166,37 @@ column in CSV, a
 .I trend
 value in JSON, a mark beside each bar in text, a line in an image).)man"},
     {TOptionId::Output, "--output", "", "FILE", "", nullptr,
-     "draw the chart into FILE (.svg, .png or .pdf) instead of printing it",
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "draw the chart into FILE (.svg, .png or .pdf) instead of printing it"),
      "draw the chart into this file (.svg, .png, .pdf)", "image file", TValueCompletion::Images,
      R"man(Draw the chart into
 .I FILE
 instead of printing it: SVG, PNG or PDF after the name's extension
 .RB ( .svg ", " .png ", " .pdf ).)man"},
     {TOptionId::Kind, "--kind", "", "NAME", "", &NamesOf<kKindNames>,
-     "column (default), area or line; the heat map ignores it and --flat", "the graph kind", "kind",
-     TValueCompletion::Names,
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "column (default), area or line; the heat map ignores it and --flat"),
+     "the graph kind", "kind", TValueCompletion::Names,
      R"man(.B column
 (the default),
 .B area
 or
 .BR line ;
 the heat map and the calendar ignore it.)man"},
-    {TOptionId::Flat, "--flat", "", "", "", nullptr, "no 3D view", "no 3D view", "",
-     TValueCompletion::Flag, R"man(Draw the chart flat instead of in 3D.)man"},
-    {TOptionId::NoLabels, "--no-labels", "", "", "", nullptr, "no value labels", "no value labels",
-     "", TValueCompletion::Flag, R"man(Draw no value labels.)man"},
+    {TOptionId::Flat, "--flat", "", "", "", nullptr,
+     QEL_TRANSLATE_NOOP("ReportUsage", "no 3D view"), "no 3D view", "", TValueCompletion::Flag,
+     R"man(Draw the chart flat instead of in 3D.)man"},
+    {TOptionId::NoLabels, "--no-labels", "", "", "", nullptr,
+     QEL_TRANSLATE_NOOP("ReportUsage", "no value labels"), "no value labels", "",
+     TValueCompletion::Flag, R"man(Draw no value labels.)man"},
     {TOptionId::Size, "--size", "", "WxH", "WIDTHxHEIGHT", nullptr,
-     "image size in pixels (default: 800x500)", "image size in pixels", "size (WIDTHxHEIGHT)",
-     TValueCompletion::FreeText, R"man(The image's size in pixels; by default 800x500.)man"},
+     QEL_TRANSLATE_NOOP("ReportUsage", "image size in pixels (default: 800x500)"),
+     "image size in pixels", "size (WIDTHxHEIGHT)", TValueCompletion::FreeText,
+     R"man(The image's size in pixels; by default 800x500.)man"},
     {TOptionId::Check, "--check", "", "", "", nullptr,
-     "list each line that is neither a session, a comment nor blank, as\n"
-     "LINE: REASON: TEXT, then the number of sessions and of lines skipped",
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "list each line that is neither a session, a comment nor blank, as\n"
+                        "LINE: REASON: TEXT, then the number of sessions and of lines skipped"),
      "list the lines that give no session", "", TValueCompletion::Flag,
      R"man(Instead of a report, list every line of the log that is neither a session, a comment nor
 blank, and the
@@ -189,11 +208,12 @@ It takes no other option than
 .B \-\-log
 and
 .BR \-\-session .)man"},
-    {TOptionId::Help, "--help", "-h", "", "", nullptr, "show this text", "show the usage", "",
+    {TOptionId::Help, "--help", "-h", "", "", nullptr,
+     QEL_TRANSLATE_NOOP("ReportUsage", "show this text"), "show the usage", "",
      TValueCompletion::Flag, R"man(Print the usage and exit.)man"},
-    {TOptionId::Version, "--version", "", "", "", nullptr, "show the program's version",
-     "print the version", "", TValueCompletion::Flag,
-     R"man(Print the program's name and version and exit.)man"},
+    {TOptionId::Version, "--version", "", "", "", nullptr,
+     QEL_TRANSLATE_NOOP("ReportUsage", "show the program's version"), "print the version", "",
+     TValueCompletion::Flag, R"man(Print the program's name and version and exit.)man"},
 }};
 
 // A row's index is its id, so that a lookup by id needs no search and cannot miss.

@@ -1,6 +1,8 @@
 #include "cli/Usage.h"
 
 #include "cli/OptionTable.h"
+#include "cli/TextLanguage.h"
+#include "time/TextMarker.h"
 
 #include <initializer_list>
 
@@ -11,6 +13,8 @@
 namespace qel {
 
 namespace {
+
+constexpr const char* kUsageContext = "ReportUsage";
 
 // The help column of the option list.
 constexpr std::size_t kHelpColumn = 20;
@@ -49,10 +53,22 @@ std::string Optionals(std::initializer_list<TOptionId> ids) {
     return text;
 }
 
-void AppendSynopsis(std::string& out) {
+// The width of a UTF-8 text on a terminal, one column a character.
+std::size_t Columns(std::string_view text) {
+    std::size_t columns = 0;
+    for (const char c : text)
+        columns += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+    return columns;
+}
+
+void AppendSynopsis(std::string& out, const TTranslations* translations) {
     using enum TOptionId;
-    const std::string indent(9, ' ');
-    out += "Usage: qelstat-report " + Optionals({Log, Session, Today}) + '\n';
+    const std::string usage =
+        InLanguage(translations, kUsageContext, QEL_TRANSLATE_NOOP("ReportUsage", "Usage:")) + ' ';
+    // The other forms start under the program's name, the continued lines two further in.
+    const std::string formIndent(Columns(usage), ' ');
+    const std::string indent = formIndent + "  ";
+    out += usage + "qelstat-report " + Optionals({Log, Session, Today}) + '\n';
     out += indent + Optionals({Summary, Insights}) + '\n';
     out += indent + Optional(Range) + '\n';
     out += indent + Optionals({Begin, End, Format}) + '\n';
@@ -60,12 +76,13 @@ void AppendSynopsis(std::string& out) {
     out += indent + ' ' + Optionals({Measure, Trend}) + '\n';
     out += indent + " [" + OptionWithValue(Output) + ' ' + Optionals({Kind, Flat, NoLabels, Size}) +
            "]]\n";
-    out +=
-        "       qelstat-report " + OptionWithValue(Check) + ' ' + Optionals({Log, Session}) + '\n';
-    out += "       qelstat-report " + OptionWithValue(Help) + '|' + OptionWithValue(Version) + '\n';
+    out += formIndent + "qelstat-report " + OptionWithValue(Check) + ' ' +
+           Optionals({Log, Session}) + '\n';
+    out += formIndent + "qelstat-report " + OptionWithValue(Help) + '|' + OptionWithValue(Version) +
+           '\n';
 }
 
-void AppendOptionList(std::string& out) {
+void AppendOptionList(std::string& out, const TTranslations* translations) {
     for (const TOptionDesc& option : kReportOptionTable) {
         const std::size_t start = out.size();
         out += "  ";
@@ -76,7 +93,7 @@ void AppendOptionList(std::string& out) {
         }
         const std::size_t used = out.size() - start;
         out.append(used < kHelpColumn ? kHelpColumn - used : 1, ' ');
-        for (const char c : option.Help) {
+        for (const char c : InLanguage(translations, kUsageContext, option.Help)) {
             out += c;
             if (c == '\n')
                 out.append(kHelpColumn, ' ');
@@ -87,20 +104,26 @@ void AppendOptionList(std::string& out) {
 
 } // namespace
 
-std::string ReportUsage() {
+std::string ReportUsage(const TTranslations* translations) {
     std::string out;
-    AppendSynopsis(out);
-    out += R"(
-Prints the session table of the editor's statistics for a report period, or a chart's points;
-with --check, the lines of the log that give no session.
-
-)";
-    AppendOptionList(out);
-    out += R"(
-Dates and times follow the regional settings (LANG, LC_TIME). The log is only read.
-Exit status: 0 on success, 1 when the log cannot be read or holds no session, 2 on a usage
-error, 3 when --check found lines that give no session.
-)";
+    AppendSynopsis(out, translations);
+    out += '\n';
+    out += InLanguage(
+        translations, kUsageContext,
+        QEL_TRANSLATE_NOOP(
+            "ReportUsage",
+            "Prints the session table of the editor's statistics for a report period, or a "
+            "chart's points;\nwith --check, the lines of the log that give no session.\n"));
+    out += '\n';
+    AppendOptionList(out, translations);
+    out += '\n';
+    out += InLanguage(
+        translations, kUsageContext,
+        QEL_TRANSLATE_NOOP(
+            "ReportUsage",
+            "Dates and times follow the regional settings (LANG, LC_TIME). The log is only read.\n"
+            "Exit status: 0 on success, 1 when the log cannot be read or holds no session, 2 on "
+            "a usage\nerror, 3 when --check found lines that give no session.\n"));
     return out;
 }
 
@@ -108,13 +131,15 @@ std::string ReportVersion() {
     return std::string(kReportProgramName) + " " QELSTAT_VERSION "\n";
 }
 
-std::string UsageErrorText(std::string_view fault) {
+std::string UsageErrorText(std::string_view fault, const TTranslations* translations) {
     std::string text(kReportProgramName);
     text += ": ";
     text += fault;
-    text += "\nTry '";
-    text += kReportProgramName;
-    text += " --help' for more information.\n";
+    text += '\n';
+    text += InLanguage(translations, kUsageContext,
+                       QEL_TRANSLATE_NOOP("ReportUsage", "Try '%1 --help' for more information."),
+                       {kReportProgramName});
+    text += '\n';
     return text;
 }
 

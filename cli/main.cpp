@@ -13,23 +13,24 @@
 
 int main(int argc, char* argv[]) {
     try {
+        // The text format's words, --help and the usage errors follow the locale settings; no
+        // dialog needs Qt's own catalog.
+        const qel::TTranslations translations =
+            qel::TTranslations::ForProcess(qel::TQtCatalog::Skip);
         const std::vector<std::string_view> args(argv + 1, argv + argc);
-        const qel::TParsedOptions parsed = qel::ParseReportOptions(args);
+        const qel::TParsedOptions parsed = qel::ParseReportOptions(args, &translations);
         if (!parsed.Error.empty()) {
-            std::fputs(qel::UsageErrorText(parsed.Error).c_str(), stderr);
+            std::fputs(qel::UsageErrorText(parsed.Error, &translations).c_str(), stderr);
             return qel::kExitUsage;
         }
         qel::TOutput out(stdout);
         if (parsed.Options.Help || parsed.Options.Version) {
-            out << (parsed.Options.Help ? qel::ReportUsage() : qel::ReportVersion());
+            out << (parsed.Options.Help ? qel::ReportUsage(&translations) : qel::ReportVersion());
             return out.Finish() ? qel::kExitSuccess : qel::kExitFailure;
         }
         // Only a run that reads the default log looks for it.
         const std::string logPath = parsed.Options.LogPath ? *parsed.Options.LogPath
                                                            : qel::FindLogPath(qel::ProgramFolder());
-        // The text format's words follow the locale settings; no dialog needs Qt's own catalog.
-        const qel::TTranslations translations =
-            qel::TTranslations::ForProcess(qel::TQtCatalog::Skip);
         return qel::RunReport(parsed.Options, logPath, out, stderr, &translations);
     } catch (const std::bad_alloc&) {
         std::fputs("qelstat-report: out of memory\n", stderr);
