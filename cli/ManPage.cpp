@@ -72,20 +72,9 @@ std::string MacroLine(const std::vector<TSegment>& segments) {
     return line + '\n';
 }
 
-// How many brackets close after word i: its own (if optional) and those of the enclosing
-// options that end with it.
-unsigned ClosingBrackets(const TSynopsisLine& line, std::size_t i) {
-    const TSynopsisWord& word = line[i];
-    const unsigned nextDepth = i + 1 < line.size() ? line[i + 1].Depth : 0;
-    if (i + 1 < line.size() && nextDepth > word.Depth)
-        return 0; // the next words are inside this one's bracket
-    const unsigned own = word.Required ? 0 : 1;
-    return own + (word.Depth > nextDepth ? word.Depth - nextDepth : 0);
-}
-
 std::string SynopsisWord(const TSynopsisLine& line, std::size_t i) {
     const TSynopsisWord& word = line[i];
-    const std::string closing(ClosingBrackets(line, i), ']');
+    const std::string closing(SynopsisClosingBrackets(line, i), ']');
     std::string out;
     if (word.Alternative)
         out += "|\n";
@@ -115,6 +104,49 @@ std::string SynopsisWord(const TSynopsisLine& line, std::size_t i) {
 }
 
 } // namespace
+
+unsigned SynopsisClosingBrackets(const TSynopsisLine& line, std::size_t i) {
+    const TSynopsisWord& word = line[i];
+    const unsigned nextDepth = i + 1 < line.size() ? line[i + 1].Depth : 0;
+    if (i + 1 < line.size() && nextDepth > word.Depth)
+        return 0; // the next words are inside this one's bracket
+    const unsigned own = word.Required ? 0 : 1;
+    return own + (word.Depth > nextDepth ? word.Depth - nextDepth : 0);
+}
+
+std::string SynopsisText(const std::vector<TSynopsisLine>& lines, std::string_view program,
+                         std::string_view usage) {
+    // The width of a UTF-8 text on a terminal, one column a character.
+    std::size_t usageColumns = 1;
+    for (const char c : usage)
+        usageColumns += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+    // The other forms start under the program's name, the continued lines two further in.
+    const std::string formIndent(usageColumns, ' ');
+    const std::string indent = formIndent + "  ";
+    std::string out;
+    for (const TSynopsisLine& line : lines) {
+        out += out.empty() ? std::string(usage) + ' ' : formIndent;
+        out.append(program) += ' ';
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const TSynopsisWord& word = line[i];
+            if (i > 0)
+                out += word.NewLine       ? '\n' + indent + std::string(word.Depth, ' ')
+                       : word.Alternative ? "|"
+                                          : " ";
+            out += word.Required ? "" : "[";
+            out += word.Name;
+            if (!word.Names.empty()) {
+                for (std::size_t n = 0; n < word.Names.size(); ++n)
+                    out.append(n == 0 ? " " : "|").append(word.Names[n]);
+            } else if (!word.Value.empty()) {
+                out.append(" ").append(word.Value);
+            }
+            out.append(SynopsisClosingBrackets(line, i), ']');
+        }
+        out += '\n';
+    }
+    return out;
+}
 
 std::string ManSynopsis(const TManSpec& spec) {
     std::string out;

@@ -242,12 +242,13 @@ const TOptionDesc& ReportOption(TOptionId id) {
 
 namespace {
 
-// A word of the man page's synopsis: an option of the table, inside `depth` brackets.
+// A word of the synopsis: an option of the table, inside `Depth` brackets.
 struct TSynopsisPlace {
     TOptionId Id{};
     unsigned Depth = 0;
     bool Required = false;
     bool Alternative = false;
+    bool NewLine = false;
 };
 
 TSynopsisLine SynopsisLine(std::initializer_list<TSynopsisPlace> places) {
@@ -257,40 +258,45 @@ TSynopsisLine SynopsisLine(std::initializer_list<TSynopsisPlace> places) {
         line.push_back(
             {row.Name, row.SynopsisValue.empty() ? row.ValueName : row.SynopsisValue,
              row.AcceptedNames != nullptr ? row.AcceptedNames() : std::vector<std::string_view>{},
-             place.Depth, place.Required, place.Alternative});
+             place.Depth, place.Required, place.Alternative, place.NewLine});
     }
     return line;
 }
 
 } // namespace
 
-TManSpec ReportManSpec() {
+std::vector<TSynopsisLine> ReportSynopsis() {
     using enum TOptionId;
+    // --measure and --trend only with --chart, the image's options only with --output; the
+    // new lines keep --help within a terminal's width.
+    return {
+        SynopsisLine({{.Id = Log},
+                      {.Id = Session},
+                      {.Id = Today},
+                      {.Id = Summary, .NewLine = true},
+                      {.Id = Insights},
+                      {.Id = Range, .NewLine = true},
+                      {.Id = Begin, .NewLine = true},
+                      {.Id = End},
+                      {.Id = Format},
+                      {.Id = Chart, .NewLine = true},
+                      {.Id = Measure, .Depth = 1, .NewLine = true},
+                      {.Id = Trend, .Depth = 1},
+                      {.Id = Output, .Depth = 1, .NewLine = true},
+                      {.Id = Kind, .Depth = 2},
+                      {.Id = Flat, .Depth = 2},
+                      {.Id = NoLabels, .Depth = 2},
+                      {.Id = Size, .Depth = 2}}),
+        SynopsisLine({{.Id = Check, .Required = true}, {.Id = Log}, {.Id = Session}}),
+        SynopsisLine({{.Id = Help, .Required = true},
+                      {.Id = Version, .Required = true, .Alternative = true}}),
+    };
+}
+
+TManSpec ReportManSpec() {
     TManSpec spec;
     spec.Program = "qelstat-report";
-    // As --help lays it out: --measure and --trend only with --chart, the image's options
-    // only with --output.
-    spec.Synopsis = {
-        SynopsisLine({{Log},
-                      {Session},
-                      {Today},
-                      {Summary},
-                      {Insights},
-                      {Range},
-                      {Begin},
-                      {End},
-                      {Format},
-                      {Chart},
-                      {Measure, 1},
-                      {Trend, 1},
-                      {Output, 1},
-                      {Kind, 2},
-                      {Flat, 2},
-                      {NoLabels, 2},
-                      {Size, 2}}),
-        SynopsisLine({{Check, 0, true}, {Log}, {Session}}),
-        SynopsisLine({{Help, 0, true}, {Version, 0, true, true}}),
-    };
+    spec.Synopsis = ReportSynopsis();
     for (const TOptionDesc& row : kReportOptionTable)
         spec.Options.push_back({row.Name, row.Alias, row.ValueName, row.Manual});
     return spec;

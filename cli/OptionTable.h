@@ -75,6 +75,8 @@ const TOptionDesc* FindReportOption(std::string_view name);
 // The row of an option by its id.
 const TOptionDesc& ReportOption(TOptionId id);
 
+// The forms of the command line, as --help and the man page show them.
+std::vector<TSynopsisLine> ReportSynopsis();
 // The man page's synopsis and option list, from the table.
 TManSpec ReportManSpec();
 

@@ -12,6 +12,8 @@
 //   "ReportTable"   report/ReportTable.*: column headers and summary captions
 //   "LogTexts"      log/LogTexts.h: the messages about the log
 //   "SkipReason"    log/SkipReason.cpp: why a line gives no session (qelstat-report --check)
+//   "ReportUsage"   cli/OptionTable.cpp, cli/Usage.cpp, cli/ReportOptions.cpp: qelstat-report's
+//                   --help and usage errors
 // The counts of sessions and skipped lines need plural forms, which a marked English text cannot
 // give: platform/CoreTexts.cpp holds them ("StoreCount").
 #pragma once

@@ -41,6 +41,23 @@ TEST(ManPage, SynopsisNestsOptionsInsideTheOptionTheyNeed) {
                                  ".YS\n");
 }
 
+// --help's layout of the same lines: new lines indented under the program's name, however wide
+// the translated "Usage:" is in characters (not bytes).
+TEST(ManPage, HelpSynopsisAlignsFormsUnderTheProgramName) {
+    const std::vector<TSynopsisLine> lines = {
+        {{"--log", "FILE", {}, 0, false, false, false},
+         {"--chart", "", {"day", "week"}, 0, false, false, true},
+         {"--trend", "", {}, 1, false, false, true}},
+        {{"--help", "", {}, 0, true, false, false}, {"--version", "", {}, 0, true, true, false}},
+    };
+    EXPECT_EQ(SynopsisText(lines, "tool", "Usage:"), "Usage: tool [--log FILE]\n"
+                                                     "         [--chart day|week\n"
+                                                     "          [--trend]]\n"
+                                                     "       tool --help|--version\n");
+    const std::string wide = "Übung: tool [--log FILE]\n         [--chart";
+    EXPECT_EQ(SynopsisText(lines, "tool", "Übung:").substr(0, wide.size()), wide);
+}
+
 TEST(ManPage, OptionEntriesHaveTheNameAliasAndValueAsHeading) {
     TManSpec spec;
     spec.Options = {
