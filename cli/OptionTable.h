@@ -5,6 +5,7 @@
 
 #include "charts/ChartCodes.h"
 #include "cli/CompletionScripts.h"
+#include "cli/ManPage.h"
 #include "report/ReportPeriod.h"
 
 #include <array>
@@ -61,6 +62,8 @@ struct TOptionDesc {
     std::string_view Summary;
     std::string_view ValueHint;
     TValueCompletion Completion = TValueCompletion::Flag;
+    // The man page's entry, in roff: the option's full description (--help gives the short one).
+    std::string_view Manual;
 
     bool TakesValue() const { return !ValueName.empty(); }
 };
@@ -72,6 +75,11 @@ extern const std::array<TOptionDesc, kReportOptionCount> kReportOptionTable;
 const TOptionDesc* FindReportOption(std::string_view name);
 // The row of an option by its id.
 const TOptionDesc& ReportOption(TOptionId id);
+
+// The forms of the command line, as --help and the man page show them.
+std::vector<TSynopsisLine> ReportSynopsis();
+// The man page's synopsis and option list, from the table.
+TManSpec ReportManSpec();
 
 // What the shells complete for qelstat-report, from the table.
 TCompletionSpec ReportCompletionSpec();

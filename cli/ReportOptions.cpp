@@ -2,12 +2,15 @@
 
 #include "charts/Groupings.h"
 #include "charts/Measures.h"
+#include "cli/TextLanguage.h"
 #include "log/LogTexts.h"
 #include "report/ReportPeriod.h"
+#include "time/TextMarker.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -40,25 +43,32 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
-constexpr std::string_view kTrendNeedsChart = "--trend needs --chart ";
+// The usage errors' texts; the options and values in them stay as typed.
+constexpr const char* kUsageContext = "ReportUsage";
 
 // "day, week or month": the groupings that have a trend, from their table.
-std::string TrendGroupingNames() {
+std::string TrendGroupingNames(const TTranslations* translations) {
     std::vector<std::string_view> names;
     for (const TGroupingDesc& grouping : kGroupings)
         if (grouping.TrendWindow != 0)
             names.push_back(grouping.CliName);
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == names.size() ? " or " : ", ";
-        text += names[i];
+        if (i == 0)
+            text = names[i];
+        else if (i + 1 == names.size())
+            text = InLanguage(translations, kUsageContext,
+                              QEL_TRANSLATE_NOOP("ReportUsage", "%1 or %2"), {text, names[i]});
+        else
+            text += ", " + std::string(names[i]);
     }
     return text;
 }
 
 class TParser {
 public:
+    explicit TParser(const TTranslations* translations) : m_translations(translations) {}
+
     TParsedOptions Parse(std::span<const std::string_view> args) {
         for (std::size_t i = 0; i < args.size() && m_result.Error.empty(); ++i) {
             std::string_view option = args[i];
@@ -70,7 +80,7 @@ public:
             }
             const TOptionDesc* const row = FindReportOption(option);
             if (row == nullptr) {
-                Fail("unknown option '" + std::string(option) + "'");
+                Fail(QEL_TRANSLATE_NOOP("ReportUsage", "unknown option '%1'"), {option});
                 break;
             }
             if (row->Id != TOptionId::Log && row->Id != TOptionId::Session &&
@@ -78,14 +88,14 @@ public:
                 m_reportOption = option;
             if (!row->TakesValue()) {
                 if (value)
-                    Fail(std::string(option) + " takes no value");
+                    Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1 takes no value"), {option});
                 else
                     Flag(*row);
                 continue;
             }
             if (!value) {
                 if (i + 1 >= args.size()) {
-                    Fail(std::string(option) + " needs a value");
+                    Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs a value"), {option});
                     break;
                 }
                 value = args[++i];
@@ -100,9 +110,10 @@ public:
 private:
     TReportOptions& Options() { return m_result.Options; }
 
-    void Fail(std::string message) {
+    // The first fault is the one told; text is marked for translation, with %1, %2 for args.
+    void Fail(const char* text, std::initializer_list<std::string_view> args = {}) {
         if (m_result.Error.empty())
-            m_result.Error = std::move(message);
+            m_result.Error = InLanguage(m_translations, kUsageContext, text, args);
     }
 
     void Flag(const TOptionDesc& row) {
@@ -149,14 +160,15 @@ private:
     }
 
     void FailUnknown(std::string_view option, std::string_view value) {
-        Fail("unknown " + std::string(option.substr(2)) + " '" + std::string(value) + "'");
+        // "unknown range 'x'": the option's name without its dashes says what was asked for.
+        Fail(QEL_TRANSLATE_NOOP("ReportUsage", "unknown %1 '%2'"), {option.substr(2), value});
     }
 
     std::optional<DateTime> Date(std::string_view option, std::string_view value) {
         const auto date = ParseIsoDate(value);
         if (!date)
-            Fail(std::string(option) + ": '" + std::string(value) +
-                 "' is not a date of the form YYYY-MM-DD");
+            Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1: '%2' is not a date of the form YYYY-MM-DD"),
+                 {option, value});
         return date;
     }
 
@@ -204,14 +216,15 @@ private:
         case TOptionId::Goal: {
             const auto goal = ParseGoal(value);
             if (const auto* fault = std::get_if<TGoalFault>(&goal))
-                Fail("--goal: '" + std::string(value) + "' " + std::string(GoalFaultText(*fault)));
+                Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1: '%2' %3"),
+                     {option, value, InLanguage(m_translations, "Goals", GoalFaultText(*fault))});
             else
                 o.Goal = std::get<TGoal>(goal);
             break;
         }
         case TOptionId::Output:
             if (value.empty())
-                Fail("--output needs a file name");
+                Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs a file name"), {option});
             o.ImagePath = std::string(value);
             break;
         case TOptionId::Kind:
@@ -222,8 +235,10 @@ private:
         case TOptionId::Size:
             SetDrawing(option);
             if (!ParseSize(value, o.ImageWidth, o.ImageHeight))
-                Fail("--size: '" + std::string(value) +
-                     "' is not a size of the form WIDTHxHEIGHT in pixels");
+                Fail(
+                    QEL_TRANSLATE_NOOP("ReportUsage",
+                                       "%1: '%2' is not a size of the form WIDTHxHEIGHT in pixels"),
+                    {option, value});
             break;
         default:
             break; // the flags go to Flag
@@ -239,32 +254,37 @@ private:
         const TReportOptions& o = Options();
         if (o.Help || o.Version)
             return;
+        const char* const cannotCombine =
+            QEL_TRANSLATE_NOOP("ReportUsage", "%1 and %2 cannot be combined");
+        const char* const needs = QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs %2");
+        const char* const needsEither = QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs %2 or %3");
         if (o.Check && !m_reportOption.empty())
-            Fail("--check and " + m_reportOption + " cannot be combined");
+            Fail(cannotCombine, {"--check", m_reportOption});
         else if ((o.Begin || o.End) && o.ReportRange != RangeSpecified)
-            Fail(std::string(o.Begin ? "--begin" : "--end") + " needs --range specified");
+            Fail(needs, {o.Begin ? "--begin" : "--end", "--range specified"});
         else if (m_measureGiven && !o.Chart)
-            Fail("--measure needs --chart");
+            Fail(needs, {"--measure", "--chart"});
         else if (o.ImagePath && !o.Chart)
-            Fail("--output needs --chart");
+            Fail(needs, {"--output", "--chart"});
         else if (!m_drawingOption.empty() && !o.ImagePath)
-            Fail(m_drawingOption + " needs --output");
+            Fail(needs, {m_drawingOption, "--output"});
         else if (o.SummaryOnly && o.Chart)
-            Fail("--summary and --chart cannot be combined");
+            Fail(cannotCombine, {"--summary", "--chart"});
         else if (o.Insights && (o.SummaryOnly || o.Chart))
-            Fail(std::string("--insights and ") + (o.SummaryOnly ? "--summary" : "--chart") +
-                 " cannot be combined");
+            Fail(cannotCombine, {"--insights", o.SummaryOnly ? "--summary" : "--chart"});
         else if (o.Goal && !o.Insights && !o.Chart)
-            Fail("--goal needs --insights or --chart");
+            Fail(needsEither, {"--goal", "--insights", "--chart"});
         else if (o.Trend && (m_grouping == nullptr || m_grouping->TrendWindow == 0))
-            Fail(std::string(kTrendNeedsChart) + TrendGroupingNames());
+            Fail(needs, {"--trend", "--chart " + TrendGroupingNames(m_translations)});
         else if (m_grouping != nullptr && !GroupingTakes(m_grouping->Code, o.Measure))
             // The grids show the measures of the window's list; inactive time is only the
             // lower half of the stacked area view, which a grid does not have.
-            Fail("--measure " + std::string(FindMeasure(o.Measure)->CliName) +
-                 " cannot be shown by --chart " + std::string(m_grouping->CliName));
+            Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1 cannot be shown by %2"),
+                 {"--measure " + std::string(FindMeasure(o.Measure)->CliName),
+                  "--chart " + std::string(m_grouping->CliName)});
     }
 
+    const TTranslations* m_translations;
     TParsedOptions m_result;
     bool m_measureGiven = false;
     const TGroupingDesc* m_grouping = nullptr; // the last --chart's
@@ -295,8 +315,9 @@ std::optional<DateTime> ParseIsoDate(std::string_view text) {
     return EncodeDate(y, m, d);
 }
 
-TParsedOptions ParseReportOptions(std::span<const std::string_view> args) {
-    return TParser().Parse(args);
+TParsedOptions ParseReportOptions(std::span<const std::string_view> args,
+                                  const TTranslations* translations) {
+    return TParser(translations).Parse(args);
 }
 
 } // namespace qel

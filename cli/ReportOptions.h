@@ -14,6 +14,8 @@
 
 namespace qel {
 
+class TTranslations;
+
 struct TReportOptions {
     bool Help = false;
     bool Version = false;
@@ -50,8 +52,10 @@ struct TParsedOptions {
 };
 
 // Reads the arguments after the program name. Options take their value as the next argument
-// or after "=" ("--range=all").
-TParsedOptions ParseReportOptions(std::span<const std::string_view> args);
+// or after "=" ("--range=all"). A usage error is told in the language of translations (English
+// without), with the options and values as typed.
+TParsedOptions ParseReportOptions(std::span<const std::string_view> args,
+                                  const TTranslations* translations = nullptr);
 
 // "YYYY-MM-DD" as a date at 00:00; no value for anything else or an impossible date.
 std::optional<DateTime> ParseIsoDate(std::string_view text);

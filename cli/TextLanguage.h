@@ -3,6 +3,7 @@
 // their headers and keys.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,10 @@ class TTranslations;
 // A text of the core (marked with QEL_TRANSLATE_NOOP in context).
 std::string InLanguage(const TTranslations* translations, const char* context,
                        std::string_view text);
+
+// The same with its placeholders %1, %2, ... filled in by args, in one pass, so that an
+// argument that holds "%2" (a user's value) stays as it is.
+std::string InLanguage(const TTranslations* translations, const char* context,
+                       std::string_view text, std::initializer_list<std::string_view> args);
 
 } // namespace qel

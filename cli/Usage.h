@@ -7,15 +7,18 @@
 
 namespace qel {
 
+class TTranslations;
+
 inline constexpr std::string_view kReportProgramName = "qelstat-report";
 
-// The whole --help text, ending with a line feed.
-std::string ReportUsage();
+// The whole --help text, ending with a line feed, in the language of translations (English
+// without); the options, their values and the names they take stay as typed.
+std::string ReportUsage(const TTranslations* translations = nullptr);
 
 // "qelstat-report VERSION" and a line feed.
 std::string ReportVersion();
 
 // What a usage error prints on standard error: the fault on one line, then a hint to --help.
-std::string UsageErrorText(std::string_view fault);
+std::string UsageErrorText(std::string_view fault, const TTranslations* translations = nullptr);
 
 } // namespace qel

@@ -20,25 +20,25 @@ int main(int argc, char* argv[]) {
     // Made before anything can run out of memory, so that saying so needs none.
     std::string outOfMemory = qel::TToolMessages(stderr, nullptr).Line(qel::kOutOfMemory) + '\n';
     try {
+        // The text format's words, --help and the usage errors follow the locale settings; no
+        // dialog needs Qt's own catalog.
+        const qel::TTranslations translations =
+            qel::TTranslations::ForProcess(qel::TQtCatalog::Skip);
+        outOfMemory = qel::TToolMessages(stderr, &translations).Line(qel::kOutOfMemory) + '\n';
         const std::vector<std::string_view> args(argv + 1, argv + argc);
-        const qel::TParsedOptions parsed = qel::ParseReportOptions(args);
+        const qel::TParsedOptions parsed = qel::ParseReportOptions(args, &translations);
         if (!parsed.Error.empty()) {
-            std::fputs(qel::UsageErrorText(parsed.Error).c_str(), stderr);
+            std::fputs(qel::UsageErrorText(parsed.Error, &translations).c_str(), stderr);
             return ExitStatus(TExitCode::Usage);
         }
         qel::TOutput out(stdout);
         if (parsed.Options.Help || parsed.Options.Version) {
-            out << (parsed.Options.Help ? qel::ReportUsage() : qel::ReportVersion());
+            out << (parsed.Options.Help ? qel::ReportUsage(&translations) : qel::ReportVersion());
             return ExitStatus(out.Finish() ? TExitCode::Success : TExitCode::Failure);
         }
         // Only a run that reads the default log looks for it.
         const std::string logPath = parsed.Options.LogPath ? *parsed.Options.LogPath
                                                            : qel::FindLogPath(qel::ProgramFolder());
-        // The text format's words and the messages follow the locale settings; no dialog needs
-        // Qt's own catalog.
-        const qel::TTranslations translations =
-            qel::TTranslations::ForProcess(qel::TQtCatalog::Skip);
-        outOfMemory = qel::TToolMessages(stderr, &translations).Line(qel::kOutOfMemory) + '\n';
         return ExitStatus(qel::RunReport(parsed.Options, logPath, out, stderr, &translations));
     } catch (const std::bad_alloc&) {
         std::fputs(outOfMemory.c_str(), stderr);

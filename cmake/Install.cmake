@@ -29,15 +29,28 @@ set(QELSTAT_MODULE_PATH
     "${CMAKE_INSTALL_PREFIX}/${QELSTAT_MODULE_INSTALL_DIR}/qelstat-report-images.so")
 string(REPLACE "-" "\\-" QELSTAT_MODULE_PATH "${QELSTAT_MODULE_PATH}")
 set(qelstat_man_pages)
+# The report tool's and the recorder's synopsis and options come from their option tables
+# (qelstat-docgen fills the marker lines of the template); the window's two options are prose.
 foreach(page qelstat.1 qelstat-report.1 qelstat-record.1)
-    configure_file(${QELSTAT_DIST_DIR}/man/${page} ${QELSTAT_DIST_BUILD_DIR}/man/${page} @ONLY)
+    set(page_file ${QELSTAT_DIST_BUILD_DIR}/man/${page})
+    if(page STREQUAL "qelstat.1")
+        configure_file(${QELSTAT_DIST_DIR}/man/${page} ${page_file} @ONLY)
+    else()
+        string(REGEX REPLACE "\\.1$" "" program ${page})
+        configure_file(${QELSTAT_DIST_DIR}/man/${page}.in ${page_file}.in @ONLY)
+        add_custom_command(
+            OUTPUT ${page_file}
+            COMMAND qelstat-docgen --man ${program} ${page_file}.in ${page_file}
+            DEPENDS qelstat-docgen ${page_file}.in
+            COMMENT "Writing the man page ${page} from the option table")
+    endif()
     add_custom_command(
-        OUTPUT ${QELSTAT_DIST_BUILD_DIR}/man/${page}.gz
+        OUTPUT ${page_file}.gz
         COMMAND ${QELSTAT_GZIP} -9nf -k ${page}
         WORKING_DIRECTORY ${QELSTAT_DIST_BUILD_DIR}/man
-        DEPENDS ${QELSTAT_DIST_BUILD_DIR}/man/${page}
+        DEPENDS ${page_file}
         COMMENT "Compressing the man page ${page}")
-    list(APPEND qelstat_man_pages ${QELSTAT_DIST_BUILD_DIR}/man/${page}.gz)
+    list(APPEND qelstat_man_pages ${page_file}.gz)
 endforeach()
 install(FILES ${qelstat_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 

@@ -1,12 +1,15 @@
-// qelstat-docgen: writes the shell completions of qelstat-report and qelstat-record from their
-// option tables, at build time, so that they cannot drift from the parsers.
+// qelstat-docgen: writes the shell completions and the man pages' synopses and option lists of
+// qelstat-report and qelstat-record from their option tables, at build time, so that they
+// cannot drift from the parsers.
 #include "cli/CompletionScripts.h"
+#include "cli/ManPage.h"
 #include "cli/OptionTable.h"
 #include "record/RecordOptionTable.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -22,11 +25,44 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
     return true;
 }
 
+// The page from its template (dist/man/*.1.in, configured), with the generated sections.
+int WriteManPage(std::string_view program, const std::filesystem::path& templatePath,
+                 const std::filesystem::path& pagePath) {
+    qel::TManSpec spec;
+    if (program == "qelstat-report")
+        spec = qel::ReportManSpec();
+    else if (program == "qelstat-record")
+        spec = qel::RecordManSpec();
+    else {
+        std::fprintf(stderr, "qelstat-docgen: no option table for '%.*s'\n",
+                     static_cast<int>(program.size()), program.data());
+        return 2;
+    }
+    std::ifstream in(templatePath, std::ios::binary);
+    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in) {
+        std::fprintf(stderr, "qelstat-docgen: %s: cannot be read\n", templatePath.c_str());
+        return 1;
+    }
+    const std::string filled = qel::FillManTemplate(page, spec);
+    if (filled.empty()) {
+        std::fprintf(stderr,
+                     "qelstat-docgen: %s: a marker line of the generated sections is missing\n",
+                     templatePath.c_str());
+        return 1;
+    }
+    return WriteText(pagePath, filled) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 5 && std::string_view(argv[1]) == "--man")
+        return WriteManPage(argv[2], argv[3], argv[4]);
     if (argc != 2) {
-        std::fputs("Usage: qelstat-docgen COMPLETIONS_FOLDER\n", stderr);
+        std::fputs("Usage: qelstat-docgen COMPLETIONS_FOLDER\n"
+                   "       qelstat-docgen --man PROGRAM TEMPLATE PAGE\n",
+                   stderr);
         return 2;
     }
     const std::filesystem::path folder = argv[1];

@@ -1,5 +1,6 @@
 #include "record/RecordUsage.h"
 
+#include "cli/ManPage.h"
 #include "record/RecordOptionTable.h"
 
 #ifndef QELSTAT_VERSION
@@ -22,12 +23,8 @@ void AppendListLine(std::string& out, const std::string& head, std::string_view 
 } // namespace
 
 std::string RecordUsage() {
-    std::string out = R"(Usage: qelstat-record [--log FILE] append LINE
-       qelstat-record [--log FILE] [--owner PID] checkpoint ID LINE
-       qelstat-record [--log FILE] end ID LINE
-       qelstat-record [--log FILE] recover
-       qelstat-record --help|--version
-
+    std::string out = SynopsisText(RecordManSpec().Synopsis, kRecordProgramName, "Usage:");
+    out += R"(
 Appends the editors' session lines to the statistics log, the one program that writes it.
 LINE is a session line "begin,end,characters,commands,active" (Unix seconds and three whole
 numbers); ID names one open session of one editor (1 to 64 of A-Z a-z 0-9 _ . -).

@@ -14,6 +14,8 @@
 //   "SkipReason"    log/SkipReason.cpp: why a line gives no session (qelstat-report --check)
 //   "ToolMessages"  cli/ToolMessages.h: qelstat-report's messages on standard error
 //   "Goals"         report/Goal.cpp, report/GoalTexts.cpp: a goal's faults and texts
+//   "ReportUsage"   cli/OptionTable.cpp, cli/Usage.cpp, cli/ReportOptions.cpp: qelstat-report's
+//                   --help and usage errors
 // The counts of sessions and skipped lines need plural forms, which a marked English text cannot
 // give: platform/CoreTexts.cpp holds them ("StoreCount").
 #pragma once

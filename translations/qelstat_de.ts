@@ -626,6 +626,192 @@
     </message>
 </context>
 <context>
+    <name>ReportUsage</name>
+    <message>
+        <source>the session log (default: stats.log beside this program if it exists,
+else $XDG_DATA_HOME/qel-text-editor/stats.log; - reads standard input)</source>
+        <translation>das Sitzungsprotokoll (Vorgabe: stats.log neben diesem Programm, falls
+vorhanden, sonst $XDG_DATA_HOME/qel-text-editor/stats.log;
+- liest die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>one more session line, counted after the log&apos;s lines</source>
+        <translation>eine weitere Sitzungszeile, nach den Zeilen des Protokolls gezählt</translation>
+    </message>
+    <message>
+        <source>the date taken as today (default: the system&apos;s local date)</source>
+        <translation>das Datum, das als heute gilt (Vorgabe: das lokale Datum des Systems)</translation>
+    </message>
+    <message>
+        <source>the report range (default: all)</source>
+        <translation>der Berichtszeitraum (Vorgabe: all)</translation>
+    </message>
+    <message>
+        <source>first day of the specified range (default: the day of the earliest session)</source>
+        <translation>erster Tag des Zeitraums specified (Vorgabe: der Tag der ersten Sitzung)</translation>
+    </message>
+    <message>
+        <source>the day after the specified range (default: tomorrow)</source>
+        <translation>der Tag nach dem Zeitraum specified (Vorgabe: morgen)</translation>
+    </message>
+    <message>
+        <source>text (default), csv or json</source>
+        <translation>text (Vorgabe), csv oder json</translation>
+    </message>
+    <message>
+        <source>only the summary rows: totals, averages, maxima, number of sessions</source>
+        <translation>nur die Zusammenfassung: Summen, Durchschnitte, Höchstwerte, Sitzungen</translation>
+    </message>
+    <message>
+        <source>this period against the one before, active days and streaks</source>
+        <translation>dieser Zeitraum gegen den vorherigen, aktive Tage und Serien</translation>
+    </message>
+    <message>
+        <source>print the chart&apos;s points for this grouping instead of the table; as text,
+each value with a bar; weekday-hour is a heat map of days by hours,
+calendar a heat map of every day, weeks by weekdays, a block per year</source>
+        <translation>die Punkte des Diagramms dieser Gruppierung statt der Tabelle; als Text
+jeder Wert mit einem Balken; weekday-hour ist eine Heatmap der Tage
+nach Stunden, calendar eine Heatmap jedes Tages, Wochen nach
+Wochentagen, ein Block je Jahr</translation>
+    </message>
+    <message>
+        <source>what the chart counts (default: time, in hours); weekday-hour takes all
+but inactive-time, and so does calendar</source>
+        <translation>was das Diagramm zählt (Vorgabe: time, in Stunden); weekday-hour und
+calendar nehmen alle außer inactive-time</translation>
+    </message>
+    <message>
+        <source>with --chart day, week or month: the trailing average of 7 days, 4 weeks
+or 3 months beside each point</source>
+        <translation>mit --chart day, week oder month: der gleitende Durchschnitt über 7 Tage,
+4 Wochen oder 3 Monate neben jedem Punkt</translation>
+    </message>
+    <message>
+        <source>draw the chart into FILE (.svg, .png or .pdf) instead of printing it</source>
+        <translation>das Diagramm in FILE zeichnen (.svg, .png oder .pdf) statt es auszugeben</translation>
+    </message>
+    <message>
+        <source>column (default), area or line; the heat map ignores it and --flat</source>
+        <translation>column (Vorgabe), area oder line; die Heatmap übergeht sie und --flat</translation>
+    </message>
+    <message>
+        <source>no 3D view</source>
+        <translation>keine 3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>no value labels</source>
+        <translation>keine Wertbeschriftungen</translation>
+    </message>
+    <message>
+        <source>image size in pixels (default: 800x500)</source>
+        <translation>Bildgröße in Pixeln (Vorgabe: 800x500)</translation>
+    </message>
+    <message>
+        <source>list each line that is neither a session, a comment nor blank, as
+LINE: REASON: TEXT, then the number of sessions and of lines skipped</source>
+        <translation>jede Zeile, die weder Sitzung noch Kommentar noch leer ist, als
+LINE: REASON: TEXT auflisten, dann die Zahl der Sitzungen und der
+übersprungenen Zeilen</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>diesen Text zeigen</translation>
+    </message>
+    <message>
+        <source>show the program&apos;s version</source>
+        <translation>die Version des Programms zeigen</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown %1 &apos;%2&apos;</source>
+        <translation>%1: unbekannter Wert &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>%1: &apos;%2&apos; ist kein Datum der Form YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a size of the form WIDTHxHEIGHT in pixels</source>
+        <translation>%1: &apos;%2&apos; ist keine Größe der Form WIDTHxHEIGHT in Pixeln</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be combined</source>
+        <translation>%1 und %2 lassen sich nicht verbinden</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown by %2</source>
+        <translation>%1 kann nicht mit %2 gezeigt werden</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Prints the session table of the editor&apos;s statistics for a report period, or a chart&apos;s points;
+with --check, the lines of the log that give no session.
+</source>
+        <translation>Gibt die Sitzungstabelle der Statistik des Editors für einen Berichtszeitraum aus, oder die
+Punkte eines Diagramms; mit --check die Zeilen des Protokolls, die keine Sitzung ergeben.
+</translation>
+    </message>
+    <message>
+        <source>Dates and times follow the regional settings (LANG, LC_TIME). The log is only read.
+Exit status: 0 on success, 1 when the log cannot be read or holds no session, 2 on a usage
+error, 3 when --check found lines that give no session.
+</source>
+        <translation>Datum und Uhrzeit folgen den Regionseinstellungen (LANG, LC_TIME). Das Protokoll wird nur
+gelesen. Rückgabewert: 0 bei Erfolg, 1, wenn das Protokoll nicht lesbar ist oder keine
+Sitzung enthält, 2 bei einem Aufruffehler, 3, wenn --check Zeilen ohne Sitzung fand.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>&apos;%1 --help&apos; gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>a goal, MEASURE:AMOUNT/day or MEASURE:AMOUNT/week, as active-time:2h/day,
+time:1h30m/day or characters:20000/week; --insights tells how often it was
+met and its streaks, --chart day (week) and calendar mark each day (week)
+that met it</source>
+        <translation>ein Ziel, MESSGRÖSSE:MENGE/day oder MESSGRÖSSE:MENGE/week, etwa active-time:2h/day,
+time:1h30m/day oder characters:20000/week; --insights sagt, wie oft es erreicht
+wurde, und seine Serien, --chart day (week) und calendar markieren jeden Tag (jede
+Woche), der (die) es erreicht hat</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; %3</source>
+        <translation>%1: &apos;%2&apos; %3</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 or %3</source>
+        <translation>%1 braucht %2 oder %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveDialogs</name>
     <message>
         <source>%1 already exists.

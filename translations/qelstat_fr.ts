@@ -626,6 +626,194 @@
     </message>
 </context>
 <context>
+    <name>ReportUsage</name>
+    <message>
+        <source>the session log (default: stats.log beside this program if it exists,
+else $XDG_DATA_HOME/qel-text-editor/stats.log; - reads standard input)</source>
+        <translation>le journal des sessions (par défaut : stats.log à côté de ce programme
+s&apos;il existe, sinon $XDG_DATA_HOME/qel-text-editor/stats.log ;
+- lit l&apos;entrée standard)</translation>
+    </message>
+    <message>
+        <source>one more session line, counted after the log&apos;s lines</source>
+        <translation>une ligne de session de plus, comptée après celles du journal</translation>
+    </message>
+    <message>
+        <source>the date taken as today (default: the system&apos;s local date)</source>
+        <translation>la date prise pour aujourd&apos;hui (par défaut : la date locale du système)</translation>
+    </message>
+    <message>
+        <source>the report range (default: all)</source>
+        <translation>la période du rapport (par défaut : all)</translation>
+    </message>
+    <message>
+        <source>first day of the specified range (default: the day of the earliest session)</source>
+        <translation>premier jour de la période specified (par défaut : le jour de la
+première session)</translation>
+    </message>
+    <message>
+        <source>the day after the specified range (default: tomorrow)</source>
+        <translation>le jour qui suit la période specified (par défaut : demain)</translation>
+    </message>
+    <message>
+        <source>text (default), csv or json</source>
+        <translation>text (par défaut), csv ou json</translation>
+    </message>
+    <message>
+        <source>only the summary rows: totals, averages, maxima, number of sessions</source>
+        <translation>seulement le résumé : totaux, moyennes, maxima, nombre de sessions</translation>
+    </message>
+    <message>
+        <source>this period against the one before, active days and streaks</source>
+        <translation>cette période comparée à la précédente, jours actifs et séries</translation>
+    </message>
+    <message>
+        <source>print the chart&apos;s points for this grouping instead of the table; as text,
+each value with a bar; weekday-hour is a heat map of days by hours,
+calendar a heat map of every day, weeks by weekdays, a block per year</source>
+        <translation>les points du graphique de ce groupement au lieu du tableau ; en texte,
+chaque valeur avec une barre ; weekday-hour est une carte de chaleur
+des jours par heures, calendar une carte de chaleur de chaque jour,
+semaines par jours de la semaine, un bloc par année</translation>
+    </message>
+    <message>
+        <source>what the chart counts (default: time, in hours); weekday-hour takes all
+but inactive-time, and so does calendar</source>
+        <translation>ce que compte le graphique (par défaut : time, en heures) ; weekday-hour
+et calendar les prennent tous sauf inactive-time</translation>
+    </message>
+    <message>
+        <source>with --chart day, week or month: the trailing average of 7 days, 4 weeks
+or 3 months beside each point</source>
+        <translation>avec --chart day, week ou month : la moyenne glissante sur 7 jours,
+4 semaines ou 3 mois à côté de chaque point</translation>
+    </message>
+    <message>
+        <source>draw the chart into FILE (.svg, .png or .pdf) instead of printing it</source>
+        <translation>dessiner le graphique dans FILE (.svg, .png ou .pdf) au lieu de l&apos;afficher</translation>
+    </message>
+    <message>
+        <source>column (default), area or line; the heat map ignores it and --flat</source>
+        <translation>column (par défaut), area ou line ; la carte de chaleur l&apos;ignore, et --flat</translation>
+    </message>
+    <message>
+        <source>no 3D view</source>
+        <translation>pas de vue 3D</translation>
+    </message>
+    <message>
+        <source>no value labels</source>
+        <translation>pas d&apos;étiquettes de valeur</translation>
+    </message>
+    <message>
+        <source>image size in pixels (default: 800x500)</source>
+        <translation>taille de l&apos;image en pixels (par défaut : 800x500)</translation>
+    </message>
+    <message>
+        <source>list each line that is neither a session, a comment nor blank, as
+LINE: REASON: TEXT, then the number of sessions and of lines skipped</source>
+        <translation>lister chaque ligne qui n&apos;est ni une session, ni un commentaire, ni vide,
+sous la forme LINE: REASON: TEXT, puis le nombre de sessions et de
+lignes ignorées</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>afficher ce texte</translation>
+    </message>
+    <message>
+        <source>show the program&apos;s version</source>
+        <translation>afficher la version du programme</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 a besoin d&apos;une valeur</translation>
+    </message>
+    <message>
+        <source>unknown %1 &apos;%2&apos;</source>
+        <translation>%1 : valeur inconnue &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>%1 : &apos;%2&apos; n&apos;est pas une date de la forme YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 a besoin d&apos;un nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a size of the form WIDTHxHEIGHT in pixels</source>
+        <translation>%1 : &apos;%2&apos; n&apos;est pas une taille de la forme WIDTHxHEIGHT en pixels</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be combined</source>
+        <translation>%1 et %2 ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 a besoin de %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown by %2</source>
+        <translation>%1 ne peut pas être affiché par %2</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation :</translation>
+    </message>
+    <message>
+        <source>Prints the session table of the editor&apos;s statistics for a report period, or a chart&apos;s points;
+with --check, the lines of the log that give no session.
+</source>
+        <translation>Affiche le tableau des sessions des statistiques de l&apos;éditeur pour une période, ou les
+points d&apos;un graphique ; avec --check, les lignes du journal qui ne donnent pas de session.
+</translation>
+    </message>
+    <message>
+        <source>Dates and times follow the regional settings (LANG, LC_TIME). The log is only read.
+Exit status: 0 on success, 1 when the log cannot be read or holds no session, 2 on a usage
+error, 3 when --check found lines that give no session.
+</source>
+        <translation>Les dates et heures suivent les paramètres régionaux (LANG, LC_TIME). Le journal est
+seulement lu. Code de sortie : 0 en cas de succès, 1 si le journal ne peut être lu ou ne
+contient aucune session, 2 en cas d&apos;erreur d&apos;utilisation, 3 si --check a trouvé des lignes
+qui ne donnent pas de session.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez &apos;%1 --help&apos; pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>a goal, MEASURE:AMOUNT/day or MEASURE:AMOUNT/week, as active-time:2h/day,
+time:1h30m/day or characters:20000/week; --insights tells how often it was
+met and its streaks, --chart day (week) and calendar mark each day (week)
+that met it</source>
+        <translation>un objectif, MESURE:QUANTITÉ/day ou MESURE:QUANTITÉ/week, comme active-time:2h/day,
+time:1h30m/day ou characters:20000/week ; --insights dit combien de fois il a été
+atteint et ses séries, --chart day (week) et calendar marquent chaque jour (semaine)
+qui l&apos;a atteint</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; %3</source>
+        <translation>%1 : &apos;%2&apos; %3</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 or %3</source>
+        <translation>%1 a besoin de %2 ou de %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveDialogs</name>
     <message>
         <source>%1 already exists.

@@ -1,5 +1,6 @@
 // The goal's marks on the report tool's chart points, and how the image interface carries them.
 #include "charts/ChartPlan.h"
+#include "charts/FilledChart.h"
 #include "cli/ChartGoalMarks.h"
 #include "cli/ChartImageData.h"
 #include "cli/ChartPoints.h"
@@ -49,8 +50,8 @@ TEST(ChartGoalMarks, MetMissedOrOpenByTodayForDaysAndWeeks) {
 TEST(ChartGoalMarks, TheImageInterfaceCarriesTheGoal) {
     const TChartPlan plan =
         PlanChart({GraphColumn, MeasureActiveTime, GroupingDayIncrement, true, true, false});
-    const std::array<TChartPoints, kSeriesSlots> series;
-    TChartImageData data(plan, series, TNumberSymbols{}, 800, 500, "goal.svg");
+    const TFilledChart filled;
+    TChartImageData data(plan, filled, TNumberSymbols{}, 800, 500, "goal.svg");
     EXPECT_EQ(data.Chart().goal, 0);
     data.SetGoal(2.0, "Goal: 2:00 a day",
                  {TChartGoalMark::Met, TChartGoalMark::Missed, TChartGoalMark::Open});

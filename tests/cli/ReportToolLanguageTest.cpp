@@ -32,17 +32,33 @@ struct TLanguageCase {
     std::string CheckCounts;
     // A message on standard error: the log read from standard input holds no session.
     std::string EmptyInputMessage;
+    // --help's first line and its line of an option, and two usage errors on standard error.
+    std::string HelpFirstLine;
+    std::string HelpSummaryLine;
+    std::string UnknownRange;
+    std::string BadDate; // of --today %2, a value that looks like a placeholder
 };
 
 const std::vector<TLanguageCase> kLanguages = {
     {"de_DE.UTF-8", "Sitzungsdauer", "Summe:", "Zeit pro Tag\n", "Höchstwert: ",
      "2: keine Beginnzeit über 0: not a session\n", "2 Sitzungen, 1 Zeile übersprungen\n",
      "qelstat-report: Standardeingabe: Die Datei „stats.log“ kann nicht geöffnet werden oder ist "
-     "leer\n"},
+     "leer\n",
+     "Aufruf: qelstat-report [--log FILE] [--session LINE] [--today YYYY-MM-DD]\n",
+     "\n  --summary         nur die Zusammenfassung: Summen, Durchschnitte, Höchstwerte, "
+     "Sitzungen\n",
+     "qelstat-report: range: unbekannter Wert 'bogus'\n"
+     "'qelstat-report --help' gibt weitere Informationen.\n",
+     "qelstat-report: --today: '%2' ist kein Datum der Form YYYY-MM-DD\n"},
     {"fr_FR.UTF-8", "Durée de session", "Total :", "Temps par jour\n", "Valeur maximale : ",
      "2: pas d'heure de début supérieure à 0: not a session\n", "2 sessions, 1 ligne ignorée\n",
      "qelstat-report: entrée standard: Impossible d'ouvrir le fichier « stats.log », ou le fichier "
-     "« stats.log » est vide\n"},
+     "« stats.log » est vide\n",
+     "Utilisation : qelstat-report [--log FILE] [--session LINE] [--today YYYY-MM-DD]\n",
+     "\n  --summary         seulement le résumé : totaux, moyennes, maxima, nombre de sessions\n",
+     "qelstat-report: range : valeur inconnue 'bogus'\n"
+     "Essayez 'qelstat-report --help' pour plus d'informations.\n",
+     "qelstat-report: --today : '%2' n'est pas une date de la forme YYYY-MM-DD\n"},
 };
 
 class ReportToolLanguageTest : public testing::TestWithParam<TLanguageCase> {
@@ -148,6 +164,27 @@ TEST_F(ReportToolLanguageTest, GermanImagesReadInGerman) {
     EXPECT_FALSE(has(calendar, "Wed")) << testing::PrintToString(calendar);
 }
 
+// The option names, value names and the names an option takes stay as typed.
+TEST_P(ReportToolLanguageTest, HelpAndUsageErrorsAreTranslated) {
+    const TLanguageCase& c = GetParam();
+    const TRunResult help = RunProgram(kProgram, {"--help"}, {{"LC_ALL", c.Locale}});
+    EXPECT_EQ(help.Status, 0) << help.Err;
+    EXPECT_EQ(help.Out.substr(0, c.HelpFirstLine.size()), c.HelpFirstLine) << help.Out;
+    EXPECT_NE(help.Out.find(c.HelpSummaryLine), std::string::npos) << help.Out;
+    EXPECT_NE(help.Out.find("[--range all|specified|this-month"), std::string::npos) << help.Out;
+    EXPECT_EQ(help.Out.find("show this text"), std::string::npos) << help.Out;
+
+    const TRunResult range = RunProgram(kProgram, {"--range", "bogus"}, {{"LC_ALL", c.Locale}});
+    EXPECT_EQ(range.Status, 2);
+    EXPECT_EQ(range.Out, "");
+    EXPECT_EQ(range.Err, c.UnknownRange);
+
+    // A value is never read as one of the message's placeholders.
+    const TRunResult date = RunProgram(kProgram, {"--today", "%2"}, {{"LC_ALL", c.Locale}});
+    EXPECT_EQ(date.Status, 2);
+    EXPECT_EQ(date.Err.substr(0, date.Err.find('\n') + 1), c.BadDate);
+}
+
 TEST_P(ReportToolLanguageTest, CsvAndJsonAreTheEnglishBytes) {
     const TLanguageCase& c = GetParam();
     const std::vector<std::vector<std::string>> outputs = {
@@ -188,6 +225,11 @@ TEST(ReportToolLanguage, OtherLanguagesAreEnglish) {
     EXPECT_EQ(english.Out, "2: no begin time above 0: not a session\n"
                            "2 sessions, 1 line skipped\n");
     EXPECT_EQ(other.Out, english.Out);
+
+    const TRunResult usage = RunProgram(kProgram, {"--range", "bogus"},
+                                        {{"LC_ALL", ""}, {"LC_MESSAGES", "xx_YY.UTF-8"}});
+    EXPECT_EQ(usage.Err, "qelstat-report: unknown range 'bogus'\n"
+                         "Try 'qelstat-report --help' for more information.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReportToolLanguageTest, testing::ValuesIn(kLanguages),

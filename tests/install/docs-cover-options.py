@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Every option and every name that a program's --help lists is documented and completed.
 
-The report tool's --help is printed from the table that parses its options, so it is the
-reference: each option it names must have an entry in the man page's OPTIONS and a completion
-in bash, zsh and fish; each name an option takes (an a|b|c list) must be in that option's man
-entry and in that option's completion in each shell.
+A program's --help is the reference: each option it names must have an entry in the man page's
+OPTIONS (and a completion in each shell given); each name an option takes (an a|b|c list) must
+be in that option's man entry and completions. Only the window's page is written by hand: the
+report tool's and the recorder's options, man and completions, come from their option tables.
 
 Usage: docs-cover-options.py PROGRAM MAN_PAGE [--bash F] [--zsh F] [--fish F]
 """
