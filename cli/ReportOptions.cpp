@@ -1,7 +1,7 @@
 #include "cli/ReportOptions.h"
 
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "log/LogTexts.h"
 #include "report/ReportPeriod.h"
 

@@ -7,7 +7,7 @@
 #include "charts/ChartAggregation.h"
 #include "charts/ChartTitle.h"
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "cli/CalendarOutput.h"
 #include "cli/ChartPoints.h"
 #include "cli/OptionsPeriod.h"
