@@ -72,7 +72,7 @@ void BM_TableRefresh(benchmark::State& state) {
     for (auto _ : state) {
         const TReportTable table(log, period);
         rows = table.RowCount();
-        benchmark::DoNotOptimize(table.Summary().TotalCharacters);
+        benchmark::DoNotOptimize(table.Summary().Totals[MeasureSlot(MeasureCharacters)]);
     }
     state.counters["sessions"] = static_cast<double>(log.Count());
     state.counters["rows"] = static_cast<double>(rows);
