@@ -2,7 +2,7 @@
 // zero.
 #include "app/GoalDlg.h"
 
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "platform/Translations.h"
 #include "ui_GoalDlg.h"
 

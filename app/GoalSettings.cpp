@@ -1,7 +1,7 @@
 // The goal's settings keys and their checks.
 #include "app/GoalSettings.h"
 
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "app/InsightPanel.h"
 
 #include "app/GoalLines.h"
+#include "platform/Translations.h"
 #include "report/InsightTexts.h"
 #include "report/PercentChange.h"
 #include "time/LocaleFormat.h"
@@ -16,16 +17,6 @@ namespace qel {
 namespace {
 
 constexpr char kContext[] = "InsightPanel";
-
-// The figures' names, in the order of kInsightFigures.
-constexpr std::array<const char*, kInsightFigures.size()> kFigureNames = {
-    QT_TRANSLATE_NOOP("InsightPanel", "Sessions"),
-    QT_TRANSLATE_NOOP("InsightPanel", "Time"),
-    QT_TRANSLATE_NOOP("InsightPanel", "Active time"),
-    QT_TRANSLATE_NOOP("InsightPanel", "Characters"),
-    QT_TRANSLATE_NOOP("InsightPanel", "Commands"),
-    QT_TRANSLATE_NOOP("InsightPanel", "Active days"),
-};
 
 QString Tr(const char* text, int n = -1) {
     return QCoreApplication::translate(kContext, text, nullptr, n);
@@ -95,7 +86,7 @@ TInsightPanel::TInsightPanel(const TLocaleFormat& locale, QWidget* parent)
     for (std::size_t i = 0; i < m_figures.size(); ++i) {
         TFigureRow& figure = m_figures[i];
         figure.Name = AddLabel(*grid, row++, 0, 3);
-        figure.Name->setText(Tr(kFigureNames[i]));
+        figure.Name->setText(TranslateCore(kContext, kInsightFigures[i].Label));
         figure.Current = AddLabel(*grid, row, 0, 1, Qt::AlignRight);
         figure.Previous = AddLabel(*grid, row, 1, 1, Qt::AlignRight);
         figure.Change = AddLabel(*grid, row++, 2, 1, Qt::AlignRight);
@@ -134,13 +125,15 @@ void TInsightPanel::Show(const TInsights& insights) {
 
     const QString none = QStringLiteral("\u2013");
     for (std::size_t i = 0; i < m_figures.size(); ++i) {
-        const TInsightFigure figure = kInsightFigures[i].Figure;
+        const TInsightFigureDesc& figure = kInsightFigures[i];
         const TFigureRow& row = m_figures[i];
         const QString name = row.Name->text();
-        const QString current = Utf8(FigureText(figure, insights.Current.Value(figure), m_locale));
+        const QString current =
+            Utf8(FigureText(figure.Unit, insights.Current.Value(figure), m_locale));
         const QString previous =
-            insights.Previous ? Utf8(FigureText(figure, insights.Previous->Value(figure), m_locale))
-                              : none;
+            insights.Previous
+                ? Utf8(FigureText(figure.Unit, insights.Previous->Value(figure), m_locale))
+                : none;
         const QString change =
             Utf8(PercentChangeText(insights.Change(figure), m_locale.NumberSymbols()));
         SetCell(*row.Current, current,

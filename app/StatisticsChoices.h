@@ -5,7 +5,7 @@
 
 #include "charts/ChartCodes.h"
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 
 #include <QObject>
 #include <utility>

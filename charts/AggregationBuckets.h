@@ -3,7 +3,7 @@
 
 #include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "log/StatLog.h"
 #include "log/StatSession.h"
 #include "time/DateTime.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "charts/ChartCodes.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "log/StatSession.h"
 
 #include <algorithm>

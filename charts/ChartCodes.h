@@ -1,6 +1,9 @@
-// The codes of a chart's choices: how it is drawn (graph kind), what it counts (measure) and
-// how it buckets sessions (grouping). Their numbers are the lists' indexes and stay as they are.
+// The codes of a chart's choices: how it is drawn (graph kind), what it counts (measure, whose
+// codes the measure table holds) and how it buckets sessions (grouping). Their numbers are the
+// lists' indexes and stay as they are.
 #pragma once
+
+#include "measures/MeasureCode.h"
 
 namespace qel {
 
@@ -8,15 +11,6 @@ enum TGraphKind : int {
     GraphColumn = 0,
     GraphArea = 1,
     GraphLine = 2,
-};
-
-enum TMeasure : int {
-    MeasureTime = 0,
-    MeasureActiveTime = 1,
-    MeasureSessions = 2,
-    MeasureCharacters = 3,
-    MeasureCommands = 4,
-    MeasureInactiveTime = 101, // only the stacked area view and the report tool ask for it
 };
 
 enum TGrouping : unsigned {

@@ -1,7 +1,7 @@
 #include "charts/ChartTitle.h"
 
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 
 namespace qel {
 

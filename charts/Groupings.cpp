@@ -1,7 +1,7 @@
 #include "charts/Groupings.h"
 
 #include "charts/ChartAggregation.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "time/TextMarker.h"
 
 #include <algorithm>

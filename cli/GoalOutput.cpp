@@ -1,7 +1,7 @@
 #include "cli/GoalOutput.h"
 
-#include "charts/Measures.h"
 #include "cli/TextEscape.h"
+#include "measures/Measures.h"
 #include "report/CsvText.h"
 #include "report/GoalTexts.h"
 

@@ -58,13 +58,12 @@ void WriteText(TOutput& out, const TInsights& insights, const TLocaleFormat& loc
     std::vector<TTextRow> rows = {{"", "This period", "Previous", "Change"}};
     const TNumberSymbols symbols = locale.NumberSymbols();
     for (const TInsightFigureDesc& figure : kInsightFigures) {
-        rows.push_back(
-            {std::string(figure.Label),
-             FigureText(figure.Figure, insights.Current.Value(figure.Figure), locale),
-             insights.Previous
-                 ? FigureText(figure.Figure, insights.Previous->Value(figure.Figure), locale)
-                 : std::string(kNone),
-             PercentChangeText(insights.Change(figure.Figure), symbols)});
+        rows.push_back({std::string(figure.Label),
+                        FigureText(figure.Unit, insights.Current.Value(figure), locale),
+                        insights.Previous
+                            ? FigureText(figure.Unit, insights.Previous->Value(figure), locale)
+                            : std::string(kNone),
+                        PercentChangeText(insights.Change(figure), symbols)});
     }
     AppendTextRows(b, rows);
 
@@ -118,9 +117,9 @@ void WriteCsv(TOutput& out, const TInsights& insights) {
     AppendCsvDays(b, "period", insights.Days);
     AppendCsvDays(b, "previousPeriod", insights.PreviousDays);
     for (const TInsightFigureDesc& figure : kInsightFigures) {
-        const std::optional<double> change = insights.Change(figure.Figure);
-        AppendCsvRow(b, figure.Key, std::to_string(insights.Current.Value(figure.Figure)),
-                     insights.Previous ? std::to_string(insights.Previous->Value(figure.Figure))
+        const std::optional<double> change = insights.Change(figure);
+        AppendCsvRow(b, figure.Key, std::to_string(insights.Current.Value(figure)),
+                     insights.Previous ? std::to_string(insights.Previous->Value(figure))
                                        : std::string(),
                      change ? Number(*change) : std::string(), {}, {});
     }
@@ -171,11 +170,11 @@ void WriteJson(TOutput& out, const TInsights& insights, const std::optional<TGoa
         b += first ? "\n    \"" : ",\n    \"";
         first = false;
         b += figure.Key;
-        b += "\": {\"this\": " + std::to_string(insights.Current.Value(figure.Figure));
+        b += "\": {\"this\": " + std::to_string(insights.Current.Value(figure));
         b += ", \"previous\": ";
-        b += insights.Previous ? std::to_string(insights.Previous->Value(figure.Figure)) : "null";
+        b += insights.Previous ? std::to_string(insights.Previous->Value(figure)) : "null";
         b += ", \"change\": ";
-        const std::optional<double> change = insights.Change(figure.Figure);
+        const std::optional<double> change = insights.Change(figure);
         if (change)
             AppendShortestDouble(b, *change);
         else

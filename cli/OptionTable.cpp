@@ -1,7 +1,7 @@
 #include "cli/OptionTable.h"
 
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "time/TextMarker.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "cli/ReportOptions.h"
 
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
 #include "cli/TextLanguage.h"
 #include "log/LogTexts.h"
+#include "measures/Measures.h"
 #include "report/ReportPeriod.h"
 #include "time/TextMarker.h"
 

@@ -1,6 +1,8 @@
 #include "cli/TableRows.h"
 
 #include "cli/TextEscape.h"
+#include "measures/Measures.h"
+#include "report/ReportSummary.h"
 
 #include <algorithm>
 
@@ -33,12 +35,15 @@ void AppendTextRow(std::string& out, const TReportRowTexts& texts, const TColumn
 
 namespace {
 
-void AppendFigures(std::string& out, std::int64_t sessionSeconds, std::int64_t activeSeconds,
-                   std::int64_t characters, std::int64_t commands) {
-    out += "{\"sessionSeconds\": " + std::to_string(sessionSeconds);
-    out += ", \"activeSeconds\": " + std::to_string(activeSeconds);
-    out += ", \"typedCharacters\": " + std::to_string(characters);
-    out += ", \"executedCommands\": " + std::to_string(commands);
+// {"sessionSeconds": 1, ...}: a figure per measure with a table column, in column order.
+template <typename Figure>
+void AppendFigures(std::string& out, Figure&& figure) {
+    for (std::size_t i = 0; i < kColumnMeasureCount; ++i) {
+        const std::size_t slot = kColumnMeasureSlots[i];
+        out += i == 0 ? "{\"" : ", \"";
+        out += kMeasures[slot].Key;
+        out += "\": " + std::to_string(figure(slot));
+    }
     out += '}';
 }
 
@@ -59,14 +64,17 @@ void AppendJsonSession(std::string& out, const TStatSessionDesc& session,
     AppendIsoDateTime(out, session.Begin);
     out += "\", \"end\": \"";
     AppendIsoDateTime(out, session.End);
-    out += "\", \"sessionSeconds\": ";
-    out += std::to_string(SessionSeconds(session));
-    out += ", \"activeSeconds\": ";
-    out += std::to_string(session.ActiveSeconds);
-    out += ", \"typedCharacters\": ";
-    out += std::to_string(session.TypedCharacters);
-    out += ", \"executedCommands\": ";
-    out += std::to_string(session.ExecutedCommands);
+    out += '"';
+    // Unrolled over the measure table, so that each amount is a constant call.
+    ForEachMeasureSlot([&]<std::size_t I>() {
+        if constexpr (HasColumn(kMeasures[I])) {
+            constexpr auto amount = kMeasures[I].Amount;
+            out += ", \"";
+            out += kMeasures[I].Key;
+            out += "\": ";
+            out += std::to_string(amount(session));
+        }
+    });
     out += ", \"cells\": [";
     for (std::size_t column = 0; column < texts.size(); ++column) {
         if (column > 0)
@@ -77,14 +85,12 @@ void AppendJsonSession(std::string& out, const TStatSessionDesc& session,
 }
 
 void AppendJsonSummary(std::string& out, const TReportSummary& s) {
-    out += "  \"summary\": {\"count\": " + std::to_string(s.Count) + ",\n    \"totals\": ";
-    AppendFigures(out, s.TotalSessionSeconds, s.TotalActiveSeconds, s.TotalCharacters,
-                  s.TotalCommands);
+    out += "  \"summary\": {\"count\": " + std::to_string(s.Count()) + ",\n    \"totals\": ";
+    AppendFigures(out, [&s](std::size_t slot) { return s.Totals[slot]; });
     out += ",\n    \"averages\": ";
-    AppendFigures(out, s.AverageSessionSeconds(), s.AverageActiveSeconds(), s.AverageCharacters(),
-                  s.AverageCommands());
+    AppendFigures(out, [&s](std::size_t slot) { return s.Average(slot); });
     out += ",\n    \"maxima\": ";
-    AppendFigures(out, s.MaxSessionSeconds, s.MaxActiveSeconds, s.MaxCharacters, s.MaxCommands);
+    AppendFigures(out, [&s](std::size_t slot) { return s.Maxima[slot]; });
     out += "}\n}\n";
 }
 

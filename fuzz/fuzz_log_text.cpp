@@ -6,10 +6,10 @@
 // earliest session, known only at the end.
 #include "charts/ChartAggregation.h"
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
 #include "log/LogLineReader.h"
 #include "log/SessionStream.h"
 #include "log/StatLog.h"
+#include "measures/Measures.h"
 #include "report/ReportSummary.h"
 #include "report/ReportTable.h"
 #include "tests/support/FixedLocaleFormat.h"
@@ -86,14 +86,6 @@ bool SameSession(const qel::TStatSessionDesc& a, const qel::TStatSessionDesc& b)
            std::memcmp(&a.End, &b.End, sizeof a.End) == 0 && a.ElapsedSeconds == b.ElapsedSeconds &&
            a.ActiveSeconds == b.ActiveSeconds && a.TypedCharacters == b.TypedCharacters &&
            a.ExecutedCommands == b.ExecutedCommands;
-}
-
-bool SameSummary(const qel::TReportSummary& a, const qel::TReportSummary& b) {
-    return a.Count == b.Count && a.TotalSessionSeconds == b.TotalSessionSeconds &&
-           a.TotalActiveSeconds == b.TotalActiveSeconds && a.TotalCharacters == b.TotalCharacters &&
-           a.TotalCommands == b.TotalCommands && a.MaxSessionSeconds == b.MaxSessionSeconds &&
-           a.MaxActiveSeconds == b.MaxActiveSeconds && a.MaxCharacters == b.MaxCharacters &&
-           a.MaxCommands == b.MaxCommands;
 }
 
 struct TPoint {
@@ -196,7 +188,7 @@ void CheckStream(const qel::TStatLog& log, std::string_view text, std::string_vi
     const qel::DateTime begin =
         fromItsDay ? static_cast<qel::DateTime>(qel::DayNumber(log.EarliestBegin()))
                    : log.EarliestBegin();
-    Check(SameSummary(streamed.Summary, qel::SummarizePeriod(log, {begin, end})));
+    Check(streamed.Summary == qel::SummarizePeriod(log, {begin, end}));
     TPoints fromStore;
     qel::FillChartSeries(log, fromStore, begin, end, grouping, measure,
                          qel::test::FixedLocaleFormat{});

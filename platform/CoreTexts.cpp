@@ -1,7 +1,7 @@
 #include "platform/CoreTexts.h"
 
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "platform/Translations.h"
 #include "report/StoreCountText.h"
 

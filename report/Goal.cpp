@@ -1,6 +1,6 @@
 #include "report/Goal.h"
 
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "time/TextMarker.h"
 
 #include <array>

@@ -6,10 +6,10 @@
 // window runs it over its store.
 #pragma once
 
-#include "charts/Measures.h"
 #include "log/SessionStream.h"
 #include "log/StatLog.h"
 #include "log/StatSession.h"
+#include "measures/Measures.h"
 #include "report/Goal.h"
 #include "report/ReportPeriod.h"
 

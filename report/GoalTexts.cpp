@@ -1,6 +1,6 @@
 #include "report/GoalTexts.h"
 
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "report/InsightTexts.h"
 #include "time/TextMarker.h"
 #include "time/Utf8.h"

@@ -69,8 +69,8 @@ std::string PeriodDaysText(const TDayRange& days, const TLocaleFormat& locale) {
            DaysText(days.Count, locale.NumberSymbols()) + ')';
 }
 
-std::string FigureText(TInsightFigure figure, std::int64_t value, const TLocaleFormat& locale) {
-    if (figure == TInsightFigure::SessionSeconds || figure == TInsightFigure::ActiveSeconds)
+std::string FigureText(TMeasureUnit unit, std::int64_t value, const TLocaleFormat& locale) {
+    if (unit == TMeasureUnit::Seconds)
         return FormatHms(value);
     return GroupedCount(value, locale.NumberSymbols());
 }

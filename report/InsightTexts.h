@@ -26,7 +26,7 @@ std::string PeriodDaysText(const TDayRange& days, const TLocaleFormat& locale);
 
 // A figure's value: the times as the table writes durations ("123:04:05"), the others as
 // grouped counts.
-std::string FigureText(TInsightFigure figure, std::int64_t value, const TLocaleFormat& locale);
+std::string FigureText(TMeasureUnit unit, std::int64_t value, const TLocaleFormat& locale);
 
 // "9 days (2 \u2013 10 Dec 2026)", "0 days"; withDays false leaves the dates out.
 std::string StreakText(const TStreak& streak, const TLocaleFormat& locale, bool withDays = true);

@@ -4,25 +4,7 @@
 
 namespace qel {
 
-std::int64_t TInsightFigures::Value(TInsightFigure figure) const {
-    switch (figure) {
-    case TInsightFigure::Sessions:
-        return Sessions;
-    case TInsightFigure::SessionSeconds:
-        return SessionSeconds;
-    case TInsightFigure::ActiveSeconds:
-        return ActiveSeconds;
-    case TInsightFigure::TypedCharacters:
-        return TypedCharacters;
-    case TInsightFigure::ExecutedCommands:
-        return ExecutedCommands;
-    case TInsightFigure::ActiveDays:
-        break;
-    }
-    return ActiveDays;
-}
-
-std::optional<double> TInsights::Change(TInsightFigure figure) const {
+std::optional<double> TInsights::Change(const TInsightFigureDesc& figure) const {
     if (!Previous)
         return std::nullopt;
     return PercentChange(Current.Value(figure), Previous->Value(figure));
@@ -36,11 +18,8 @@ TInsightsAccumulator::TInsightsAccumulator(const TReportPeriod& current,
 namespace {
 
 void MergeFigures(TInsightFigures& figures, const TInsightFigures& other) {
-    figures.Sessions += other.Sessions;
-    figures.SessionSeconds += other.SessionSeconds;
-    figures.ActiveSeconds += other.ActiveSeconds;
-    figures.TypedCharacters += other.TypedCharacters;
-    figures.ExecutedCommands += other.ExecutedCommands;
+    for (std::size_t slot = 0; slot < kMeasureCount; ++slot)
+        figures.Totals[slot] += other.Totals[slot];
 }
 
 } // namespace

@@ -8,12 +8,15 @@
 #include "log/SessionStream.h"
 #include "log/StatLog.h"
 #include "log/StatSession.h"
+#include "measures/Measures.h"
 #include "report/DaySet.h"
 #include "report/PeriodDays.h"
 #include "report/ReportPeriod.h"
 #include "report/Streaks.h"
+#include "time/TextMarker.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,41 +24,39 @@
 
 namespace qel {
 
-enum class TInsightFigure {
-    Sessions,
-    SessionSeconds,
-    ActiveSeconds,
-    TypedCharacters,
-    ExecutedCommands,
-    ActiveDays,
+// One figure of the insights: a measure's total over the period's sessions (the measure
+// table's rows with an insight place, in that order), then the days on which a session
+// begins, which no sum over sessions gives: the accumulator counts them from its day set.
+struct TInsightFigureDesc {
+    std::size_t Slot;       // the measure's totals slot; kActiveDaysFigure for the days
+    std::string_view Label; // as the window's panel names it (context "InsightPanel")
+    std::string_view Key;   // as the report tool's json and csv name it
+    TMeasureUnit Unit;
 };
 
-struct TInsightFigureDesc {
-    TInsightFigure Figure;
-    std::string_view Label; // as the window's panel names it
-    std::string_view Key;   // as the report tool's json and csv name it
-};
+inline constexpr std::size_t kActiveDaysFigure = kMeasureCount;
 
 // In the order the panel lists them.
-inline constexpr std::array<TInsightFigureDesc, 6> kInsightFigures = {{
-    {TInsightFigure::Sessions, "Sessions", "sessions"},
-    {TInsightFigure::SessionSeconds, "Time", "sessionSeconds"},
-    {TInsightFigure::ActiveSeconds, "Active time", "activeSeconds"},
-    {TInsightFigure::TypedCharacters, "Characters", "typedCharacters"},
-    {TInsightFigure::ExecutedCommands, "Commands", "executedCommands"},
-    {TInsightFigure::ActiveDays, "Active days", "activeDays"},
-}};
+inline constexpr std::array<TInsightFigureDesc, kInsightMeasureCount + 1> kInsightFigures = [] {
+    std::array<TInsightFigureDesc, kInsightMeasureCount + 1> figures{};
+    for (std::size_t i = 0; i < kInsightMeasureCount; ++i) {
+        const TMeasureDesc& row = kMeasures[kInsightMeasureSlots[i]];
+        figures[i] = {kInsightMeasureSlots[i], row.InsightLabel, row.Key, row.Unit};
+    }
+    figures[kInsightMeasureCount] = {kActiveDaysFigure,
+                                     QEL_TRANSLATE_NOOP("InsightPanel", "Active days"),
+                                     "activeDays", TMeasureUnit::Count};
+    return figures;
+}();
 
 // A period's figures: sums over its sessions, and its days with a session beginning on them.
 struct TInsightFigures {
-    std::int64_t Sessions = 0;
-    std::int64_t SessionSeconds = 0;
-    std::int64_t ActiveSeconds = 0;
-    std::int64_t TypedCharacters = 0;
-    std::int64_t ExecutedCommands = 0;
+    TMeasureTotals Totals{};
     std::int64_t ActiveDays = 0;
 
-    std::int64_t Value(TInsightFigure figure) const;
+    std::int64_t Value(const TInsightFigureDesc& figure) const {
+        return figure.Slot == kActiveDaysFigure ? ActiveDays : Totals[figure.Slot];
+    }
     bool operator==(const TInsightFigures&) const = default;
 };
 
@@ -69,7 +70,7 @@ struct TInsights {
 
     // (current - previous) / |previous| * 100; none without a previous period or when its
     // figure is 0.
-    std::optional<double> Change(TInsightFigure figure) const;
+    std::optional<double> Change(const TInsightFigureDesc& figure) const;
 };
 
 class TInsightsAccumulator {
@@ -117,11 +118,7 @@ public:
 
 private:
     static void AddFigures(TInsightFigures& figures, const TStatSessionDesc& session) {
-        ++figures.Sessions;
-        figures.SessionSeconds += SessionSeconds(session);
-        figures.ActiveSeconds += session.ActiveSeconds;
-        figures.TypedCharacters += session.TypedCharacters;
-        figures.ExecutedCommands += session.ExecutedCommands;
+        AddSession(figures.Totals, session);
     }
 
     TReportPeriod m_current;

@@ -4,29 +4,10 @@
 
 namespace qel {
 
-namespace {
-
-// Integer division truncates toward zero, as the averages do; no division for an empty period.
-std::int64_t Average(std::int64_t total, std::int64_t count) {
-    return count > 0 ? total / count : 0;
-}
-
-} // namespace
-
-std::int64_t TReportSummary::AverageSessionSeconds() const {
-    return Average(TotalSessionSeconds, Count);
-}
-
-std::int64_t TReportSummary::AverageActiveSeconds() const {
-    return Average(TotalActiveSeconds, Count);
-}
-
-std::int64_t TReportSummary::AverageCharacters() const {
-    return Average(TotalCharacters, Count);
-}
-
-std::int64_t TReportSummary::AverageCommands() const {
-    return Average(TotalCommands, Count);
+std::int64_t TReportSummary::Average(std::size_t slot) const {
+    // Integer division truncates toward zero; no division for an empty period.
+    const std::int64_t count = Count();
+    return count > 0 ? Totals[slot] / count : 0;
 }
 
 TReportSummary SummarizePeriod(const TStatLog& log, const TReportPeriod& period) {

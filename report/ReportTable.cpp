@@ -21,58 +21,43 @@ enum TSummaryRow : std::int64_t {
     RowBlankLast = 7,
 };
 
+// The column of a measure's figures; kReportColumnCount for a measure without one.
+constexpr int ColumnOf(std::size_t slot) {
+    for (std::size_t i = 0; i < kColumnMeasureCount; ++i)
+        if (kColumnMeasureSlots[i] == slot)
+            return kReportTimeColumnCount + static_cast<int>(i);
+    return kReportColumnCount;
+}
+
 } // namespace
 
 std::string TReportTable::SummaryCell(int column, std::int64_t summaryRow,
                                       const TReportSummary& summary) {
-    struct TFigures {
-        std::int64_t SessionSeconds, ActiveSeconds, Characters, Commands;
-    };
-    TFigures figures{};
-    std::string_view caption;
-    switch (summaryRow) {
-    case RowTotal:
-        caption = QEL_TRANSLATE_NOOP("ReportTable", "Total:");
-        figures = {summary.TotalSessionSeconds, summary.TotalActiveSeconds, summary.TotalCharacters,
-                   summary.TotalCommands};
-        break;
-    case RowAverage:
-        caption = QEL_TRANSLATE_NOOP("ReportTable", "Average:");
-        figures = {summary.AverageSessionSeconds(), summary.AverageActiveSeconds(),
-                   summary.AverageCharacters(), summary.AverageCommands()};
-        break;
-    case RowMax:
-        caption = QEL_TRANSLATE_NOOP("ReportTable", "Max:");
-        figures = {summary.MaxSessionSeconds, summary.MaxActiveSeconds, summary.MaxCharacters,
-                   summary.MaxCommands};
-        break;
-    case RowSessions:
+    if (summaryRow == RowSessions) {
         if (column == 0)
             return QEL_TRANSLATE_NOOP("ReportTable", "Sessions:");
-        return column == 1 ? std::to_string(summary.Count) : std::string();
-    default:
+        return column == 1 ? std::to_string(summary.Count()) : std::string();
+    }
+    if (summaryRow != RowTotal && summaryRow != RowAverage && summaryRow != RowMax)
         return {};
+    if (column == 0) {
+        if (summaryRow == RowTotal)
+            return QEL_TRANSLATE_NOOP("ReportTable", "Total:");
+        if (summaryRow == RowAverage)
+            return QEL_TRANSLATE_NOOP("ReportTable", "Average:");
+        return QEL_TRANSLATE_NOOP("ReportTable", "Max:");
     }
+    if (column < kReportTimeColumnCount || column >= kReportColumnCount)
+        return {};
+    const std::size_t slot =
+        kColumnMeasureSlots[static_cast<std::size_t>(column - kReportTimeColumnCount)];
+    std::int64_t figure = summary.Maxima[slot];
+    if (summaryRow == RowTotal)
+        figure = summary.Totals[slot];
+    else if (summaryRow == RowAverage)
+        figure = summary.Average(slot);
     std::string text;
-    switch (column) {
-    case 0:
-        text = caption;
-        break;
-    case 3:
-        AppendHms(text, figures.SessionSeconds);
-        break;
-    case 4:
-        AppendHms(text, figures.ActiveSeconds);
-        break;
-    case 5:
-        AppendCount(text, figures.Characters);
-        break;
-    case 6:
-        AppendCount(text, figures.Commands);
-        break;
-    default:
-        break;
-    }
+    AppendFigure(text, kMeasures[slot].Unit, figure);
     return text;
 }
 
@@ -177,23 +162,16 @@ std::string TReportTable::SessionCell(int column, const TStatSessionDesc& sessio
     default:
         break;
     }
+    // Unrolled over the measure table, so that each column's amount is a constant call.
     std::string text;
-    switch (column) {
-    case 3:
-        AppendHms(text, SessionSeconds(session));
-        break;
-    case 4:
-        AppendHms(text, session.ActiveSeconds);
-        break;
-    case 5:
-        AppendCount(text, session.TypedCharacters);
-        break;
-    case 6:
-        AppendCount(text, session.ExecutedCommands);
-        break;
-    default:
-        break;
-    }
+    ForEachMeasureSlot([&]<std::size_t I>() {
+        constexpr int measureColumn = ColumnOf(I);
+        if constexpr (measureColumn < kReportColumnCount) {
+            constexpr auto amount = kMeasures[I].Amount;
+            if (column == measureColumn)
+                AppendFigure(text, kMeasures[I].Unit, amount(session));
+        }
+    });
     return text;
 }
 

@@ -1,10 +1,11 @@
 // The session table: a header row, one row per session of the period in store order, and
-// seven summary rows. Cell texts are rendered when asked for, and the period's sessions are
-// kept as runs of consecutive store records: a log in time order gives a period one run, so
-// that a table of millions of rows costs no memory per row.
+// seven summary rows; its figures' columns are the measure table's. Cell texts are rendered when
+// asked for, and the period's sessions are kept as runs of consecutive store records: a log in time
+// order gives a period one run, so that a table of millions of rows costs no memory per row.
 #pragma once
 
 #include "log/StatLog.h"
+#include "measures/Measures.h"
 #include "report/ReportPeriod.h"
 #include "report/ReportSummary.h"
 #include "time/LocaleFormat.h"
@@ -18,16 +19,20 @@
 
 namespace qel {
 
-inline constexpr int kReportColumnCount = 7;
-inline constexpr std::array<std::string_view, kReportColumnCount> kReportHeaders = {
-    QEL_TRANSLATE_NOOP("ReportTable", "Date"),
-    QEL_TRANSLATE_NOOP("ReportTable", "Begin"),
-    QEL_TRANSLATE_NOOP("ReportTable", "End"),
-    QEL_TRANSLATE_NOOP("ReportTable", "Session Time"),
-    QEL_TRANSLATE_NOOP("ReportTable", "Active Time"),
-    QEL_TRANSLATE_NOOP("ReportTable", "Characters"),
-    QEL_TRANSLATE_NOOP("ReportTable", "Commands"),
-};
+// The date, begin and end, then a column per measure that has one (measures/Measures.h).
+inline constexpr int kReportTimeColumnCount = 3;
+inline constexpr int kReportColumnCount =
+    kReportTimeColumnCount + static_cast<int>(kColumnMeasureCount);
+inline constexpr std::array<std::string_view, kReportColumnCount> kReportHeaders = [] {
+    std::array<std::string_view, kReportColumnCount> headers = {
+        QEL_TRANSLATE_NOOP("ReportTable", "Date"),
+        QEL_TRANSLATE_NOOP("ReportTable", "Begin"),
+        QEL_TRANSLATE_NOOP("ReportTable", "End"),
+    };
+    for (std::size_t i = 0; i < kColumnMeasureCount; ++i)
+        headers[kReportTimeColumnCount + i] = kMeasures[kColumnMeasureSlots[i]].ColumnHeader;
+    return headers;
+}();
 
 class TReportTable {
 public:

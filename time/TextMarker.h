@@ -5,11 +5,12 @@
 // -tr-function-alias QT_TRANSLATE_NOOP+=QEL_TRANSLATE_NOOP (translations/CMakeLists.txt).
 //
 // The contexts, one per table of texts:
-//   "Measures"      charts/Measures.h: list texts, title names, Statistics menu texts
+//   "Measures"      measures/Measures.h: list texts, title names, Statistics menu texts
 //   "Groupings"     charts/Groupings.cpp: list texts, title suffixes, Statistics menu texts
 //   "ChartPlan"     charts/ChartPlan.cpp: the stacked view's legend
 //   "ReportRanges"  report/ReportPeriod.h: the report range list
-//   "ReportTable"   report/ReportTable.*: column headers and summary captions
+//   "ReportTable"   report/ReportTable.*, measures/Measures.h: column headers and summary captions
+//   "InsightPanel"  measures/Measures.h, report/PeriodInsights.h: the insights' figure labels
 //   "LogTexts"      log/LogTexts.h: the messages about the log
 //   "SkipReason"    log/SkipReason.cpp: why a line gives no session (qelstat-report --check)
 //   "ToolMessages"  cli/ToolMessages.h: qelstat-report's messages on standard error

@@ -116,7 +116,7 @@ public:
     }
     void Consume(std::size_t, std::span<const TStatSessionDesc>) override {}
 
-    std::int64_t Count() const { return m_lanes[0].Summary.Count + m_lanes[1].Summary.Count; }
+    std::int64_t Count() const { return m_lanes[0].Summary.Count() + m_lanes[1].Summary.Count(); }
 
 private:
     struct TLane {
@@ -153,9 +153,9 @@ void BM_StreamInsights(benchmark::State& state) {
             state.SkipWithError("cannot read the log");
         const TInsightsAccumulator merged = sink.Merged();
         insights = merged.Result(Period(range, merged.EarliestBegin()), previous);
-        benchmark::DoNotOptimize(insights.Current.Sessions);
+        benchmark::DoNotOptimize(insights.Current.Totals[kSessionsSlot]);
     }
-    state.counters["sessions"] = static_cast<double>(insights.Current.Sessions);
+    state.counters["sessions"] = static_cast<double>(insights.Current.Totals[kSessionsSlot]);
     state.counters["activeDays"] = static_cast<double>(insights.Current.ActiveDays);
     // Peak resident memory gained while streaming: none per session.
     state.counters["peakGrowthMiB"] =
@@ -180,7 +180,7 @@ void BM_StoreSummary(benchmark::State& state) {
     const TReportPeriod period =
         Period(static_cast<TReportRange>(state.range(1)), log.EarliestBegin());
     for (auto _ : state)
-        benchmark::DoNotOptimize(SummarizePeriod(log, period).Count);
+        benchmark::DoNotOptimize(SummarizePeriod(log, period).Count());
 }
 
 // What the window's insight panel computes on a change of period or a reload.
@@ -189,7 +189,8 @@ void BM_StoreInsights(benchmark::State& state) {
     const auto range = static_cast<TReportRange>(state.range(1));
     const TReportPeriod period = Period(range, log.EarliestBegin());
     for (auto _ : state)
-        benchmark::DoNotOptimize(ComputeInsights(log, range, period, kToday).Current.Sessions);
+        benchmark::DoNotOptimize(
+            ComputeInsights(log, range, period, kToday).Current.Totals[kSessionsSlot]);
     state.counters["sessions"] = static_cast<double>(log.Count());
 }
 

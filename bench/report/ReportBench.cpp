@@ -72,7 +72,7 @@ void BM_TableRefresh(benchmark::State& state) {
     for (auto _ : state) {
         const TReportTable table(log, period);
         rows = table.RowCount();
-        benchmark::DoNotOptimize(table.Summary().TotalCharacters);
+        benchmark::DoNotOptimize(table.Summary().Totals[MeasureSlot(MeasureCharacters)]);
     }
     state.counters["sessions"] = static_cast<double>(log.Count());
     state.counters["rows"] = static_cast<double>(rows);
@@ -90,7 +90,7 @@ void BM_SummarizePeriod(benchmark::State& state) {
     const TStatLog& log = Logs().Get(state.range(0));
     const TReportPeriod period = Period(log, RangeAll);
     for (auto _ : state)
-        benchmark::DoNotOptimize(SummarizePeriod(log, period).Count);
+        benchmark::DoNotOptimize(SummarizePeriod(log, period).Count());
     state.counters["sessions"] = static_cast<double>(log.Count());
 }
 BENCHMARK(BM_SummarizePeriod)->ArgNames({"lines"})->Arg(10'000'000)->Unit(benchmark::kMillisecond);

@@ -91,8 +91,8 @@ class LogFollowTest : public QObject {
         const TReportPeriod period = m_form->GetReportPeriod();
         const TReportTable table(fresh, period);
         QCOMPARE(TableSessions(), table.SessionCount());
-        QCOMPARE(m_form->ReportModel().Table()->Summary().TotalCharacters,
-                 table.Summary().TotalCharacters);
+        QCOMPARE(m_form->ReportModel().Table()->Summary().Totals[MeasureSlot(MeasureCharacters)],
+                 table.Summary().Totals[MeasureSlot(MeasureCharacters)]);
         const TViewState& state = m_form->ViewState();
         const TChartPlan plan = PlanChart(state.Chart);
         TChartModel expected;

@@ -4,7 +4,7 @@
 #include "MainFormTestSupport.h"
 #include "app/ReportTableModel.h"
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "time/DateTime.h"
 
 #include <QApplication>

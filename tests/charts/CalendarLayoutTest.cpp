@@ -5,7 +5,7 @@
 #include "AggregationTestSupport.h"
 #include "charts/ChartAggregation.h"
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "support/FixedLocaleFormat.h"
 #include "tools/LogGenerator.h"
 

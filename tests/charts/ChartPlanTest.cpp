@@ -3,7 +3,7 @@
 #include "charts/ChartPlan.h"
 
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 
 #include <gtest/gtest.h>
 #include <string>

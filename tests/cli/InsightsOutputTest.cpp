@@ -2,6 +2,7 @@
 #include "cli/InsightsOutput.h"
 
 #include "tests/support/FixedLocaleFormat.h"
+#include "tests/support/InsightFigureValues.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +36,8 @@ TInsights December() {
     TInsights insights;
     insights.Days = {Day(2026, 12, 1), 31};
     insights.PreviousDays = TDayRange{Day(2026, 11, 1), 30};
-    insights.Current = {32, 450'245, 300'000, 1'234'567, 19, 20};
-    insights.Previous = TInsightFigures{25, 400'000, 320'000, 0, 20, 18};
+    insights.Current = test::InsightFigures({32, 450'245, 300'000, 1'234'567, 19, 20});
+    insights.Previous = test::InsightFigures({25, 400'000, 320'000, 0, 20, 18});
     insights.LongestStreak = {9, Day(2026, 12, 2), Day(2026, 12, 10)};
     insights.CurrentStreak = {4, Day(2026, 12, 14), Day(2026, 12, 17)};
     return insights;
@@ -46,7 +47,7 @@ TInsights December() {
 TInsights AllTime() {
     TInsights insights;
     insights.Days = {Day(2026, 11, 28), 20};
-    insights.Current = {3, 3600, 1800, 10, 1, 1};
+    insights.Current = test::InsightFigures({3, 3600, 1800, 10, 1, 1});
     insights.LongestStreak = {1, Day(2026, 12, 1), Day(2026, 12, 1)};
     return insights;
 }
@@ -97,8 +98,8 @@ TEST(InsightsOutput, TextFollowsTheLocale) {
     TInsights insights = December();
     insights.Days = {Day(2026, 12, 28), 8};
     insights.PreviousDays = TDayRange{Day(2026, 12, 21), 7};
-    insights.Current.Sessions = 2500;
-    insights.Previous->Sessions = 1;
+    insights.Current.Totals[kSessionsSlot] = 2500;
+    insights.Previous->Totals[kSessionsSlot] = 1;
     insights.LongestStreak = {3, Day(2026, 12, 30), Day(2027, 1, 1)};
     const std::string text = Printed(insights, TOutputFormat::Text, TFakeLocale());
     EXPECT_NE(text.find("Period: \u0662\u0668 M12 \u0662\u0660\u0662\u0666 \u2013 \u0664 M1 "

@@ -8,7 +8,7 @@
 #include "charts/ChartTitle.h"
 #include "charts/FilledChart.h"
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "cli/CalendarOutput.h"
 #include "cli/ChartPoints.h"
 #include "cli/OptionsPeriod.h"

@@ -4,7 +4,7 @@
 
 #include "charts/ChartTitle.h"
 #include "charts/Groupings.h"
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 #include "platform/Translations.h"
 #include "report/StoreCountText.h"
 

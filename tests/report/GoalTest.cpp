@@ -1,8 +1,8 @@
 #include "report/Goal.h"
 
 #include "ReportTestSupport.h"
-#include "charts/Measures.h"
 #include "log/StatLog.h"
+#include "measures/Measures.h"
 #include "report/GoalProgress.h"
 #include "report/PeriodDays.h"
 #include "tests/support/CaseName.h"

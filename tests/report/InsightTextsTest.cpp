@@ -60,10 +60,10 @@ TEST(InsightTexts, CountsAreGroupedWithTheLocalesSymbols) {
 
 TEST(InsightTexts, FiguresStreaksAndPeriods) {
     const test::FixedLocaleFormat locale;
-    EXPECT_EQ(FigureText(TInsightFigure::SessionSeconds, 450245, locale), "125:04:05");
-    EXPECT_EQ(FigureText(TInsightFigure::ActiveSeconds, -1, locale), "-00:00:01");
-    EXPECT_EQ(FigureText(TInsightFigure::TypedCharacters, 1234567, locale), "1,234,567");
-    EXPECT_EQ(FigureText(TInsightFigure::ActiveDays, 20, locale), "20");
+    EXPECT_EQ(FigureText(TMeasureUnit::Seconds, 450245, locale), "125:04:05");
+    EXPECT_EQ(FigureText(TMeasureUnit::Seconds, -1, locale), "-00:00:01");
+    EXPECT_EQ(FigureText(TMeasureUnit::Count, 1234567, locale), "1,234,567");
+    EXPECT_EQ(FigureText(TMeasureUnit::Count, 20, locale), "20");
 
     EXPECT_EQ(StreakText({9, Day(2026, 12, 2), Day(2026, 12, 10)}, locale),
               "9 days (2 \u2013 10 Dec 2026)");

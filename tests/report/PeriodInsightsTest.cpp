@@ -3,6 +3,7 @@
 #include "ReportTestSupport.h"
 #include "log/SessionStream.h"
 #include "log/StatLog.h"
+#include "tests/support/InsightFigureValues.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -13,6 +14,8 @@ namespace qel {
 namespace {
 
 using test::At;
+using test::InsightFigure;
+using test::InsightFigures;
 using test::LocalStamp;
 using test::SessionLine;
 
@@ -62,13 +65,13 @@ TEST_F(PeriodInsightsTest, ComparesTheMonthWithTheWholeMonthBefore) {
     EXPECT_EQ(insights.PreviousDays->First, Day(2026, 10, 1));
     EXPECT_EQ(insights.PreviousDays->Count, 31);
 
-    EXPECT_EQ(insights.Current, (TInsightFigures{2, 2400, 1200, 20, 2, 2}));
+    EXPECT_EQ(insights.Current, InsightFigures({2, 2400, 1200, 20, 2, 2}));
     ASSERT_TRUE(insights.Previous);
     // 5 October, the night of the change, and 24 to 31 October: nine days.
     EXPECT_EQ(*insights.Previous,
-              (TInsightFigures{10, 3600 + 600 + 8 * 1200, 1800 + 60 + 8 * 600, 185, 18, 9}));
-    EXPECT_DOUBLE_EQ(*insights.Change(TInsightFigure::Sessions), -80.0);
-    EXPECT_DOUBLE_EQ(*insights.Change(TInsightFigure::ActiveDays), (2.0 - 9.0) / 9.0 * 100.0);
+              InsightFigures({10, 3600 + 600 + 8 * 1200, 1800 + 60 + 8 * 600, 185, 18, 9}));
+    EXPECT_DOUBLE_EQ(*insights.Change(InsightFigure("sessions")), -80.0);
+    EXPECT_DOUBLE_EQ(*insights.Change(InsightFigure("activeDays")), (2.0 - 9.0) / 9.0 * 100.0);
 
     EXPECT_EQ(insights.LongestStreak, (TStreak{2, Day(2026, 11, 1), Day(2026, 11, 2)}));
     // The store's days, not only the period's, across the month's end and the clock change.
@@ -81,12 +84,12 @@ TEST_F(PeriodInsightsTest, StreaksRunAcrossTheClockChangeAndTheMonthsEnd) {
         ComputeReportPeriod(RangeLast7Days, m_today, log.EarliestBegin(), 0.0, 0.0);
     const TInsights insights = ComputeInsights(log, RangeLast7Days, period, m_today);
     EXPECT_EQ(insights.Days.Count, 8);
-    EXPECT_EQ(insights.Current.Sessions, 8);
+    EXPECT_EQ(insights.Current.Totals[kSessionsSlot], 8);
     EXPECT_EQ(insights.Current.ActiveDays, 8);
     EXPECT_EQ(insights.LongestStreak, (TStreak{8, Day(2026, 10, 26), Day(2026, 11, 2)}));
     // 18 to 25 October: the evenings of the 24th and 25th and the night of the change.
     ASSERT_TRUE(insights.Previous);
-    EXPECT_EQ(insights.Previous->Sessions, 3);
+    EXPECT_EQ(insights.Previous->Totals[kSessionsSlot], 3);
     EXPECT_EQ(insights.Previous->ActiveDays, 2);
 }
 
@@ -96,7 +99,7 @@ TEST_F(PeriodInsightsTest, CurrentStreakEndsYesterdayWhenTodayHasNoSession) {
     const TReportPeriod period = ComputeReportPeriod(RangeSpecified, today, log.EarliestBegin(),
                                                      At(2026, 10, 1), At(2026, 10, 10));
     const TInsights insights = ComputeInsights(log, RangeSpecified, period, today);
-    EXPECT_EQ(insights.Current.Sessions, 1);
+    EXPECT_EQ(insights.Current.Totals[kSessionsSlot], 1);
     EXPECT_EQ(insights.LongestStreak, (TStreak{1, Day(2026, 10, 5), Day(2026, 10, 5)}));
     EXPECT_EQ(insights.CurrentStreak, (TStreak{10, Day(2026, 10, 24), Day(2026, 11, 2)}));
     EXPECT_EQ(ComputeInsights(log, RangeSpecified, period, At(2026, 11, 4)).CurrentStreak,
@@ -113,11 +116,11 @@ TEST_F(PeriodInsightsTest, AllHasNoPreviousPeriod) {
     const TInsights insights = ComputeInsights(log, RangeAll, period, m_today);
     EXPECT_EQ(insights.Days.First, Day(2026, 10, 5));
     EXPECT_EQ(insights.Days.Count, 29);
-    EXPECT_EQ(insights.Current.Sessions, 12);
+    EXPECT_EQ(insights.Current.Totals[kSessionsSlot], 12);
     EXPECT_EQ(insights.Current.ActiveDays, 11);
     EXPECT_FALSE(insights.PreviousDays);
     EXPECT_FALSE(insights.Previous);
-    EXPECT_FALSE(insights.Change(TInsightFigure::Sessions));
+    EXPECT_FALSE(insights.Change(InsightFigure("sessions")));
 }
 
 // What the report tool does: the log streamed in small blocks by two lanes, "All" counted with
@@ -167,7 +170,7 @@ TEST(PeriodInsights, EmptyStoreAndEmptyPeriodHaveNoChangesNorStreaks) {
     EXPECT_EQ(insights.Current, TInsightFigures{});
     EXPECT_EQ(insights.Previous, TInsightFigures{});
     for (const TInsightFigureDesc& figure : kInsightFigures)
-        EXPECT_FALSE(insights.Change(figure.Figure)) << figure.Key;
+        EXPECT_FALSE(insights.Change(figure)) << figure.Key;
     EXPECT_EQ(insights.LongestStreak, TStreak{});
     EXPECT_EQ(insights.CurrentStreak, TStreak{});
 }

@@ -105,7 +105,7 @@ protected:
         const TReportPeriod period =
             ComputeReportPeriod(range, today, log.EarliestBegin(), pickerBegin, pickerEnd);
         const std::int64_t listed = TReportTable(log, period).SessionCount();
-        EXPECT_EQ(SummarizePeriod(log, period).Count, listed);
+        EXPECT_EQ(SummarizePeriod(log, period).Count(), listed);
         EXPECT_EQ(std::count_if(log.Sessions().begin(), log.Sessions().end(),
                                 [&period](const TStatSessionDesc& session) {
                                     return period.Contains(session.Begin);

@@ -127,10 +127,12 @@ TEST_P(ReportSummaryRows, RenderTotalsAveragesAndMaxima) {
     // The summary-only pass gives the same figures as the table.
     const TReportSummary direct = SummarizePeriod(log, Everything());
     const TReportSummary& listed = table.Summary();
-    EXPECT_EQ(direct.Count, listed.Count);
-    EXPECT_EQ(direct.TotalSessionSeconds, listed.TotalSessionSeconds);
-    EXPECT_EQ(direct.TotalCharacters, listed.TotalCharacters);
-    EXPECT_EQ(direct.MaxActiveSeconds, listed.MaxActiveSeconds);
+    EXPECT_EQ(direct.Count(), listed.Count());
+    EXPECT_EQ(direct.Totals[MeasureSlot(MeasureTime)], listed.Totals[MeasureSlot(MeasureTime)]);
+    EXPECT_EQ(direct.Totals[MeasureSlot(MeasureCharacters)],
+              listed.Totals[MeasureSlot(MeasureCharacters)]);
+    EXPECT_EQ(direct.Maxima[MeasureSlot(MeasureActiveTime)],
+              listed.Maxima[MeasureSlot(MeasureActiveTime)]);
 }
 
 const long long kT = 946'728'000; // 2000-01-01 12:00:00 UTC
@@ -198,17 +200,15 @@ TEST_F(ReportTableTest, SummaryOnlyPassAgreesWithTheTableOnAGeneratedLog) {
         const TReportTable table(log, period);
         const TReportSummary direct = SummarizePeriod(log, period);
         const TReportSummary& listed = table.Summary();
-        EXPECT_EQ(listed.Count, std::count_if(log.Sessions().begin(), log.Sessions().end(),
-                                              [&period](const TStatSessionDesc& session) {
-                                                  return period.Contains(session.Begin);
-                                              }));
-        EXPECT_EQ(direct.Count, listed.Count);
-        EXPECT_EQ(direct.TotalSessionSeconds, listed.TotalSessionSeconds);
-        EXPECT_EQ(direct.TotalActiveSeconds, listed.TotalActiveSeconds);
-        EXPECT_EQ(direct.TotalCharacters, listed.TotalCharacters);
-        EXPECT_EQ(direct.TotalCommands, listed.TotalCommands);
-        EXPECT_EQ(direct.MaxSessionSeconds, listed.MaxSessionSeconds);
-        EXPECT_EQ(direct.MaxCommands, listed.MaxCommands);
+        EXPECT_EQ(listed.Count(), std::count_if(log.Sessions().begin(), log.Sessions().end(),
+                                                [&period](const TStatSessionDesc& session) {
+                                                    return period.Contains(session.Begin);
+                                                }));
+        EXPECT_EQ(direct.Count(), listed.Count());
+        EXPECT_EQ(direct.Totals, listed.Totals);
+        EXPECT_EQ(direct.Maxima[MeasureSlot(MeasureTime)], listed.Maxima[MeasureSlot(MeasureTime)]);
+        EXPECT_EQ(direct.Maxima[MeasureSlot(MeasureCommands)],
+                  listed.Maxima[MeasureSlot(MeasureCommands)]);
         // The rows are exactly the period's sessions, in store order.
         std::int64_t row = 0;
         for (const TStatSessionDesc& session : log.Sessions()) {

@@ -1,4 +1,4 @@
-#include "charts/Measures.h"
+#include "measures/Measures.h"
 
 #include <algorithm>
 
