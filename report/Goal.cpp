@@ -113,12 +113,9 @@ std::variant<std::int64_t, TGoalFault> ParseCountAmount(std::string_view text) {
 } // namespace
 
 TGoalUnit GoalUnitOf(TMeasure measure) {
-    const std::size_t slot = MeasureSlot(measure);
-    if (slot >= kMeasures.size())
-        return TGoalUnit::Count;
-    TMeasureTotals hour{};
-    hour[slot] = kSecondsPerHour;
-    return kMeasures[slot].Value.OfTotals(hour) == 1.0 ? TGoalUnit::Seconds : TGoalUnit::Count;
+    const TMeasureDesc* const row = FindMeasure(measure);
+    return row != nullptr && row->Unit == TMeasureUnit::Seconds ? TGoalUnit::Seconds
+                                                                : TGoalUnit::Count;
 }
 
 std::variant<TGoal, TGoalFault> ParseGoal(std::string_view text) {

@@ -38,8 +38,7 @@ enum class TGoalFault {
 // for the measures that the charts show in hours; whole counts for the others.
 enum class TGoalUnit { Seconds, Count };
 
-// The unit of a measure's amounts, from the measure table's value function: a total the chart
-// shows in hours is one of seconds.
+// The unit of a measure's amounts, as the measure table's row gives it.
 TGoalUnit GoalUnitOf(TMeasure measure);
 
 // "MEASURE:AMOUNT/day|week", MEASURE a name of --measure, AMOUNT a whole number or, for a time
