@@ -52,16 +52,16 @@ std::string Capitalized(std::string_view text) {
     return result;
 }
 
-std::string Header(std::string_view shell, const TCompletionSpec& spec) {
-    return "# " + std::string(shell) + " completion for " + std::string(spec.Program) +
+std::string Header(std::string_view shell, const TCompletionSource& source) {
+    return "# " + std::string(shell) + " completion for " + std::string(source.Program) +
            ", written by qelstat-docgen from the program's option table.\n";
 }
 
 } // namespace
 
-std::string BashCompletion(const TCompletionSpec& spec) {
-    const std::string function = FunctionName(spec.Program);
-    std::string out = Header("bash", spec);
+std::string BashCompletion(const TCompletionSource& source) {
+    const std::string function = FunctionName(source.Program);
+    std::string out = Header("bash", source);
     out += "\n" + function + "() {\n";
     out += R"(    local cur prev
     cur=${COMP_WORDS[COMP_CWORD]}
@@ -77,7 +77,7 @@ std::string BashCompletion(const TCompletionSpec& spec) {
     case $prev in
 )";
     std::vector<std::string_view> free;
-    for (const TCompletedOption& option : spec.Options) {
+    for (const TCompletedOption& option : source.Options) {
         switch (option.Value) {
         case TValueCompletion::Flag:
             break;
@@ -107,13 +107,13 @@ std::string BashCompletion(const TCompletionSpec& spec) {
                ")\n            COMPREPLY=()\n            return 0 ;;\n";
     out += "    esac\n";
     std::vector<std::string_view> options;
-    for (const TCompletedOption& option : spec.Options)
+    for (const TCompletedOption& option : source.Options)
         options.push_back(option.Name);
-    if (spec.Commands.empty()) {
+    if (source.Commands.empty()) {
         out += "    COMPREPLY=($(compgen -W " + Quoted(Joined(options, " ")) + " -- \"$cur\"))\n";
     } else {
         std::vector<std::string_view> commands;
-        for (const TCompletedCommand& command : spec.Commands)
+        for (const TCompletedCommand& command : source.Commands)
             commands.push_back(command.Name);
         out += "    # After the command come its arguments, which nothing can complete.\n";
         out += "    local word\n    for word in \"${COMP_WORDS[@]:1:COMP_CWORD-1}\"; do\n";
@@ -126,14 +126,14 @@ std::string BashCompletion(const TCompletionSpec& spec) {
         out += "        COMPREPLY=($(compgen -W " + Quoted(Joined(commands, " ")) +
                " -- \"$cur\"))\n    fi\n";
     }
-    out += "}\n\ncomplete -F " + function + " " + std::string(spec.Program) + "\n";
+    out += "}\n\ncomplete -F " + function + " " + std::string(source.Program) + "\n";
     return out;
 }
 
-std::string ZshCompletion(const TCompletionSpec& spec) {
-    std::string out = "#compdef " + std::string(spec.Program) + "\n" + Header("zsh", spec);
+std::string ZshCompletion(const TCompletionSource& source) {
+    std::string out = "#compdef " + std::string(source.Program) + "\n" + Header("zsh", source);
     out += "\n_arguments -s";
-    for (const TCompletedOption& option : spec.Options) {
+    for (const TCompletedOption& option : source.Options) {
         const bool ends = option.Name == "--help" || option.Name == "--version";
         std::string argument = ends ? "(- *)" : "";
         argument += std::string(option.Name);
@@ -169,23 +169,23 @@ std::string ZshCompletion(const TCompletionSpec& spec) {
                 .append(action);
         out += " \\\n    " + Quoted(argument);
     }
-    if (!spec.Commands.empty()) {
+    if (!source.Commands.empty()) {
         std::string commands = "1:command:((";
-        for (std::size_t i = 0; i < spec.Commands.size(); ++i) {
+        for (std::size_t i = 0; i < source.Commands.size(); ++i) {
             if (i > 0)
                 commands += ' ';
-            commands += std::string(spec.Commands[i].Name) + "\\:\"" +
-                        std::string(spec.Commands[i].Summary) + "\"";
+            commands += std::string(source.Commands[i].Name) + "\\:\"" +
+                        std::string(source.Commands[i].Summary) + "\"";
         }
         out += " \\\n    " + Quoted(commands + "))") + " \\\n    '*::argument:'";
     }
     return out + "\n";
 }
 
-std::string FishCompletion(const TCompletionSpec& spec) {
-    const std::string program(spec.Program);
-    std::string out = Header("fish", spec) + "\ncomplete -c " + program + " -f\n";
-    for (const TCompletedOption& option : spec.Options) {
+std::string FishCompletion(const TCompletionSource& source) {
+    const std::string program(source.Program);
+    std::string out = Header("fish", source) + "\ncomplete -c " + program + " -f\n";
+    for (const TCompletedOption& option : source.Options) {
         out += "complete -c " + program + " -l " + std::string(option.Name.substr(2));
         if (option.Alias.size() == 2)
             out += " -s " + std::string(option.Alias.substr(1));
@@ -207,13 +207,13 @@ std::string FishCompletion(const TCompletionSpec& spec) {
         }
         out += " -d " + Quoted(Capitalized(option.Summary)) + "\n";
     }
-    if (!spec.Commands.empty()) {
+    if (!source.Commands.empty()) {
         std::vector<std::string_view> names;
-        for (const TCompletedCommand& command : spec.Commands)
+        for (const TCompletedCommand& command : source.Commands)
             names.push_back(command.Name);
         const std::string condition =
             "'not __fish_seen_subcommand_from " + Joined(names, " ") + "'";
-        for (const TCompletedCommand& command : spec.Commands)
+        for (const TCompletedCommand& command : source.Commands)
             out.append("complete -c ")
                 .append(program)
                 .append(" -n ")

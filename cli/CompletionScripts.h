@@ -34,15 +34,15 @@ struct TCompletedCommand {
     std::string_view Summary;
 };
 
-struct TCompletionSpec {
+struct TCompletionSource {
     std::string_view Program;
     std::vector<TCompletedOption> Options;
     // Sub-commands, the first word that is no option; their arguments are not completed.
     std::vector<TCompletedCommand> Commands;
 };
 
-std::string BashCompletion(const TCompletionSpec& spec);
-std::string ZshCompletion(const TCompletionSpec& spec);
-std::string FishCompletion(const TCompletionSpec& spec);
+std::string BashCompletion(const TCompletionSource& source);
+std::string ZshCompletion(const TCompletionSource& source);
+std::string FishCompletion(const TCompletionSource& source);
 
 } // namespace qel

@@ -148,10 +148,10 @@ std::string SynopsisText(const std::vector<TSynopsisLine>& lines, std::string_vi
     return out;
 }
 
-std::string ManSynopsis(const TManSpec& spec) {
+std::string ManSynopsis(const TManPageSource& source) {
     std::string out;
-    for (const TSynopsisLine& line : spec.Synopsis) {
-        out += ".SY " + Escaped(spec.Program) + '\n';
+    for (const TSynopsisLine& line : source.Synopsis) {
+        out += ".SY " + Escaped(source.Program) + '\n';
         for (std::size_t i = 0; i < line.size(); ++i)
             out += SynopsisWord(line, i);
         out += ".YS\n";
@@ -159,9 +159,9 @@ std::string ManSynopsis(const TManSpec& spec) {
     return out;
 }
 
-std::string ManOptions(const TManSpec& spec) {
+std::string ManOptions(const TManPageSource& source) {
     std::string out;
-    for (const TManOption& option : spec.Options) {
+    for (const TManOption& option : source.Options) {
         out += ".TP\n";
         std::vector<TSegment> head;
         if (!option.Alias.empty()) {
@@ -185,7 +185,7 @@ std::string ManOptions(const TManSpec& spec) {
     return out;
 }
 
-std::string FillManTemplate(std::string_view page, const TManSpec& spec) {
+std::string FillManTemplate(std::string_view page, const TManPageSource& source) {
     constexpr std::string_view kSynopsisMarker = ".\\\" generated: synopsis";
     constexpr std::string_view kOptionsMarker = ".\\\" generated: options";
     std::string out;
@@ -196,10 +196,10 @@ std::string FillManTemplate(std::string_view page, const TManSpec& spec) {
         const std::string_view line = page.substr(0, end);
         page = end == std::string_view::npos ? std::string_view() : page.substr(end + 1);
         if (line == kSynopsisMarker) {
-            out += ManSynopsis(spec);
+            out += ManSynopsis(source);
             synopsis = true;
         } else if (line == kOptionsMarker) {
-            out += ManOptions(spec);
+            out += ManOptions(source);
             options = true;
         } else {
             out.append(line) += '\n';

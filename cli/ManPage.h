@@ -38,7 +38,7 @@ struct TManOption {
     std::string_view Manual; // the entry's text in roff, one or more lines
 };
 
-struct TManSpec {
+struct TManPageSource {
     std::string_view Program;
     std::vector<TSynopsisLine> Synopsis;
     std::vector<TManOption> Options;
@@ -50,12 +50,12 @@ std::string SynopsisText(const std::vector<TSynopsisLine>& lines, std::string_vi
                          std::string_view usage);
 
 // The body of the SYNOPSIS section: a .SY/.YS block per line.
-std::string ManSynopsis(const TManSpec& spec);
+std::string ManSynopsis(const TManPageSource& source);
 // The body of the OPTIONS section: a .TP entry per option.
-std::string ManOptions(const TManSpec& spec);
+std::string ManOptions(const TManPageSource& source);
 
 // The page from its template: each marker line (".\" generated: synopsis", ".\" generated:
 // options") replaced by its section's body. Empty when a marker is missing.
-std::string FillManTemplate(std::string_view page, const TManSpec& spec);
+std::string FillManTemplate(std::string_view page, const TManPageSource& source);
 
 } // namespace qel

@@ -341,23 +341,23 @@ std::vector<TSynopsisLine> ReportSynopsis() {
     };
 }
 
-TManSpec ReportManSpec() {
-    TManSpec spec;
-    spec.Program = "qelstat-report";
-    spec.Synopsis = ReportSynopsis();
+TManPageSource ReportManPageSource() {
+    TManPageSource source;
+    source.Program = "qelstat-report";
+    source.Synopsis = ReportSynopsis();
     for (const TOptionDesc& row : kReportOptionTable)
-        spec.Options.push_back({row.Name, row.Alias, row.ValueName, row.Manual});
-    return spec;
+        source.Options.push_back({row.Name, row.Alias, row.ValueName, row.Manual});
+    return source;
 }
 
-TCompletionSpec ReportCompletionSpec() {
-    TCompletionSpec spec;
-    spec.Program = "qelstat-report";
+TCompletionSource ReportCompletionSource() {
+    TCompletionSource source;
+    source.Program = "qelstat-report";
     for (const TOptionDesc& row : kReportOptionTable)
-        spec.Options.push_back(
+        source.Options.push_back(
             {row.Name, row.Alias, row.Summary, row.ValueHint, row.Completion,
              row.AcceptedNames != nullptr ? row.AcceptedNames() : std::vector<std::string_view>{}});
-    return spec;
+    return source;
 }
 
 } // namespace qel

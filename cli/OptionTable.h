@@ -79,10 +79,10 @@ const TOptionDesc& ReportOption(TOptionId id);
 // The forms of the command line, as --help and the man page show them.
 std::vector<TSynopsisLine> ReportSynopsis();
 // The man page's synopsis and option list, from the table.
-TManSpec ReportManSpec();
+TManPageSource ReportManPageSource();
 
 // What the shells complete for qelstat-report, from the table.
-TCompletionSpec ReportCompletionSpec();
+TCompletionSource ReportCompletionSource();
 
 // A command-line name and the value it stands for.
 template <typename T>

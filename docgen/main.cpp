@@ -28,11 +28,11 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 // The page from its template (dist/man/*.1.in, configured), with the generated sections.
 int WriteManPage(std::string_view program, const std::filesystem::path& templatePath,
                  const std::filesystem::path& pagePath) {
-    qel::TManSpec spec;
+    qel::TManPageSource source;
     if (program == "qelstat-report")
-        spec = qel::ReportManSpec();
+        source = qel::ReportManPageSource();
     else if (program == "qelstat-record")
-        spec = qel::RecordManSpec();
+        source = qel::RecordManPageSource();
     else {
         std::fprintf(stderr, "qelstat-docgen: no option table for '%.*s'\n",
                      static_cast<int>(program.size()), program.data());
@@ -44,7 +44,7 @@ int WriteManPage(std::string_view program, const std::filesystem::path& template
         std::fprintf(stderr, "qelstat-docgen: %s: cannot be read\n", templatePath.c_str());
         return 1;
     }
-    const std::string filled = qel::FillManTemplate(page, spec);
+    const std::string filled = qel::FillManTemplate(page, source);
     if (filled.empty()) {
         std::fprintf(stderr,
                      "qelstat-docgen: %s: a marker line of the generated sections is missing\n",
@@ -69,12 +69,12 @@ int main(int argc, char* argv[]) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     bool written = true;
-    for (const qel::TCompletionSpec& spec :
-         {qel::ReportCompletionSpec(), qel::RecordCompletionSpec()}) {
-        const std::string program(spec.Program);
-        written = WriteText(folder / (program + ".bash"), qel::BashCompletion(spec)) && written;
-        written = WriteText(folder / ("_" + program), qel::ZshCompletion(spec)) && written;
-        written = WriteText(folder / (program + ".fish"), qel::FishCompletion(spec)) && written;
+    for (const qel::TCompletionSource& source :
+         {qel::ReportCompletionSource(), qel::RecordCompletionSource()}) {
+        const std::string program(source.Program);
+        written = WriteText(folder / (program + ".bash"), qel::BashCompletion(source)) && written;
+        written = WriteText(folder / ("_" + program), qel::ZshCompletion(source)) && written;
+        written = WriteText(folder / (program + ".fish"), qel::FishCompletion(source)) && written;
     }
     return written ? 0 : 1;
 }

@@ -13,7 +13,7 @@ const TRecordOptionDesc* FindRecordOption(std::string_view name) {
 
 namespace {
 
-// RecordManSpec finds an option's row by its id.
+// RecordManPageSource finds an option's row by its id.
 constexpr bool IndexedById() {
     for (std::size_t i = 0; i < kRecordOptions.size(); ++i)
         if (static_cast<std::size_t>(kRecordOptions[i].Id) != i)
@@ -24,9 +24,9 @@ static_assert(IndexedById());
 
 } // namespace
 
-TManSpec RecordManSpec() {
-    TManSpec spec;
-    spec.Program = "qelstat-record";
+TManPageSource RecordManPageSource() {
+    TManPageSource source;
+    source.Program = "qelstat-record";
     const auto option = [](TRecordOptionId id) -> const TRecordOptionDesc& {
         return kRecordOptions[static_cast<std::size_t>(id)];
     };
@@ -42,24 +42,24 @@ TManSpec RecordManSpec() {
                                      : command.TakesLine                  ? "LINE"
                                                                           : "";
         line.push_back({command.Name, arguments, {}, 0, true, false});
-        spec.Synopsis.push_back(std::move(line));
+        source.Synopsis.push_back(std::move(line));
     }
-    spec.Synopsis.push_back({word(option(TRecordOptionId::Help), true),
-                             word(option(TRecordOptionId::Version), true, true)});
+    source.Synopsis.push_back({word(option(TRecordOptionId::Help), true),
+                               word(option(TRecordOptionId::Version), true, true)});
     for (const TRecordOptionDesc& row : kRecordOptions)
-        spec.Options.push_back({row.Name, row.Alias, row.ValueName, row.Manual});
-    return spec;
+        source.Options.push_back({row.Name, row.Alias, row.ValueName, row.Manual});
+    return source;
 }
 
-TCompletionSpec RecordCompletionSpec() {
-    TCompletionSpec spec;
-    spec.Program = "qelstat-record";
+TCompletionSource RecordCompletionSource() {
+    TCompletionSource source;
+    source.Program = "qelstat-record";
     for (const TRecordOptionDesc& row : kRecordOptions)
-        spec.Options.push_back(
+        source.Options.push_back(
             {row.Name, row.Alias, row.Summary, row.ValueHint, row.Completion, {}});
     for (const TRecordCommandDesc& row : kRecordCommands)
-        spec.Commands.push_back({row.Name, row.Summary});
-    return spec;
+        source.Commands.push_back({row.Name, row.Summary});
+    return source;
 }
 
 } // namespace qel

@@ -69,9 +69,9 @@ inline constexpr std::array<TRecordCommandDesc, 4> kRecordCommands = {{
 const TRecordOptionDesc* FindRecordOption(std::string_view name);
 
 // The man page's synopsis (a line per command) and option list, from the tables.
-TManSpec RecordManSpec();
+TManPageSource RecordManPageSource();
 
 // What the shells complete for qelstat-record, from the tables.
-TCompletionSpec RecordCompletionSpec();
+TCompletionSource RecordCompletionSource();
 
 } // namespace qel

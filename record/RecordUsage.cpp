@@ -23,7 +23,7 @@ void AppendListLine(std::string& out, const std::string& head, std::string_view 
 } // namespace
 
 std::string RecordUsage() {
-    std::string out = SynopsisText(RecordManSpec().Synopsis, kRecordProgramName, "Usage:");
+    std::string out = SynopsisText(RecordManPageSource().Synopsis, kRecordProgramName, "Usage:");
     out += R"(
 Appends the editors' session lines to the statistics log, the one program that writes it.
 LINE is a session line "begin,end,characters,commands,active" (Unix seconds and three whole
