@@ -29,9 +29,9 @@ the week. Charts print, copy and save as SVG, PNG or PDF.
 
 qelstat-report prints the same figures as text, CSV or JSON, and draws the
 same charts, for scripts, servers and terminals. qelstat-record appends the
-sessions of other editors to the log, safely when several write at once. The
-recorders that call it are enabled in Vim and Neovim by 'packadd qelstat' and in
-Emacs by (require 'qelstat) and (qelstat-mode 1).")
+sessions of other editors to the log, safely when several write at once. Its
+recorders are enabled in Vim and Neovim by 'packadd qelstat', and in Emacs by
+(require 'qelstat) and (qelstat-mode 1).")
 # The libraries linked come from dpkg-shlibdeps. Qt finds its platform plug-ins at run time:
 # xcb and the SVG icons come with the libraries linked; a Wayland session needs qt6-wayland,
 # and the charts' Arial is drawn in Liberation Sans.
