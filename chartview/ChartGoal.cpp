@@ -23,7 +23,7 @@ std::vector<TGoalMark> GoalMarks(const std::vector<double>& values,
         // A bucket is over once its last day lies before today.
         const bool over =
             i < firstDays.size() && std::floor(firstDays[i]) + spanDays <= todayNumber;
-        marks.push_back(over ? TGoalMark::Missed : TGoalMark::None);
+        marks.push_back(over ? TGoalMark::Missed : TGoalMark::Open);
     }
     return marks;
 }
@@ -35,15 +35,15 @@ bool GoalLineShown(const TChartModel& chart, const TChartLayout& layout) {
 
 TGoalMark GoalMarkOf(const TChartModel& chart, int point) {
     if (!chart.Goal() || point < 0)
-        return TGoalMark::None;
+        return TGoalMark::Open;
     const auto& marks = chart.Goal()->Marks;
     return static_cast<std::size_t>(point) < marks.size() ? marks[static_cast<std::size_t>(point)]
-                                                          : TGoalMark::None;
+                                                          : TGoalMark::Open;
 }
 
 QString WithGoal(const TChartModel& chart, int point, const QString& text) {
     const TGoalMark mark = GoalMarkOf(chart, point);
-    if (mark == TGoalMark::None)
+    if (mark == TGoalMark::Open)
         return text;
     // A line of its own, in the core's words, which the report tool marks its points with.
     return text + QLatin1Char('\n') +

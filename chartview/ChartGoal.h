@@ -3,6 +3,7 @@
 // fields, so that the window's refresh and the report tool's image module both fill them.
 #pragma once
 
+#include "report/Goal.h"
 #include "time/DateTime.h"
 
 #include <QString>
@@ -13,10 +14,6 @@ namespace qel {
 
 class TChartModel;
 struct TChartLayout;
-
-// A point's standing against the goal. None for a day or week that is not over and not met
-// yet (today, this week, the days after): it may still be met.
-enum class TGoalMark : std::uint8_t { None, Met, Missed };
 
 struct TChartGoal {
     double Value = 0.0; // the amount on the value axis, in the chart's unit (hours for time)

@@ -83,7 +83,7 @@ void FillModel(TChartModel& model, const qelstat_image_chart& chart) {
         filled.Trend.assign(chart.trend, chart.trend + chart.trend_count);
     model.SetFilled(plan, std::move(filled));
     if (chart.goal != 0) {
-        // The marks' numbers are TGoalMark's: 0 not judged yet, 1 met, 2 missed.
+        // The marks are TGoalMark's numbers; any other reads as not judged yet.
         TChartGoal goal;
         goal.Value = chart.goal_value;
         goal.Name = QString::fromStdString(Text(chart.goal_name));
@@ -91,7 +91,7 @@ void FillModel(TChartModel& model, const qelstat_image_chart& chart) {
         for (std::size_t i = 0; i < chart.goal_mark_count; ++i)
             goal.Marks.push_back(chart.goal_marks[i] <= 2
                                      ? static_cast<TGoalMark>(chart.goal_marks[i])
-                                     : TGoalMark::None);
+                                     : TGoalMark::Open);
         model.SetGoal(std::move(goal));
     }
 }

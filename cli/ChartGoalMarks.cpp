@@ -14,9 +14,9 @@ TChartGoalMarks::TChartGoalMarks(const TGoalAccumulator& totals,
     for (const TChartPoint& point : points) {
         const std::int64_t first = GoalSpanStart(m_goal.Span, DayOf(point.LabelDate));
         if (totals.Met(first))
-            m_marks.push_back(TChartGoalMark::Met);
+            m_marks.push_back(TGoalMark::Met);
         else
-            m_marks.push_back(first < current ? TChartGoalMark::Missed : TChartGoalMark::Open);
+            m_marks.push_back(first < current ? TGoalMark::Missed : TGoalMark::Open);
     }
 }
 

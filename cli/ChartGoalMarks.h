@@ -13,10 +13,6 @@ namespace qel {
 
 struct TChartPoint;
 
-// A point's standing for a drawing: open while its day (week) is not over and not met. The
-// numbers are the image interface's (ImageModuleAbi.h, goal_marks).
-enum class TChartGoalMark : std::uint8_t { Open = 0, Met = 1, Missed = 2 };
-
 class TChartGoalMarks {
 public:
     // The marks of points whose buckets begin on their LabelDate, from the goal's totals, today
@@ -27,15 +23,13 @@ public:
     const TGoal& Goal() const { return m_goal; }
     const std::string& Legend() const { return m_legend; }
     // Whether point i's total reached the goal's amount; false past the points.
-    bool Met(std::size_t i) const {
-        return i < m_marks.size() && m_marks[i] == TChartGoalMark::Met;
-    }
-    const std::vector<TChartGoalMark>& Marks() const { return m_marks; }
+    bool Met(std::size_t i) const { return i < m_marks.size() && m_marks[i] == TGoalMark::Met; }
+    const std::vector<TGoalMark>& Marks() const { return m_marks; }
 
 private:
     TGoal m_goal;
     std::string m_legend;
-    std::vector<TChartGoalMark> m_marks;
+    std::vector<TGoalMark> m_marks;
 };
 
 } // namespace qel

@@ -78,11 +78,10 @@ TChartImageData::TChartImageData(const TChartPlan& plan, const TFilledChart& fil
     }
 }
 
-void TChartImageData::SetGoal(double value, std::string name,
-                              const std::vector<TChartGoalMark>& marks) {
+void TChartImageData::SetGoal(double value, std::string name, const std::vector<TGoalMark>& marks) {
     m_goalName = std::move(name);
     m_goalMarks.clear();
-    for (const TChartGoalMark mark : marks)
+    for (const TGoalMark mark : marks)
         m_goalMarks.push_back(static_cast<unsigned char>(mark));
     m_chart.goal = 1;
     m_chart.goal_value = value;

@@ -28,7 +28,7 @@ public:
     const qelstat_image_chart& Chart() const { return m_chart; }
 
     // The goal: its value on the chart's axis, its legend name and a mark per point.
-    void SetGoal(double value, std::string name, const std::vector<TChartGoalMark>& marks);
+    void SetGoal(double value, std::string name, const std::vector<TGoalMark>& marks);
 
 private:
     struct TSlotData {

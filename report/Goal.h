@@ -14,6 +14,11 @@ namespace qel {
 
 enum class TGoalSpan { Day, Week };
 
+// A day's (week's) standing against the goal, on a chart point or a calendar day: open while it
+// is not over and not met yet (today, this week, the days after), as it may still be met. The
+// numbers are those the image interface carries (ImageModuleAbi.h, goal_marks).
+enum class TGoalMark : std::uint8_t { Open = 0, Met = 1, Missed = 2 };
+
 struct TGoal {
     TMeasure Measure = MeasureActiveTime;
     // Seconds for a measure counted in time, a count for the others; always positive.

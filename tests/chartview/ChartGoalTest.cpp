@@ -83,10 +83,10 @@ private slots:
         const double today = kToday;
         QTest::newRow("exactly at the amount") << 1.0 << today - 3 << 1 << TGoalMark::Met;
         QTest::newRow("below it, day over") << 0.999 << today - 1 << 1 << TGoalMark::Missed;
-        QTest::newRow("today, not met yet") << 0.5 << today << 1 << TGoalMark::None;
+        QTest::newRow("today, not met yet") << 0.5 << today << 1 << TGoalMark::Open;
         QTest::newRow("today, met") << 1.5 << today << 1 << TGoalMark::Met;
-        QTest::newRow("a day to come") << 0.0 << today + 2 << 1 << TGoalMark::None;
-        QTest::newRow("this week, not met yet") << 0.5 << today - 4 << 7 << TGoalMark::None;
+        QTest::newRow("a day to come") << 0.0 << today + 2 << 1 << TGoalMark::Open;
+        QTest::newRow("this week, not met yet") << 0.5 << today - 4 << 7 << TGoalMark::Open;
         QTest::newRow("last week, missed") << 0.5 << today - 11 << 7 << TGoalMark::Missed;
         QTest::newRow("last week, met") << 2.0 << today - 11 << 7 << TGoalMark::Met;
     }
@@ -145,7 +145,7 @@ private slots:
         // Mon 1.5 h, Tue 0.5 h, Wed exactly 1 h, Thu none (over), Fri today, Sat and Sun to come.
         const std::vector<TGoalMark> expected = {
             TGoalMark::Met,  TGoalMark::Missed, TGoalMark::Met, TGoalMark::Missed,
-            TGoalMark::None, TGoalMark::None,   TGoalMark::None};
+            TGoalMark::Open, TGoalMark::Open,   TGoalMark::Open};
         QCOMPARE(chart.Goal()->Marks, expected);
     }
 
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(!chart.Goal()->Marks.empty());
         QCOMPARE(chart.Goal()->Marks.front(), TGoalMark::Met);
         const TGoal more{MeasureActiveTime, 4 * 3600, TGoalSpan::Week};
-        QCOMPARE(GoalChart(GroupingWeekIncrement, more).Goal()->Marks.front(), TGoalMark::None);
+        QCOMPARE(GoalChart(GroupingWeekIncrement, more).Goal()->Marks.front(), TGoalMark::Open);
     }
 
     // A goal above every point still gets its line: the value axis reaches it.

@@ -30,9 +30,8 @@ TEST(ChartGoalMarks, MetMissedOrOpenByTodayForDaysAndWeeks) {
     for (int day = 0; day < 4; ++day)
         points.push_back({0.0, "", monday + day});
     const TChartGoalMarks dayMarks(days, points, monday + 2, "legend");
-    EXPECT_EQ(dayMarks.Marks(),
-              (std::vector<TChartGoalMark>{TChartGoalMark::Met, TChartGoalMark::Missed,
-                                           TChartGoalMark::Met, TChartGoalMark::Open}));
+    EXPECT_EQ(dayMarks.Marks(), (std::vector<TGoalMark>{TGoalMark::Met, TGoalMark::Missed,
+                                                        TGoalMark::Met, TGoalMark::Open}));
     EXPECT_TRUE(dayMarks.Met(0));
     EXPECT_FALSE(dayMarks.Met(1));
     EXPECT_FALSE(dayMarks.Met(3));
@@ -43,8 +42,7 @@ TEST(ChartGoalMarks, MetMissedOrOpenByTodayForDaysAndWeeks) {
     weeks.Add(SessionOn(monday + 8, 3600));
     const TChartGoalMarks weekMarks(weeks, {{0.0, "", monday}, {0.0, "", monday + 7}}, monday + 9,
                                     "legend");
-    EXPECT_EQ(weekMarks.Marks(),
-              (std::vector<TChartGoalMark>{TChartGoalMark::Missed, TChartGoalMark::Open}));
+    EXPECT_EQ(weekMarks.Marks(), (std::vector<TGoalMark>{TGoalMark::Missed, TGoalMark::Open}));
 }
 
 TEST(ChartGoalMarks, TheImageInterfaceCarriesTheGoal) {
@@ -53,8 +51,7 @@ TEST(ChartGoalMarks, TheImageInterfaceCarriesTheGoal) {
     const TFilledChart filled;
     TChartImageData data(plan, filled, TNumberSymbols{}, 800, 500, "goal.svg");
     EXPECT_EQ(data.Chart().goal, 0);
-    data.SetGoal(2.0, "Goal: 2:00 a day",
-                 {TChartGoalMark::Met, TChartGoalMark::Missed, TChartGoalMark::Open});
+    data.SetGoal(2.0, "Goal: 2:00 a day", {TGoalMark::Met, TGoalMark::Missed, TGoalMark::Open});
     const qelstat_image_chart& chart = data.Chart();
     EXPECT_EQ(chart.goal, 1);
     EXPECT_DOUBLE_EQ(chart.goal_value, 2.0);
