@@ -14,6 +14,12 @@ cache=${QELSTAT_TOOLS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/qelstat-test}
 what=${1:-}
 case "$what" in build | test) ;; *) echo "usage: $0 build|test" >&2; exit 2 ;; esac
 
+major=$(node --version 2>/dev/null | sed -nE 's/^v([0-9]+)\..*/\1/p')
+if [ -z "$major" ] || [ "$major" -lt 20 ] || ! command -v npm >/dev/null; then
+    echo "$0: Node.js 20 or later with npm is needed (found: $(node --version 2>/dev/null || echo none))" >&2
+    exit 1
+fi
+
 mkdir -p "$cache"
 exec 9>"$cache/.install.lock"
 flock 9

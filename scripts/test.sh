@@ -57,7 +57,7 @@ echo "== Build"
 # The prefix is the Debian package's (its folders are then Debian's); nothing is installed here.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELSTAT_GUI=ON \
       -DQELSTAT_TESTS=ON -DQELSTAT_BENCH=ON -DQELSTAT_WERROR=ON -DQELSTAT_SANITIZE=OFF \
-      -DQELSTAT_FUZZ=OFF -DCMAKE_INSTALL_PREFIX=/usr "${launcher[@]}" >/dev/null
+      -DQELSTAT_FUZZ=OFF -DQELSTAT_VSCODE=ON -DCMAKE_INSTALL_PREFIX=/usr "${launcher[@]}" >/dev/null
 cmake --build build-test -j "$jobs"
 
 echo "== Services (X server, window manager, CUPS)"

@@ -2,9 +2,9 @@
 # Installs the Debian package with apt-get, uses what it installed from PATH as a user would
 # (the versions, a summary of the log in the user's data folder, a session recorded by Emacs,
 # a chart image through the installed module, the man page, the bash completion of --chart, a
-# Vim session recorded by the installed recorder through `packadd qelstat`), then purges it and
-# checks that nothing it installed is left. Needs root and a machine that may be changed: the
-# test command's. Exits 77 (skipped) without root or apt-get.
+# Vim session recorded by the installed recorder through `packadd qelstat`, the VS Code
+# extension's package), then purges it and checks that nothing it installed is left. Needs root
+# and a machine that may be changed: the test command's. Exits 77 (skipped) without root or apt-get.
 # Usage: package-test.sh <qelstat_VERSION_ARCH.deb> <version> <sample stats.log>
 set -uo pipefail
 
@@ -144,6 +144,19 @@ recorded && {
         fail "Vim recorded $characters characters and $commands commands, expected 5 and 1"
     qelstat-report --check >/dev/null || fail "the log with Vim's line does not check clean"
 }
+
+echo "== VS Code: the extension's package, as code --install-extension takes it"
+vsix=/usr/share/qelstat/qelstat.vsix
+python3 - "$vsix" "$version" <<'CHECK' || fail "$vsix is no VS Code extension package of qelstat $version"
+import json, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as package:
+    names = set(package.namelist())
+    manifest = json.loads(package.read('extension/package.json'))
+    table = json.loads(package.read('extension/languages.json'))
+assert {'extension.vsixmanifest', '[Content_Types].xml', 'extension/out/extension.js'} <= names, names
+assert manifest['name'] == 'qelstat' and manifest['version'].startswith(sys.argv[2] + '.'), manifest['version']
+assert table['languageId']['cpp'] == 'C++', table['languageId'].get('cpp')
+CHECK
 
 echo "== apt-get remove --purge"
 DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q qelstat >"$work/apt.log" 2>&1 || {
