@@ -1,6 +1,6 @@
 // The VS Code recorder in a real VS Code (code-server), typed into through Chromium as a person
 // types, writing through the built qelstat-record. One scenario a run:
-//   node e2e.mjs labels|commands|idle|killed
+//   node e2e.mjs labels|commands|idle|killed|failing
 // with QELSTAT_VSCODE_TOOLS (the test tools' folder), QELSTAT_VSCODE_VSIX and QELSTAT_RECORD set.
 //   labels    a Python file of one work tree, a Markdown file of another, the Python file again:
 //             three lines with exactly the keys typed and the labels, end to begin; the last
@@ -11,6 +11,8 @@
 //             display says so
 //   killed    an extension host killed with SIGKILL after a checkpoint is recovered by the
 //             next qelstat-record recover
+//   failing   a qelstat-record that fails is told once, with its first error line; once it
+//             works again, the session is written whole
 import assert from 'node:assert/strict';
 import { promises as fs } from 'node:fs';
 import * as os from 'node:os';
@@ -138,6 +140,41 @@ const scenarios = {
   },
 };
 
+scenarios.failing = async (vscode) => {
+  const calls = path.join(vscode.root, 'calls');
+  await waitFor('qelstat-record to fail three times', async () =>
+    (await fs.readFile(calls, 'utf8').catch(() => '')).length >= 3,
+  );
+  await vscode.open('one/failing.py');
+  await vscode.type('abc');
+  const told = await waitFor('the notification', async () => {
+    const texts = (await vscode.notifications()).filter((text) => text.startsWith('qelstat:'));
+    return texts.length > 0 ? texts : undefined;
+  });
+  assert.deepEqual(told, ['qelstat: qelstat-record: simulated failure; the session is kept and retried at the next checkpoint']);
+  await fs.writeFile(path.join(vscode.root, 'works'), '');
+  const { id } = await vscode.session();
+  const checkpointed = await vscode.checkpoint(id, 'the keys in the checkpoint once it works', (l) => l.characters === 3);
+  const failures = (await fs.readFile(calls, 'utf8')).length;
+  assert.ok(failures >= 4, `qelstat-record was retried: ${failures} failed runs`);
+  assert.equal((await vscode.notifications()).filter((text) => text.startsWith('qelstat:')).length, 1, 'one notification');
+  await vscode.closeWindow();
+  const [line] = await linesOnceWritten(vscode, 1);
+  expectLine(line, { begin: checkpointed.begin, characters: 3, project: 'one', language: 'Python' }, 'the line');
+};
+
+// qelstat-record failing (each failed run leaves a mark in calls) until the file works exists.
+async function failingRecord(root) {
+  const wrapper = path.join(root, 'bin', 'failing-record');
+  await fs.writeFile(
+    wrapper,
+    `#!/bin/sh\n[ -e '${root}/works' ] && exec '${path.resolve(recordProgram)}' "$@"\n` +
+      `printf x >> '${root}/calls'\necho 'qelstat-record: simulated failure' >&2\necho 'a second line' >&2\nexit 1\n`,
+    { mode: 0o755 },
+  );
+  return wrapper;
+}
+
 async function readLogText(line) {
   const file = path.join(os.tmpdir(), `qelstat-vscode-line-${process.pid}`);
   await fs.writeFile(file, `${line}\n`);
@@ -173,6 +210,11 @@ const setups = {
   killed: {
     folders: ['one/.git'],
     files: { 'one/killed.py': '' },
+  },
+  failing: {
+    folders: ['one/.git'],
+    files: { 'one/failing.py': '' },
+    prepare: async (root) => ({ 'qelstat.recordProgram': await failingRecord(root) }),
   },
 };
 
