@@ -75,17 +75,21 @@ const scenarios = {
     await vscode.press('z', 'Control'); // an undo
     await vscode.press('s', 'Control'); // a save
     const expected = { characters: 3, commands: 4, project: 'one', language: 'Text', editor: 'VS Code' };
-    const checkpointed = await vscode.checkpoint(id, 'the undo and the save in the checkpoint', (l) => l.commands === 4);
+    const checkpointed = await vscode.checkpoint(
+      id,
+      'the undo and the save in the checkpoint',
+      (l) => l.commands === 4,
+    );
     expectLine(checkpointed, expected, 'checkpoint');
 
     await vscode.command('QelStat: Show Statistics');
-    const shown = await waitFor('the window program\'s arguments', () =>
+    const shown = await waitFor("the window program's arguments", () =>
       fs.readFile(path.join(vscode.root, 'window-arguments'), 'utf8').catch(() => undefined),
     );
     const args = shown.split('\0').slice(0, -1);
     assert.equal(args.length, 1, `one argument: ${JSON.stringify(args)}`);
     const [line] = await readLogText(args[0]);
-    expectLine(line, { ...expected, begin: checkpointed.begin, machine: host }, 'the window\'s line');
+    expectLine(line, { ...expected, begin: checkpointed.begin, machine: host }, "the window's line");
 
     await vscode.closeWindow();
     const [last] = await linesOnceWritten(vscode, 1);
@@ -133,17 +137,24 @@ const scenarios = {
     assert.equal(recover.status, 0, `qelstat-record recover: ${recover.output}`);
     const lines = (await readLog(vscode.log)).filter((l) => l.begin === checkpointed.begin);
     assert.equal(lines.length, 1, 'the killed session is in the log once');
-    const expected = checkpointed.line.includes('machine=') ? checkpointed.line : `${checkpointed.line},machine=${host}`;
+    const expected = checkpointed.line.includes('machine=')
+      ? checkpointed.line
+      : `${checkpointed.line},machine=${host}`;
     assert.equal(lines[0].line, expected, 'the killed session as last checkpointed');
-    expectLine(lines[0], { characters: 3, project: 'one', language: 'Python', editor: 'VS Code' }, 'the line');
+    expectLine(
+      lines[0],
+      { characters: 3, project: 'one', language: 'Python', editor: 'VS Code' },
+      'the line',
+    );
     await assert.rejects(fs.access(path.join(vscode.openFolder, id)), 'its checkpoint is gone');
   },
 };
 
 scenarios.failing = async (vscode) => {
   const calls = path.join(vscode.root, 'calls');
-  await waitFor('qelstat-record to fail three times', async () =>
-    (await fs.readFile(calls, 'utf8').catch(() => '')).length >= 3,
+  await waitFor(
+    'qelstat-record to fail three times',
+    async () => (await fs.readFile(calls, 'utf8').catch(() => '')).length >= 3,
   );
   await vscode.open('one/failing.py');
   await vscode.type('abc');
@@ -151,16 +162,30 @@ scenarios.failing = async (vscode) => {
     const texts = (await vscode.notifications()).filter((text) => text.startsWith('qelstat:'));
     return texts.length > 0 ? texts : undefined;
   });
-  assert.deepEqual(told, ['qelstat: qelstat-record: simulated failure; the session is kept and retried at the next checkpoint']);
+  assert.deepEqual(told, [
+    'qelstat: qelstat-record: simulated failure; the session is kept and retried at the next checkpoint',
+  ]);
   await fs.writeFile(path.join(vscode.root, 'works'), '');
   const { id } = await vscode.session();
-  const checkpointed = await vscode.checkpoint(id, 'the keys in the checkpoint once it works', (l) => l.characters === 3);
+  const checkpointed = await vscode.checkpoint(
+    id,
+    'the keys in the checkpoint once it works',
+    (l) => l.characters === 3,
+  );
   const failures = (await fs.readFile(calls, 'utf8')).length;
   assert.ok(failures >= 4, `qelstat-record was retried: ${failures} failed runs`);
-  assert.equal((await vscode.notifications()).filter((text) => text.startsWith('qelstat:')).length, 1, 'one notification');
+  assert.equal(
+    (await vscode.notifications()).filter((text) => text.startsWith('qelstat:')).length,
+    1,
+    'one notification',
+  );
   await vscode.closeWindow();
   const [line] = await linesOnceWritten(vscode, 1);
-  expectLine(line, { begin: checkpointed.begin, characters: 3, project: 'one', language: 'Python' }, 'the line');
+  expectLine(
+    line,
+    { begin: checkpointed.begin, characters: 3, project: 'one', language: 'Python' },
+    'the line',
+  );
 };
 
 // qelstat-record failing (each failed run leaves a mark in calls) until the file works exists.
@@ -186,7 +211,11 @@ async function readLogText(line) {
 // The window program of the commands scenario: keeps its arguments, NUL-terminated.
 async function windowStub(root) {
   const stub = path.join(root, 'bin', 'window-stub');
-  await fs.writeFile(stub, `#!/bin/sh\nprintf '%s\\0' "$@" > '${root}/window-arguments.tmp' && mv '${root}/window-arguments.tmp' '${root}/window-arguments'\n`, { mode: 0o755 });
+  await fs.writeFile(
+    stub,
+    `#!/bin/sh\nprintf '%s\\0' "$@" > '${root}/window-arguments.tmp' && mv '${root}/window-arguments.tmp' '${root}/window-arguments'\n`,
+    { mode: 0o755 },
+  );
   return stub;
 }
 
@@ -233,13 +262,17 @@ async function main() {
     failed = false;
     console.log(`PASS: ${name}`);
   } catch (error) {
-    console.log(`FAIL: ${name}: ${error instanceof Failure || error instanceof assert.AssertionError ? error.message : error.stack}`);
+    console.log(
+      `FAIL: ${name}: ${error instanceof Failure || error instanceof assert.AssertionError ? error.message : error.stack}`,
+    );
     if (vscode !== undefined) {
       console.log('--- log:');
       console.log(await fs.readFile(vscode.log, 'utf8').catch(() => '(none)'));
       console.log('--- open sessions:');
       for (const file of await fs.readdir(vscode.openFolder).catch(() => [])) {
-        console.log(`${file}: ${await fs.readFile(path.join(vscode.openFolder, file), 'utf8').catch(() => '')}`);
+        console.log(
+          `${file}: ${await fs.readFile(path.join(vscode.openFolder, file), 'utf8').catch(() => '')}`,
+        );
       }
       if (vscode.page !== undefined) {
         console.log('--- notifications:', JSON.stringify(await vscode.notifications().catch(() => [])));

@@ -109,7 +109,18 @@ export class VSCode {
   }
 
   async setUp(files, folders, settings, extraEnv, prepare) {
-    const dirs = ['home', 'config', 'data', 'state', 'cache', 'runtime', 'bin', 'user-data/User', 'extensions', 'chromium'];
+    const dirs = [
+      'home',
+      'config',
+      'data',
+      'state',
+      'cache',
+      'runtime',
+      'bin',
+      'user-data/User',
+      'extensions',
+      'chromium',
+    ];
     for (const dir of [...dirs.map((d) => path.join(this.root, d)), this.workspace]) {
       await fs.mkdir(dir, { recursive: true, mode: 0o700 });
     }
@@ -146,9 +157,17 @@ export class VSCode {
       ...settings,
       ...prepared,
     };
-    await fs.writeFile(path.join(this.root, 'user-data', 'User', 'settings.json'), JSON.stringify(userSettings, null, 2));
+    await fs.writeFile(
+      path.join(this.root, 'user-data', 'User', 'settings.json'),
+      JSON.stringify(userSettings, null, 2),
+    );
 
-    const folderArgs = ['--extensions-dir', path.join(this.root, 'extensions'), '--user-data-dir', path.join(this.root, 'user-data')];
+    const folderArgs = [
+      '--extensions-dir',
+      path.join(this.root, 'extensions'),
+      '--user-data-dir',
+      path.join(this.root, 'user-data'),
+    ];
     const install = await run(codeServer, [...folderArgs, '--install-extension', vsix], this.env);
     if (install.status !== 0) {
       throw new Failure(`code-server --install-extension failed:\n${install.output}`);
@@ -156,16 +175,26 @@ export class VSCode {
     this.server = spawn(
       codeServer,
       [
-        '--auth', 'none', '--bind-addr', '127.0.0.1:0', ...folderArgs,
-        '--disable-telemetry', '--disable-update-check', '--disable-workspace-trust',
-        '--disable-getting-started-override', this.workspace,
+        '--auth',
+        'none',
+        '--bind-addr',
+        '127.0.0.1:0',
+        ...folderArgs,
+        '--disable-telemetry',
+        '--disable-update-check',
+        '--disable-workspace-trust',
+        '--disable-getting-started-override',
+        this.workspace,
       ],
       // a process group of its own, so that its extension hosts end with it
       { env: this.env, stdio: ['ignore', 'pipe', 'pipe'], detached: true },
     );
     this.server.stdout.on('data', (data) => (this.serverOutput += data));
     this.server.stderr.on('data', (data) => (this.serverOutput += data));
-    const url = await waitFor('code-server to listen', () => this.serverOutput.match(/listening on (http:\/\/[\d.:]+)/)?.[1]);
+    const url = await waitFor(
+      'code-server to listen',
+      () => this.serverOutput.match(/listening on (http:\/\/[\d.:]+)/)?.[1],
+    );
 
     const args = ['--disable-gpu', '--disable-dev-shm-usage', '--no-first-run', '--window-size=1280,800'];
     if (process.getuid?.() === 0) {
@@ -178,7 +207,9 @@ export class VSCode {
       args,
       env: this.env,
     });
-    await this.browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await this.browser
+      .defaultBrowserContext()
+      .overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     this.page = await this.browser.newPage();
     await this.page.setViewport({ width: 1280, height: 800 });
     await this.page.goto(`${url}/?folder=${encodeURIComponent(this.workspace)}`);
@@ -187,15 +218,19 @@ export class VSCode {
 
   // The recorder's open session once its first checkpoint is there: { id, pid, begin }.
   async session() {
-    return waitFor('the recorder\'s first checkpoint', async () => {
-      const names = await fs.readdir(this.openFolder).catch(() => []);
-      const name = names.find((n) => n.startsWith('vscode-'));
-      if (name === undefined) {
-        return undefined;
-      }
-      const [, pid, begin] = name.split('-');
-      return { id: name, pid: Number(pid), begin: Number(begin) };
-    }, 120);
+    return waitFor(
+      "the recorder's first checkpoint",
+      async () => {
+        const names = await fs.readdir(this.openFolder).catch(() => []);
+        const name = names.find((n) => n.startsWith('vscode-'));
+        if (name === undefined) {
+          return undefined;
+        }
+        const [, pid, begin] = name.split('-');
+        return { id: name, pid: Number(pid), begin: Number(begin) };
+      },
+      120,
+    );
   }
 
   // The line of an open session's checkpoint, once it satisfies check(line).
@@ -265,9 +300,11 @@ export class VSCode {
   // The texts of the notifications shown.
   notifications() {
     return this.page.evaluate(() =>
-      [...document.querySelectorAll('.notifications-toasts .notification-list-item-message, .notifications-center .notification-list-item-message')].map(
-        (element) => element.textContent ?? '',
-      ),
+      [
+        ...document.querySelectorAll(
+          '.notifications-toasts .notification-list-item-message, .notifications-center .notification-list-item-message',
+        ),
+      ].map((element) => element.textContent ?? ''),
     );
   }
 

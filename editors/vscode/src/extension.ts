@@ -10,7 +10,14 @@ import { classifyChange } from './typing';
 
 // Documents a person edits: files, new files, notebook cells, the settings; not the output
 // panel and other views of text that programs write.
-const countedSchemes = new Set(['file', 'untitled', 'vscode-notebook-cell', 'vscode-userdata', 'vscode-remote', 'vscode-vfs']);
+const countedSchemes = new Set([
+  'file',
+  'untitled',
+  'vscode-notebook-cell',
+  'vscode-userdata',
+  'vscode-remote',
+  'vscode-vfs',
+]);
 
 interface Settings extends RecordSettings {
   readonly idleSeconds: number;
@@ -79,7 +86,9 @@ class Recorder implements vscode.Disposable {
       vscode.window.onDidChangeTextEditorSelection((event) => this.selected(event)),
       vscode.window.onDidChangeActiveTextEditor((editor) => editor !== undefined && this.editorShown(editor)),
       vscode.workspace.onWillSaveTextDocument((event) => this.saving(event)),
-      vscode.workspace.onDidChangeConfiguration((event) => event.affectsConfiguration('qelstat') && this.configure()),
+      vscode.workspace.onDidChangeConfiguration(
+        (event) => event.affectsConfiguration('qelstat') && this.configure(),
+      ),
       vscode.commands.registerCommand('qelstat.showStatistics', () => this.show()),
     );
   }
@@ -139,7 +148,11 @@ class Recorder implements vscode.Disposable {
     } else if (labels.languageId !== document.languageId) {
       labels.languageId = document.languageId;
       const uri = document.uri;
-      labels.language = languageName(this.table, document.languageId, uri.scheme === 'file' ? uri.fsPath : path.basename(uri.path));
+      labels.language = languageName(
+        this.table,
+        document.languageId,
+        uri.scheme === 'file' ? uri.fsPath : path.basename(uri.path),
+      );
     }
     return labels;
   }
@@ -149,7 +162,10 @@ class Recorder implements vscode.Disposable {
     return labels.project === undefined ? undefined : (labels as Labels);
   }
 
-  private counted(editor: vscode.TextEditor | undefined, document: vscode.TextDocument): editor is vscode.TextEditor {
+  private counted(
+    editor: vscode.TextEditor | undefined,
+    document: vscode.TextDocument,
+  ): editor is vscode.TextEditor {
     return editor !== undefined && editor.document === document && countedSchemes.has(document.uri.scheme);
   }
 
@@ -159,7 +175,8 @@ class Recorder implements vscode.Disposable {
       return;
     }
     const undoOrRedo =
-      event.reason === vscode.TextDocumentChangeReason.Undo || event.reason === vscode.TextDocumentChangeReason.Redo;
+      event.reason === vscode.TextDocumentChangeReason.Undo ||
+      event.reason === vscode.TextDocumentChangeReason.Redo;
     const kind = classifyChange(event.contentChanges, editor.selections, undoOrRedo);
     if (kind === 'none') {
       return;
@@ -240,7 +257,9 @@ let recorder: Recorder | undefined;
 
 export async function activate(context: vscode.ExtensionContext): Promise<void> {
   const begin = Math.floor(Date.now() / 1000);
-  const table = JSON.parse(await fs.readFile(path.join(context.extensionPath, 'languages.json'), 'utf8')) as LanguageTable;
+  const table = JSON.parse(
+    await fs.readFile(path.join(context.extensionPath, 'languages.json'), 'utf8'),
+  ) as LanguageTable;
   recorder = new Recorder(table, begin);
   recorder.register(context);
 }

@@ -88,5 +88,8 @@ export function excludedFolders(setting: readonly unknown[], home: string = os.h
 
 export function isExcluded(file: string, folders: readonly string[]): boolean {
   const resolved = path.resolve(file);
-  return folders.some((folder) => resolved === folder || resolved.startsWith(folder.endsWith(path.sep) ? folder : folder + path.sep));
+  return folders.some(
+    (folder) =>
+      resolved === folder || resolved.startsWith(folder.endsWith(path.sep) ? folder : folder + path.sep),
+  );
 }

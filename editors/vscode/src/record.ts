@@ -22,7 +22,12 @@ export interface RunResult {
 }
 
 function firstLine(text: string): string {
-  return text.split('\n').find((line) => line.trim() !== '')?.trim() ?? '';
+  return (
+    text
+      .split('\n')
+      .find((line) => line.trim() !== '')
+      ?.trim() ?? ''
+  );
 }
 
 export function run(program: string, args: readonly string[]): Promise<RunResult> {
@@ -151,7 +156,9 @@ export function showWindow(program: string, line: string, env: NodeJS.ProcessEnv
       resolve('');
     });
     child.once('error', (error: NodeJS.ErrnoException) => {
-      resolve(error.code === 'ENOENT' ? `qelstat: ${program} not found` : `qelstat: ${program}: ${error.message}`);
+      resolve(
+        error.code === 'ENOENT' ? `qelstat: ${program} not found` : `qelstat: ${program}: ${error.message}`,
+      );
     });
   });
 }

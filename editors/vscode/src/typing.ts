@@ -87,7 +87,11 @@ function atCursor(change: Change, selections: readonly Range[]): boolean {
 // Typed: every change is one key's text where a key puts it; Enter may also take the indentation
 // it left on its own line (automatic whitespace trimmed). One key at several cursors is one.
 // Command: any other change (deletion, paste, undo or redo, completion, snippet, formatting).
-export function classifyChange(changes: readonly Change[], selections: readonly Range[], undoOrRedo: boolean): ChangeKind {
+export function classifyChange(
+  changes: readonly Change[],
+  selections: readonly Range[],
+  undoOrRedo: boolean,
+): ChangeKind {
   if (changes.length === 0) {
     // only the document's dirty state changed
     return 'none';

@@ -4,7 +4,7 @@ import * as path from 'node:path';
 
 const out = process.env.QELSTAT_VSCODE_OUT;
 if (!out) {
-  throw new Error('QELSTAT_VSCODE_OUT must name the compiled extension\'s folder');
+  throw new Error("QELSTAT_VSCODE_OUT must name the compiled extension's folder");
 }
 const load = createRequire(path.join(out, 'extension.js'));
 export const typing = load('./typing.js');

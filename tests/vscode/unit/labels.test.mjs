@@ -66,11 +66,16 @@ describe('project', async () => {
     ['git/src/deep/a.py', 'file'],
     ['git/sub/.git', 'file'], // a submodule or worktree: .git is a file
     ['git/sub/b.py', 'file'],
-    ['hg/.hg', 'dir'], ['hg/a', 'file'],
-    ['svn/.svn', 'dir'], ['svn/a', 'file'],
-    ['jj/.jj', 'dir'], ['jj/a', 'file'],
-    ['bzr/.bzr', 'dir'], ['bzr/a', 'file'],
-    ['darcs/_darcs', 'dir'], ['darcs/a', 'file'],
+    ['hg/.hg', 'dir'],
+    ['hg/a', 'file'],
+    ['svn/.svn', 'dir'],
+    ['svn/a', 'file'],
+    ['jj/.jj', 'dir'],
+    ['jj/a', 'file'],
+    ['bzr/.bzr', 'dir'],
+    ['bzr/a', 'file'],
+    ['darcs/_darcs', 'dir'],
+    ['darcs/a', 'file'],
     ['none/a', 'file'],
   ]);
   const cases = [
@@ -82,7 +87,7 @@ describe('project', async () => {
     ['Bazaar', 'bzr/a', 'bzr'],
     ['Darcs', 'darcs/a', 'darcs'],
     ['outside any work tree', 'none/a', ''],
-    ['a file not saved yet beside the work tree\'s files', 'git/new.py', 'git'],
+    ["a file not saved yet beside the work tree's files", 'git/new.py', 'git'],
   ];
   for (const [what, file, project] of cases) {
     test(what, async () => assert.equal(await labels.findProject(path.join(root, file)), project));

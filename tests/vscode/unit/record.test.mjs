@@ -29,13 +29,25 @@ async function script(folder, name, body) {
 describe('arguments', () => {
   test('named values, with no label for an empty name', () => {
     assert.deepEqual(record.namedValues(values({ project: '' })), [
-      '--begin', '1797560247', '--end', '1797560253', '--characters', '29', '--commands', '6',
-      '--active', '6', '--editor', 'VS Code', '--language', 'C++',
+      '--begin',
+      '1797560247',
+      '--end',
+      '1797560253',
+      '--characters',
+      '29',
+      '--commands',
+      '6',
+      '--active',
+      '6',
+      '--editor',
+      'VS Code',
+      '--language',
+      'C++',
     ]);
   });
 
   const cases = [
-    ['empty: the window\'s log', '', ''],
+    ["empty: the window's log", '', ''],
     ['absolute', '/var/log/x.log', '/var/log/x.log'],
     ['from the home folder', '~/notes/stats.log', '/home/u/notes/stats.log'],
     ['relative: taken from the home folder', 'stats.log', '/home/u/stats.log'],
@@ -76,7 +88,11 @@ describe('qelstat-record', { skip: !recordProgram && 'QELSTAT_RECORD is not set'
     await fs.rm(work, { recursive: true, force: true });
   });
   const writer = (log, told = []) =>
-    new record.RecordWriter(() => ({ program: recordProgram, log }), process.pid, new record.FailureNotice((m) => told.push(m)));
+    new record.RecordWriter(
+      () => ({ program: recordProgram, log }),
+      process.pid,
+      new record.FailureNotice((m) => told.push(m)),
+    );
 
   test('checkpoints in order, then the end: one line, as `line` gives it, and no checkpoint left', async () => {
     const log = path.join(work, 'ordered.log');
@@ -100,20 +116,33 @@ describe('qelstat-record', { skip: !recordProgram && 'QELSTAT_RECORD is not set'
   test('a checkpoint names the extension host as its owner', async () => {
     const w = writer(path.join(work, 'owner.log'));
     assert.equal(await w.checkpoint(values({ id: 'vscode-owner-1' })), true);
-    const text = await fs.readFile(path.join(env.XDG_STATE_HOME, 'qel-text-editor', 'open', 'vscode-owner-1'), 'utf8');
+    const text = await fs.readFile(
+      path.join(env.XDG_STATE_HOME, 'qel-text-editor', 'open', 'vscode-owner-1'),
+      'utf8',
+    );
     assert.match(text, new RegExp(`^pid=${process.pid}$`, 'm'));
     assert.equal(await w.end(values({ id: 'vscode-owner-1' })), true);
   });
 
   test('a program that is missing or fails: false, and one notice with its first error line', async () => {
     const told = [];
-    const failing = await script(work, 'failing', 'echo "qelstat-record: $HOME/x: Permission denied" >&2; echo more >&2; exit 1');
+    const failing = await script(
+      work,
+      'failing',
+      'echo "qelstat-record: $HOME/x: Permission denied" >&2; echo more >&2; exit 1',
+    );
     const notice = new record.FailureNotice((m) => told.push(m));
-    const missing = new record.RecordWriter(() => ({ program: path.join(work, 'missing'), log: '' }), 1, notice);
+    const missing = new record.RecordWriter(
+      () => ({ program: path.join(work, 'missing'), log: '' }),
+      1,
+      notice,
+    );
     const broken = new record.RecordWriter(() => ({ program: failing, log: '' }), 1, notice);
     assert.equal(await missing.checkpoint(values()), false);
     assert.equal(await broken.end(values()), false);
-    assert.deepEqual(told, [`qelstat: ${path.join(work, 'missing')} not found; the session is kept and retried at the next checkpoint`]);
+    assert.deepEqual(told, [
+      `qelstat: ${path.join(work, 'missing')} not found; the session is kept and retried at the next checkpoint`,
+    ]);
     assert.equal((await broken.line(values())).error, `qelstat-record: ${work}/x: Permission denied`);
   });
 });
@@ -130,7 +159,11 @@ describe('the window', () => {
 
   test('the line is its one argument, as it is: no shell reads it', async () => {
     const kept = path.join(work, 'arguments');
-    const stub = await script(work, 'window', `printf '%s\\0' "$@" > "${kept}.tmp" && mv "${kept}.tmp" "${kept}"`);
+    const stub = await script(
+      work,
+      'window',
+      `printf '%s\\0' "$@" > "${kept}.tmp" && mv "${kept}.tmp" "${kept}"`,
+    );
     const line = '1797560247,1797560253,1,2,3,project=$(touch x); `y` * \\n';
     assert.equal(await record.showWindow(stub, line, { ...process.env, DISPLAY: ':9' }), '');
     let text;
@@ -143,6 +176,9 @@ describe('the window', () => {
 
   test('a window program that is missing is named', async () => {
     const missing = path.join(work, 'missing');
-    assert.equal(await record.showWindow(missing, 'line', { WAYLAND_DISPLAY: 'wayland-0' }), `qelstat: ${missing} not found`);
+    assert.equal(
+      await record.showWindow(missing, 'line', { WAYLAND_DISPLAY: 'wayland-0' }),
+      `qelstat: ${missing} not found`,
+    );
   });
 });

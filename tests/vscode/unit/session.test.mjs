@@ -74,7 +74,10 @@ describe('stretches', () => {
     at(3);
     s.typed(py);
     assert.deepEqual(writer.ends, []);
-    assert.deepEqual([s.current().id, s.current().begin, s.current().project, s.current().language], ['vscode-7-1000', 1000, 'alpha', 'Python']);
+    assert.deepEqual(
+      [s.current().id, s.current().begin, s.current().project, s.current().language],
+      ['vscode-7-1000', 1000, 'alpha', 'Python'],
+    );
     s.shown(md); // shown without input: no change any more
     assert.equal(s.current().project, 'alpha');
   });
@@ -91,10 +94,20 @@ describe('stretches', () => {
     s.typed(md);
     assert.equal(writer.ends.length, 1);
     assert.deepEqual(writer.ends[0], {
-      id: 'vscode-7-1000', begin: 1000, end: 1006, characters: 1, commands: 1, active: 6, project: 'alpha', language: 'Python',
+      id: 'vscode-7-1000',
+      begin: 1000,
+      end: 1006,
+      characters: 1,
+      commands: 1,
+      active: 6,
+      project: 'alpha',
+      language: 'Python',
     });
     const next = s.current();
-    assert.deepEqual([next.id, next.begin, next.characters, next.active, next.project], ['vscode-7-1006', 1006, 1, 0, 'beta']);
+    assert.deepEqual(
+      [next.id, next.begin, next.characters, next.active, next.project],
+      ['vscode-7-1006', 1006, 1, 0, 'beta'],
+    );
   });
 
   test('a label not known yet splits nothing and counts in the current stretch', () => {
@@ -112,7 +125,10 @@ describe('stretches', () => {
     s.typed(md);
     s.typed(py);
     s.typed(md);
-    assert.deepEqual(writer.ends.map((e) => e.id), ['vscode-7-1000', 'vscode-7-1010', 'vscode-7-1010-2']);
+    assert.deepEqual(
+      writer.ends.map((e) => e.id),
+      ['vscode-7-1000', 'vscode-7-1010', 'vscode-7-1010-2'],
+    );
     assert.equal(s.current().id, 'vscode-7-1010-3');
   });
 });
@@ -129,7 +145,13 @@ describe('checkpoints and ends', () => {
     s.typed(py);
     s.checkpoint();
     await settled();
-    assert.deepEqual(writer.checkpoints.map((c) => [c.end, c.characters]), [[1000, 0], [1003, 1]]);
+    assert.deepEqual(
+      writer.checkpoints.map((c) => [c.end, c.characters]),
+      [
+        [1000, 0],
+        [1003, 1],
+      ],
+    );
   });
 
   test('a checkpoint that failed is written at the next one', async () => {
@@ -159,7 +181,12 @@ describe('checkpoints and ends', () => {
     at(5);
     await s.finish();
     const ids = writer.ends.map((e) => `${e.id}:${e.end}`);
-    assert.deepEqual(ids, ['vscode-7-1000:1002', 'vscode-7-1000:1002', 'vscode-7-1000:1002', 'vscode-7-1002:1005']);
+    assert.deepEqual(ids, [
+      'vscode-7-1000:1002',
+      'vscode-7-1000:1002',
+      'vscode-7-1000:1002',
+      'vscode-7-1002:1005',
+    ]);
   });
 
   test('the finish ends the session once, and later input counts nothing', async () => {
@@ -171,7 +198,10 @@ describe('checkpoints and ends', () => {
     s.typed(md);
     s.checkpoint();
     await settled();
-    assert.deepEqual(writer.ends.map((e) => [e.id, e.end, e.characters]), [['vscode-7-1000', 1009, 1]]);
+    assert.deepEqual(
+      writer.ends.map((e) => [e.id, e.end, e.characters]),
+      [['vscode-7-1000', 1009, 1]],
+    );
     assert.equal(writer.checkpoints.length, 0);
   });
 });
