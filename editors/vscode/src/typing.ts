@@ -99,6 +99,11 @@ export function classifyChange(
   if (undoOrRedo) {
     return 'command';
   }
+  if (changes.length === 1) {
+    // a key at one cursor: nothing to allocate
+    const [change] = changes;
+    return change.text !== '' && isKeyText(change.text) && atCursor(change, selections) ? 'typed' : 'command';
+  }
   const breaks = changes.filter((c) => isLineBreak(c.text));
   const typed = changes.every((c) => {
     if (c.text === '') {
