@@ -237,6 +237,8 @@ counted) or `inserted'.")
   "Non-nil after a failure was reported, until `qelstat-record' works again.")
 (defvar qelstat--unsent nil
   "Ended stretches whose end failed, as (ID . VALUES), retried later.")
+(defvar qelstat--showing nil
+  "The runs of `qelstat-record line' for \\[qelstat] not yet done.")
 
 (defun qelstat--now ()
   "The clock in whole seconds: the one reading of time of every recorder."
@@ -555,9 +557,13 @@ dropped: the ends replace them.  Ends that fail are kept in
                                    (qelstat--values stretch (qelstat--now))))))))
 
 (defun qelstat--on-kill-emacs ()
-  "End the session as Emacs ends, and the stretches still unsent."
+  "End the session as Emacs ends, and the stretches still unsent.
+A window asked for just before gets its line first (waited for at
+most `qelstat--wait-seconds')."
   (condition-case nil
-      (progn
+      (let ((deadline (+ (float-time) qelstat--wait-seconds)))
+        (while (and qelstat--showing (< (float-time) deadline))
+          (accept-process-output nil 0.05))
         (qelstat--end-session)
         (qelstat--finish (prog1 qelstat--unsent (setq qelstat--unsent nil))))
     (error nil)))
@@ -611,16 +617,19 @@ ends."
     (qelstat--open-window nil))
    (t
     (condition-case err
-        (qelstat--start
-         (qelstat--record-command
-          (cons "line" (qelstat--values qelstat--stretch (qelstat--now))))
-         (lambda (outcome output)
-           (let ((line (car (split-string output "\n" t))))
-             (if (and (eq outcome 0) line)
-                 (qelstat--open-window (list line))
-               (message "qelstat: %s" (or line (format "%s failed (%s)"
-                                                       qelstat-record-program
-                                                       outcome)))))))
+        (push (qelstat--start
+               (qelstat--record-command
+                (cons "line" (qelstat--values qelstat--stretch (qelstat--now))))
+               (lambda (outcome output)
+                 (setq qelstat--showing
+                       (cl-remove-if-not #'process-live-p qelstat--showing))
+                 (let ((line (car (split-string output "\n" t))))
+                   (if (and (eq outcome 0) line)
+                       (qelstat--open-window (list line))
+                     (message "qelstat: %s" (or line (format "%s failed (%s)"
+                                                             qelstat-record-program
+                                                             outcome)))))))
+              qelstat--showing)
       (error (message "qelstat: cannot run %s: %s" qelstat-record-program
                       (error-message-string err)))))))
 

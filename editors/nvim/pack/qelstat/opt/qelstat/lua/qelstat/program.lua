@@ -191,17 +191,21 @@ local function wait(runs, milliseconds)
   end, 10)
 end
 
+-- The runs of `qelstat-record line` for a window, until the window is started.
+local showing = {}
+
 -- At exit: the ends of these stretches, { id, values } each. A run still going is waited for
--- first (a checkpoint must not land after its stretch's end), then the ends waiting for their
--- turn and these are started at once (each of another stretch) and waited for, so the log
--- holds them when Neovim is gone; slower ones finish on their own after Neovim (detached). A
--- checkpoint still waiting is dropped: the end replaces it. What cannot run is recovered by a
--- later qelstat-record from the last checkpoint.
+-- first, at most 2 seconds (a checkpoint must not land after its stretch's end; a window just
+-- asked for must get its line), then the ends waiting for their turn and these are started at
+-- once (each of another stretch) and waited for, at most 2 seconds, so the log holds them when
+-- Neovim is gone; slower ones finish on their own after Neovim (detached). A checkpoint still
+-- waiting is dropped: the end replaces it. What cannot run is recovered by a later
+-- qelstat-record from the last checkpoint.
 function M.finish(ends)
   leaving = true
-  if running then
-    wait({ running }, 2000)
-  end
+  vim.wait(2000, function()
+    return next(showing) == nil and not (running and not running.handle:is_closing())
+  end, 10)
   local runs = {}
   for _, run in ipairs(queue) do
     if run.kind == 'end' then
@@ -227,7 +231,7 @@ function M.finish(ends)
 end
 
 -- Opens the statistics window with the line `qelstat-record line` makes of these values; the
--- window outlives Neovim. Neither program is waited for.
+-- window outlives Neovim. Neither program is waited for (but at exit, see above).
 function M.show(values)
   if (vim.env.DISPLAY or '') == '' and (vim.env.WAYLAND_DISPLAY or '') == '' then
     warn('no display ($DISPLAY and $WAYLAND_DISPLAY are empty), so the window cannot open')
@@ -239,7 +243,9 @@ function M.show(values)
     return
   end
   local command = record_command(vim.list_extend({ 'line' }, values))
+  local token = {}
   local handle, reason = spawn(command, { output = true }, function(status, output, errors)
+    showing[token] = nil
     local line = output:match('[^\n]+')
     if status ~= 0 or not line then
       warn(errors:match('[^\n]+') or (command[1] .. ' ended with status ' .. status))
@@ -261,7 +267,9 @@ function M.show(values)
       window_handle:unref()
     end
   end)
-  if not handle then
+  if handle then
+    showing[token] = true
+  else
     warn(command[1] .. ' ' .. reason)
   end
 end

@@ -154,16 +154,15 @@ function! s:wait(runs, milliseconds) abort
 endfunction
 
 " At exit: the ends of these stretches, [id, values] each. A run still going is waited for
-" first (a checkpoint must not land after its stretch's end), then the ends waiting for their
-" turn and these are started at once (each of another stretch) and waited for, so the log
-" holds them when Vim is gone; slower ones finish on their own after Vim. A checkpoint still
-" waiting is dropped: the end replaces it. What cannot run is recovered by a later
-" qelstat-record from the last checkpoint.
+" first, at most 2 seconds (a checkpoint must not land after its stretch's end; a window just
+" asked for must get its line), then the ends waiting for their turn and these are started at
+" once (each of another stretch) and waited for, at most 2 seconds, so the log holds them when
+" Vim is gone; slower ones finish on their own after Vim. A checkpoint still waiting is
+" dropped: the end replaces it. What cannot run is recovered by a later qelstat-record from
+" the last checkpoint.
 function! qelstat#program#finish(ends) abort
   let s:leaving = 1
-  if !empty(s:running)
-    call s:wait([s:running], 2000)
-  endif
+  call s:wait(empty(s:running) ? s:showing : s:showing + [s:running], 2000)
   let runs = filter(s:queue, {_, run -> run.kind ==# 'end'})
   let s:queue = []
   for [id, values] in a:ends
@@ -179,8 +178,11 @@ function! qelstat#program#finish(ends) abort
   call s:wait(started, 2000)
 endfunction
 
+" The runs of `qelstat-record line` for a window, until the window is started.
+let s:showing = []
+
 " Opens the statistics window with the line `qelstat-record line` makes of these values; the
-" window outlives Vim. Neither program is waited for.
+" window outlives Vim. Neither program is waited for (but at exit, see above).
 function! qelstat#program#show(values) abort
   if empty($DISPLAY) && empty($WAYLAND_DISPLAY)
     echomsg 'qelstat: no display ($DISPLAY and $WAYLAND_DISPLAY are empty), so the window cannot open'
@@ -196,13 +198,15 @@ function! qelstat#program#show(values) abort
     echomsg 'qelstat: ' . command[0] . ' not found'
     return
   endif
-  let state = {'pending': 2, 'status': -1, 'lines': [], 'errors': []}
-  let job = job_start(command, {'in_io': 'null',
+  let state = {'pending': 2, 'status': -1, 'lines': [], 'errors': [], 'done': 0}
+  call add(s:showing, state)
+  let state.job = job_start(command, {'in_io': 'null',
         \ 'out_cb': {channel, message -> add(state.lines, message)},
         \ 'err_cb': {channel, message -> add(state.errors, message)},
         \ 'exit_cb': {job, status -> s:line_made(window, state, status)},
         \ 'close_cb': {channel -> s:line_made(window, state, v:null)}})
-  if job_status(job) ==# 'fail'
+  if job_status(state.job) ==# 'fail'
+    let state.done = 1
     echomsg 'qelstat: ' . command[0] . ' could not be started'
   endif
 endfunction
@@ -215,6 +219,8 @@ function! s:line_made(window, state, status) abort
   if a:state.pending > 0
     return
   endif
+  let a:state.done = 1
+  call filter(s:showing, {_, showing -> !showing.done})
   if a:state.status != 0 || empty(a:state.lines)
     echomsg 'qelstat: ' . (empty(a:state.errors)
           \ ? 'qelstat-record ended with status ' . a:state.status : a:state.errors[0])
