@@ -111,7 +111,8 @@ check_line() {
 case "$scenario" in
 session)
     # Characters, commands by the rule (the minibuffer's own keys and the prefix argument not
-    # counted), a file saved through the minibuffer and C-x C-c.
+    # counted), a file saved through the minibuffer and C-x C-c. Saved as note.txt, *scratch*
+    # turns to text-mode: the C-x C-c is a stretch of its own (Text after Emacs Lisp).
     write_init "$record" 120 60
     t0=$(date +%s)
     start_emacs
@@ -132,18 +133,21 @@ session)
     [ "$(cat "$tmp/work/note.txt")" = 'hello, world!!!' ] ||
         fail "Emacs got other keys: '$(cat "$tmp/work/note.txt")'"
     has_log_lines 0 || fail "a line before the end"
-    keys C-x C-c                             # command 6
-    wait_for 30 "the session's line" has_log_lines 1
+    keys C-x C-c                             # command 1 of note.txt
+    wait_for 30 "the session's lines" has_log_lines 2
     t1=$(date +%s)
     wait_for 30 "Emacs to end" emacs_gone
-    line=$(cat "$log")
-    check_line "$line" "$t0" "$t1" 14 6
+    line=$(sed -n 1p "$log")
+    check_line "$line" "$t0" "$t1" 14 5
     # Every pause was short: nearly all of the session was active.
     [ "$active" -ge $((end - begin - 3)) ] || fail "short pauses not active: $line"
+    end1=$end
+    check_line "$(sed -n 2p "$log")" "$t0" "$t1" 0 1 '' Text
+    [ "$begin" = "$end1" ] || fail "the second stretch begins at $begin, the first ended at $end1"
     [ -z "$(ls -A "$open_dir" 2>/dev/null)" ] || fail "a checkpoint left behind: $(ls "$open_dir")"
     [ "$(messages_count 'qelstat:')" -eq 0 ] || fail "a failure reported: $(cat "$tmp/messages")"
     echo "typed: hello worle BSpace d C-a M-x forward-word RET , C-e C-u 3 ! C-x C-s note.txt RET C-x C-c"
-    echo "log:   $line"
+    echo "log:   $(tr '\n' ' ' <"$log")"
     ;;
 
 major-mode)
@@ -503,13 +507,13 @@ cpp)
     t0=$(date +%s)
     files=main.cpp start_emacs
     wait_for 30 "main.cpp in C++ mode" screen_has '(C++'
-    text 'int x;'
+    text 'int x'
     keys C-x C-s
     wait_for 30 "main.cpp to be saved" test -s "$tmp/work/main.cpp"
     keys C-x C-c
     wait_for 30 "the session's line" has_log_lines 1
     t1=$(date +%s)
-    check_line "$(cat "$log")" "$t0" "$t1" 5 3 '' 'C++'
+    check_line "$(cat "$log")" "$t0" "$t1" 5 2 '' 'C++'
     echo "log:   $(cat "$log")"
     ;;
 

@@ -431,7 +431,7 @@ exclude)
 cpp)
     write_rc 120 60 "$record" qelstat
     start main "$work/main.cpp"
-    insert main i 'int x;'
+    insert main i 'int x'
     ex main wq
     wait_for "the session's line" log_lines_are 1
     read_line
