@@ -49,7 +49,7 @@
 ;; - language: the major mode's name in the language table
 ;;   (`qelstat-languages-by-mode'), else that of the mode it derives
 ;;   from, else the mode's own name; in `fundamental-mode' the file's
-;;   name decides (`qelstat-languages-by-filename', then the extensions
+;;   name decides (`qelstat-languages-by-filename', then the extension
 ;;   in `qelstat-languages-by-extension'), else Text.
 ;; They are found when the input comes from another buffer than the
 ;; previous input, or when the buffer's file name or major mode has
@@ -159,21 +159,15 @@ PROJECT is \"\" when there is none.")
            qelstat-exclude-folders))
 
 (defun qelstat--language-of-name (name)
-  "The language of a file named NAME: by its whole name, then its extensions.
-The longest extension first (\"a.d.ts\" tries \"d.ts\", then \"ts\");
-a name that begins with its only dot (.bashrc) has none.  Text when
-none is known."
+  "The language of a file named NAME: by its whole name, then its extension.
+The extension is what follows the last dot, in lower case; a leading
+dot (.bashrc) starts none.  Text when neither is known."
   (let ((base (file-name-nondirectory name)))
     (or (cdr (assoc base qelstat-languages-by-filename))
-        (let ((lower (downcase base))
-              (start 1)
-              (found nil))
-          (save-match-data
-            (while (and (not found) (string-match "\\." lower start))
-              (setq start (match-end 0)
-                    found (cdr (assoc (substring lower start)
-                                      qelstat-languages-by-extension)))))
-          found)
+        (save-match-data
+          (and (string-match "\\`.+\\.\\([^.]*\\)\\'" base)
+               (cdr (assoc (downcase (match-string 1 base))
+                           qelstat-languages-by-extension))))
         "Text")))
 
 (defun qelstat--language (mode name)

@@ -78,8 +78,8 @@ local function excluded(file)
 end
 
 -- The language's name: the filetype as the table names it (or as Neovim names it, when the
--- table does not know it); without a filetype, the file's whole name, then its extensions
--- (the longest first: "a.d.ts" tries "d.ts", then "ts"), else Text.
+-- table does not know it); without a filetype, the file's whole name, then its extension
+-- (after the last dot, in lower case; a leading dot, as in ".bashrc", starts none), else Text.
 function M.language(filetype, name)
   local table = languages()
   if filetype ~= '' then
@@ -89,17 +89,8 @@ function M.language(filetype, name)
   if table.filename[tail] then
     return table.filename[tail]
   end
-  -- A name that begins with its only dot (.bashrc) has no extension.
-  local lower = tail:lower()
-  local from = lower:find('.', 2, true)
-  while from do
-    local found = table.extension[lower:sub(from + 1)]
-    if found then
-      return found
-    end
-    from = lower:find('.', from + 1, true)
-  end
-  return 'Text'
+  local extension = tail:match('^.+%.([^.]*)$')
+  return extension and table.extension[extension:lower()] or 'Text'
 end
 
 -- The labels found, per buffer number: { project, language, excluded, key }, where key tells

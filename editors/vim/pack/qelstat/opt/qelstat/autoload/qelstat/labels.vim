@@ -82,8 +82,8 @@ function! s:excluded(file) abort
 endfunction
 
 " The language's name: the filetype as the table names it (or as Vim names it, when the table
-" does not know it); without a filetype, the file's whole name, then its extensions (the
-" longest first: "a.d.ts" tries "d.ts", then "ts"), else Text.
+" does not know it); without a filetype, the file's whole name, then its extension (after the
+" last dot, in lower case; a leading dot, as in ".bashrc", starts none), else Text.
 function! qelstat#labels#language(filetype, name) abort
   let table = s:table()
   if a:filetype !=# ''
@@ -93,14 +93,10 @@ function! qelstat#labels#language(filetype, name) abort
   if has_key(table.filename, tail)
     return table.filename[tail]
   endif
-  " A name that begins with its only dot (.bashrc) has no extension.
-  let parts = split(tolower(tail), '\.', 1)
-  for i in range(1, len(parts) - 1)
-    let extension = join(parts[i :], '.')
-    if (i > 1 || parts[0] !=# '') && has_key(table.extension, extension)
-      return table.extension[extension]
-    endif
-  endfor
+  let dot = strridx(tail, '.')
+  if dot > 0
+    return get(table.extension, tolower(tail[dot + 1 :]), 'Text')
+  endif
   return 'Text'
 endfunction
 
