@@ -442,4 +442,6 @@ cpp)
     exit 2
     ;;
 esac
+# What the log received, for the record of the run.
+[ -s "$log" ] && sed 's/^/log: /' "$log"
 echo PASS
