@@ -6,6 +6,16 @@
 
 namespace qel {
 
+namespace {
+
+constexpr std::int64_t kCountLimit = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t Count(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, kCountLimit));
+}
+
+} // namespace
+
 std::optional<std::int64_t> ReadNamedNumber(std::string_view text) {
     const bool negative = text.starts_with('-');
     const std::string_view digits = text.substr(negative ? 1 : 0);
@@ -22,18 +32,13 @@ std::optional<std::int64_t> ReadNamedNumber(std::string_view text) {
 }
 
 TSessionLineValues ClampedValues(const TNamedNumbers& numbers) {
-    constexpr std::int64_t kCountLimit = std::numeric_limits<std::int32_t>::max();
-    const auto count = [](std::int64_t value) {
-        return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, kCountLimit));
-    };
     TSessionLineValues values;
     values.Begin = std::max<std::int64_t>(numbers.Begin.value_or(0), 0);
     values.End = std::max(numbers.End.value_or(0), values.Begin);
-    values.TypedCharacters = count(numbers.Characters.value_or(0));
-    values.ExecutedCommands = count(numbers.Commands.value_or(0));
+    values.TypedCharacters = Count(numbers.Characters.value_or(0));
+    values.ExecutedCommands = Count(numbers.Commands.value_or(0));
     // Both are at least 0 here, so the difference cannot overflow.
-    values.ActiveSeconds =
-        count(std::min(numbers.Active.value_or(0), values.End - values.Begin));
+    values.ActiveSeconds = Count(std::min(numbers.Active.value_or(0), values.End - values.Begin));
     return values;
 }
 

@@ -51,8 +51,7 @@ struct TNamedValues {
 
     bool Any() const {
         return Numbers.Begin || Numbers.End || Numbers.Characters || Numbers.Commands ||
-               Numbers.Active ||
-               std::any_of(Labels.begin(), Labels.end(), [](const auto& label) {
+               Numbers.Active || std::any_of(Labels.begin(), Labels.end(), [](const auto& label) {
                    return label.has_value();
                });
     }
@@ -92,9 +91,8 @@ std::optional<std::string>* LabelOf(TNamedValues& named, TRecordOptionId id) {
 }
 
 // One named value's option with its value.
-std::optional<TRecordUsageError> TakeNamedValue(TNamedValues& named,
-                                                const TRecordOptionDesc& option,
-                                                std::string_view value) {
+std::optional<TRecordUsageError>
+TakeNamedValue(TNamedValues& named, const TRecordOptionDesc& option, std::string_view value) {
     const std::string name(option.Name);
     if (std::optional<std::int64_t>* number = NumberOf(named, option.Id)) {
         if (*number)
@@ -196,9 +194,8 @@ ParseRecordArguments(std::span<const std::string_view> args) {
     if (byName && command->TakesLine && operands.size() == wanted + 1)
         return TRecordUsageError{commandName + ": LINE and the named values exclude each other"};
     if (operands.size() != wanted)
-        return TRecordUsageError{commandName +
-                                 (operands.size() < wanted ? ": missing " : ": too many ") +
-                                 "arguments"};
+        return TRecordUsageError{
+            commandName + (operands.size() < wanted ? ": missing " : ": too many ") + "arguments"};
     if (command->TakesId) {
         request.Id = operands[1];
         if (!IsOpenSessionId(request.Id))
