@@ -1,5 +1,7 @@
 #include "log/SessionLine.h"
 
+#include "log/LogTexts.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -383,7 +385,46 @@ std::string WriteSessionLine(const TSessionLineValues& values) {
     return line;
 }
 
-std::optional<TSessionLineValues> ReadLineToWrite(std::string_view text) {
+std::string_view SessionLineLabelText(std::string_view line) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    for (int index = 0; index < kTokensRead; ++index) {
+        while (p != end && *p == ',')
+            ++p;
+        if (p == end || *p == '\0')
+            return {};
+        while (p != end && *p != ',' && *p != '\0')
+            ++p;
+    }
+    if (p == end || *p != ',')
+        return {};
+    std::string_view text(p + 1, static_cast<std::size_t>(end - p - 1));
+    if (text.ends_with('\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string WriteSessionLine(const TSessionLineValues& values, const TSessionLabels& labels) {
+    std::string line = WriteSessionLine(values);
+    for (const TLabelKey key : kLabelKeys) {
+        const std::string_view name = LabelKeyName(key);
+        // The comma, the name and '=' come before the value.
+        const std::size_t before = line.size() + 1 + name.size() + 1;
+        if (labels[key].empty() || before >= kCommandLineLength)
+            continue;
+        const std::string value = EncodeLabelValue(labels[key], kCommandLineLength - before);
+        if (value.empty())
+            continue;
+        line.append(",").append(name).append("=").append(value);
+    }
+    return line;
+}
+
+namespace {
+
+// The five numbers that start a line to write, as WriteSessionLine writes them, and where they
+// end; no value for any other start.
+std::optional<TSessionLineValues> ReadNumbersToWrite(std::string_view text, std::size_t& used) {
     // Five fields of digits; from_chars takes no sign when the type's values are read from
     // digits only, which is checked first.
     std::array<std::int64_t, 5> fields{};
@@ -402,8 +443,6 @@ std::optional<TSessionLineValues> ReadLineToWrite(std::string_view text) {
             ++p;
         }
     }
-    if (p != end)
-        return std::nullopt;
     constexpr std::int64_t kCountLimit = std::numeric_limits<std::int32_t>::max();
     if (fields[2] > kCountLimit || fields[3] > kCountLimit || fields[4] > kCountLimit)
         return std::nullopt;
@@ -413,10 +452,49 @@ std::optional<TSessionLineValues> ReadLineToWrite(std::string_view text) {
     values.TypedCharacters = static_cast<std::int32_t>(fields[2]);
     values.ExecutedCommands = static_cast<std::int32_t>(fields[3]);
     values.ActiveSeconds = static_cast<std::int32_t>(fields[4]);
+    used = static_cast<std::size_t>(p - text.data());
     // Leading zeros are refused by comparing with the written form.
-    if (WriteSessionLine(values) != text || !TStatSessionDesc(text).IsValid())
+    const std::string_view numbers = text.substr(0, used);
+    if (WriteSessionLine(values) != numbers || !TStatSessionDesc(numbers).IsValid())
         return std::nullopt;
     return values;
+}
+
+// The labels of ",key=value" tokens that are each well formed, of distinct keys.
+std::optional<TSessionLabels> ReadLabelsToWrite(std::string_view text) {
+    TSessionLabels labels;
+    while (!text.empty()) {
+        if (text.front() != ',')
+            return std::nullopt;
+        text.remove_prefix(1);
+        const std::string_view token = text.substr(0, text.find(','));
+        text.remove_prefix(token.size());
+        const std::size_t equals = token.find('=');
+        if (equals == std::string_view::npos || equals + 1 == token.size() ||
+            token.size() - equals - 1 > kMaxLabelValueBytes)
+            return std::nullopt;
+        const std::optional<TLabelKey> key = FindLabelKey(token.substr(0, equals));
+        if (!key || !labels[*key].empty())
+            return std::nullopt;
+        TDecodedLabelValue decoded = DecodeLabelValue(token.substr(equals + 1));
+        if (decoded.Fault != TLabelFault::None)
+            return std::nullopt;
+        labels[*key] = std::move(decoded.Value);
+    }
+    return labels;
+}
+
+} // namespace
+
+std::optional<TLineToWrite> ReadLineToWrite(std::string_view text) {
+    std::size_t used = 0;
+    const std::optional<TSessionLineValues> values = ReadNumbersToWrite(text, used);
+    if (!values)
+        return std::nullopt;
+    std::optional<TSessionLabels> labels = ReadLabelsToWrite(text.substr(used));
+    if (!labels)
+        return std::nullopt;
+    return TLineToWrite{*values, std::move(*labels)};
 }
 
 } // namespace qel

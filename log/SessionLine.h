@@ -2,6 +2,7 @@
 // they make.
 #pragma once
 
+#include "log/SessionLabels.h"
 #include "log/StatSession.h"
 
 #include <cstddef>
@@ -61,15 +62,34 @@ inline TSessionLineValues ReadSessionLine(std::string_view text) {
     return ReadSessionLineTokens(text);
 }
 
+// The part of a line after its fifth token (split as ReadSessionLineTokens splits it), past
+// the comma that ends that token: where the line's labels are (ReadLabelTokens). Empty when the
+// fifth token is not followed by a comma (a NUL, as it ends the numbers, ends the line here
+// too). A carriage return that ends the line is not part of it.
+std::string_view SessionLineLabelText(std::string_view line);
+
 // The writer's side of the same line: the text the log holds for the values, without the line
 // feed: "begin,end,characters,commands,active" in plain decimal.
 std::string WriteSessionLine(const TSessionLineValues& values);
+// The same followed by ",key=value" for each label, in the order of the keys, each value as
+// EncodeLabelValue writes it (a value of which nothing is kept gives no label). The line stays
+// within kCommandLineLength bytes, so that it can be handed to the window as it is: with values
+// that make a valid session it always does (each value at most kMaxLabelValueBytes); only
+// negative numbers, which make none, cut the last values shorter.
+std::string WriteSessionLine(const TSessionLineValues& values, const TSessionLabels& labels);
 
-// A line given to be written to the log: its values when the text is exactly what
-// WriteSessionLine writes for them (five unsigned decimal numbers that fit their fields, no
-// sign, no leading zero, nothing before or after) and the reader takes it for a valid session;
-// no value otherwise. So a line accepted here is read back as the same session.
-std::optional<TSessionLineValues> ReadLineToWrite(std::string_view text);
+// A line given to be written to the log: its values and labels when the text is exactly what
+// the writer writes for a valid session: WriteSessionLine's five numbers (no sign, no leading
+// zero, fitting their fields, making a session the reader takes as valid), then only tokens
+// ",key=value" of the four keys, each key at most once, each value not empty, at most
+// kMaxLabelValueBytes as written, of valid escapes (of either case) and no control byte,
+// decoding to UTF-8 without NUL; nothing before or after, no blank. No value otherwise. So a
+// line accepted here is read back as the same session with the same labels.
+struct TLineToWrite {
+    TSessionLineValues Values;
+    TSessionLabels Labels;
+};
+std::optional<TLineToWrite> ReadLineToWrite(std::string_view text);
 
 // The record of the values, each time stamp turned into a DateTime by toDateTime (a callable
 // CalendarSeconds -> DateTime giving 0.0 for a stamp it cannot convert). Values that do not fit

@@ -3,6 +3,7 @@
 // a new command-line session when a later start hands one over.
 #pragma once
 
+#include "log/LabelTable.h"
 #include "log/LoadStatus.h"
 #include "log/SessionStream.h"
 #include "log/StatSessionCont.h"
@@ -56,6 +57,7 @@ struct TIndexRange {
 // The sessions of a log file, or of the lines added to it, and what the reading found.
 struct TLogPart {
     TStatSessionCont Sessions;
+    TLabelTable Labels; // of the sessions' LabelCombo
     DateTime Earliest = kNoSessionBegin;
     DateTime EarliestBeforeLast = kNoSessionBegin; // of all sessions but the last
     std::int64_t Skipped = 0;
@@ -116,6 +118,10 @@ public:
     // The earliest Begin of all sessions, whatever their order; 1999-11-01 for an empty store.
     DateTime EarliestBegin() const;
     const TStatSessionCont& Sessions() const { return m_log.Sessions; }
+    // The labels of the sessions: each session's LabelCombo is an id of this table (see
+    // log/LabelTable.h). Appending lines and a new command line add to it and keep its ids; a
+    // reading of the whole log (a replaced file) makes a new one.
+    const TLabelTable& Labels() const { return m_log.Labels; }
     TLoadStatus Status() const { return m_log.Status; }
     // The sessions at the front that stay as they are, in place, until the store is read
     // again whole: the log's, but for the session of an unfinished last line. Appending and

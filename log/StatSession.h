@@ -1,6 +1,7 @@
 // One editing session as a line of the session log gives it.
 #pragma once
 
+#include "log/LabelIds.h"
 #include "time/DateTime.h"
 
 #include <cstdint>
@@ -17,6 +18,10 @@ struct TStatSessionDesc {
     std::int32_t ActiveSeconds = 0;
     std::int32_t TypedCharacters = 0;
     std::int32_t ExecutedCommands = 0;
+    // The session's labels: its combination's id in the label table of the log or reading that
+    // holds it (TStatLog::Labels()); kNoLabels for a line without labels. In the padding the
+    // record had anyway, so a record stays 40 bytes.
+    TLabelComboId LabelCombo = kNoLabels;
 
     TStatSessionDesc() = default;
     // Reads a session line: up to five comma-separated tokens split as strtok does (empty
@@ -29,6 +34,8 @@ struct TStatSessionDesc {
     // Both times set and End not before Begin (in calendar seconds).
     bool IsValid() const { return Begin != 0.0 && End != 0.0 && ElapsedSeconds >= 0; }
 };
+
+static_assert(sizeof(TStatSessionDesc) == 40, "the store's memory per session counts on it");
 
 // The length of a session in whole seconds.
 inline std::int64_t SessionSeconds(const TStatSessionDesc& session) {

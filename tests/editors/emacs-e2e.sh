@@ -96,7 +96,7 @@ messages_count() { grep -cF -- "$1" "$tmp/messages" || true; }
 # the test's clock, of Emacs on this machine, and of this project (none when empty) and language
 # (Emacs Lisp, *scratch*'s, when not given).
 check_line() {
-    local line=$1 t0=$2 t1=$3 project=${6-} language=${7-Emacs Lisp} token
+    local line=$1 t0=$2 t1=$3 project=${6-} language=${7-Emacs Lisp}
     [[ $line =~ ^([0-9]+),([0-9]+),([0-9]+),([0-9]+),([0-9]+)(,.*)?$ ]] || fail "not a session: '$line'"
     begin=${BASH_REMATCH[1]} end=${BASH_REMATCH[2]} active=${BASH_REMATCH[5]}
     [ "${BASH_REMATCH[3]}" -eq "$4" ] || fail "characters ${BASH_REMATCH[3]}, expected $4: $line"
