@@ -52,7 +52,6 @@ export class Session {
   // Something to checkpoint: the begin itself, so that a session killed early is kept.
   private changed = true;
   private checkpointing = false;
-  private afterExcluded = false;
   private finished = false;
   // Ended stretches whose end was not written: retried at each checkpoint and at the finish.
   private readonly unwritten: StretchValues[] = [];
@@ -89,11 +88,9 @@ export class Session {
     this.input(labels);
   }
 
-  // Input in an excluded folder counts nothing: neither the time before it nor the time from
-  // it to the next input is active.
+  // Input in an excluded folder counts nothing, nor the time before it (as in every recorder).
   excluded(): void {
     this.lastInput = this.clock();
-    this.afterExcluded = true;
   }
 
   // The labels of the document shown, until an input names the first stretch's.
@@ -146,11 +143,10 @@ export class Session {
     const now = this.clock();
     const gap = now - this.lastInput;
     // The gap belongs to the stretch that was open through it.
-    if (gap > 0 && gap <= this.idleSeconds && !this.afterExcluded) {
+    if (gap > 0 && gap <= this.idleSeconds) {
       this.stretch.active += gap;
     }
     this.lastInput = now;
-    this.afterExcluded = false;
     this.changed = true;
     if (labels !== undefined) {
       if (!this.stretch.labelled) {

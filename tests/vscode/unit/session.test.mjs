@@ -52,7 +52,7 @@ describe('active time', () => {
     });
   }
 
-  test('the time from an excluded input to the next input is not active', () => {
+  test('the time before an excluded input is not active', () => {
     const { s, at } = setUp();
     at(5);
     s.typed(py);
@@ -62,7 +62,7 @@ describe('active time', () => {
     s.typed(py);
     at(31);
     s.typed(py);
-    assert.deepEqual([s.current().active, s.current().characters], [6, 3]);
+    assert.deepEqual([s.current().active, s.current().characters], [16, 3]);
   });
 });
 
