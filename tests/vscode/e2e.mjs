@@ -2,9 +2,10 @@
 // types, writing through the built qelstat-record. One scenario a run:
 //   node e2e.mjs labels|commands|idle|killed|failing
 // with QELSTAT_VSCODE_TOOLS (the test tools' folder), QELSTAT_VSCODE_VSIX and QELSTAT_RECORD set.
-//   labels    a Python file of one work tree, a Markdown file of another, the Python file again:
-//             three lines with exactly the keys typed and the labels, end to begin; the last
-//             written when the window closes
+//   labels    a Python file of one work tree, a Markdown file of another, a file of an excluded
+//             folder, the Python file again: three lines with exactly the keys typed (none of
+//             the excluded file's) and the labels, end to begin; the last written when the
+//             window closes
 //   commands  a deletion, a paste, an undo and a save are commands, not characters; Show
 //             Statistics starts the window program with the current line
 //   idle      a pause longer than qelstat.idleSeconds is not active; Show Statistics without a
@@ -46,6 +47,9 @@ const scenarios = {
     await vscode.open('beta/notes.md');
     // 14 keys
     await vscode.type('# Notes\nHello.');
+    // an excluded folder: nothing counts, nothing splits
+    await vscode.open('gamma/secret.py');
+    await vscode.type('zzz');
     await vscode.open('alpha/src/main.py');
     await vscode.type('x');
     // the first two stretches ended when input came in another project: written at once
@@ -221,8 +225,9 @@ async function windowStub(root) {
 
 const setups = {
   labels: {
-    folders: ['alpha/.git', 'beta/.hg'],
-    files: { 'alpha/src/main.py': '', 'beta/notes.md': '' },
+    folders: ['alpha/.git', 'beta/.hg', 'gamma/.git'],
+    files: { 'alpha/src/main.py': '', 'beta/notes.md': '', 'gamma/secret.py': '' },
+    prepare: async (root) => ({ 'qelstat.excludeFolders': [path.join(root, 'workspace', 'gamma')] }),
   },
   commands: {
     folders: ['one/.git'],
