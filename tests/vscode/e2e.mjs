@@ -1,7 +1,8 @@
 // The VS Code recorder in a real VS Code (code-server), typed into through Chromium as a person
 // types, writing through the built qelstat-record. One scenario a run:
 //   node e2e.mjs labels|commands|idle|killed|failing
-// with QELSTAT_VSCODE_TOOLS (the test tools' folder), QELSTAT_VSCODE_VSIX and QELSTAT_RECORD set.
+// with QELSTAT_VSCODE_TOOLS (the test tools' folder), QELSTAT_VSCODE_VSIX and QELSTAT_RECORD set;
+// QELSTAT_KEEP=1 keeps the run's folder (the log, the code-server logs) for a look.
 //   labels    a Python file of one work tree, a Markdown file of another, a file of an excluded
 //             folder, the Python file again: three lines with exactly the keys typed (none of
 //             the excluded file's) and the labels, end to begin; the last written when the
@@ -288,7 +289,7 @@ async function main() {
   } finally {
     if (vscode !== undefined) {
       await vscode.stop();
-      if (!failed || !process.env.QELSTAT_KEEP) {
+      if (!process.env.QELSTAT_KEEP) {
         await vscode.remove();
       }
     }
