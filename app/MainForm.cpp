@@ -5,7 +5,9 @@
 #include "app/GoalCommand.h"
 #include "app/GoalLines.h"
 #include "app/InsightPanel.h"
+#include "app/LabelListing.h"
 #include "app/MenuShortcutsFirst.h"
+#include "app/NarrowingLists.h"
 #include "app/OuterSize.h"
 #include "app/PickerDate.h"
 #include "app/ReportTableModel.h"
@@ -47,6 +49,7 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     m_reportModel = new TReportTableModel(m_locale, this);
     m_lists = LayOutMainForm(*ui, m_locale, *m_reportModel);
     m_insights = PlaceInsightPanel(*ui, m_locale);
+    m_narrowingLists = PlaceNarrowingLists(*ui, *m_lists.Measures);
     m_choices =
         new TStatisticsChoices(*this, *ui->Menu_Statistics, *m_lists.Measures, *m_lists.Groupings);
 
@@ -60,6 +63,11 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     m_goal = new TGoalCommand(*this, *ui->Menu_Statistics, TGoalSettings::DefaultPath());
     m_goalStatus = new QLabel(statusBar());
     m_goalStatus->setObjectName(QStringLiteral("GoalStatus"));
+    // What the window is narrowed to, hidden while it shows every session.
+    m_narrowingStatus = new QLabel(statusBar());
+    m_narrowingStatus->setObjectName(QStringLiteral("NarrowingStatus"));
+    m_narrowingStatus->hide();
+    statusBar()->addPermanentWidget(m_narrowingStatus);
     statusBar()->addPermanentWidget(m_goalStatus);
     statusBar()->addPermanentWidget(m_storeStatus);
     ShowGoalStatus();
@@ -100,6 +108,7 @@ void TQelStatMainForm::ConnectHandlers() {
     connect(ui->ComboBox_ReportRange, &QComboBox::activated, this, &T::OnChange_ReportRange);
     connect(m_lists.Measures, &QComboBox::activated, this, &T::OnChange_GraphData);
     connect(m_lists.Groupings, &QComboBox::activated, this, &T::OnChange_GraphRange);
+    connect(m_narrowingLists, &TNarrowingLists::Changed, this, &T::OnChange_Narrowing);
     connect(ui->DateTimePicker_BeginDate, &QDateEdit::dateChanged, this, &T::OnChange_BeginEndDate);
     connect(ui->DateTimePicker_EndDate, &QDateEdit::dateChanged, this, &T::OnChange_BeginEndDate);
     connect(&m_log, &TFollowedStore::StoreChanged, this, &T::OnStoreChanged);
@@ -170,6 +179,12 @@ void TQelStatMainForm::OnStoreChanged(bool carriedOn) {
         m_chartBuckets.Forget();
     if (!m_shown)
         return; // the first show refreshes everything
+    // A value gone from the log (a replaced log) lets its list show "All" again: every
+    // session is shown anew.
+    if (FillNarrowingLists()) {
+        m_chartBuckets.Forget();
+        carriedOn = false;
+    }
     if (carriedOn) {
         m_reportModel->CarryOn(*Store(), GetReportPeriod());
         RefreshInsights();
@@ -188,9 +203,30 @@ void TQelStatMainForm::UpdateStoreStatus() {
         m_storeStatus->Show(*Store(), m_log.Failure());
 }
 
+// The lists list the store's values; the table gains a column per label in use. True when a
+// list's choice changed, as its value is no longer in the log.
+bool TQelStatMainForm::FillNarrowingLists() {
+    if (Store() == nullptr)
+        return false;
+    m_narrowingLists->Fill(ListLabels(*Store()));
+    m_reportModel->SetLabelColumns(m_narrowingLists->UsedKeys());
+    if (m_narrowingLists->Choice() == m_state.Narrowing)
+        return false;
+    m_state.Narrowing = m_narrowingLists->Choice();
+    ShowNarrowingStatus();
+    return true;
+}
+
+void TQelStatMainForm::ShowNarrowingStatus() {
+    const QString text = NarrowingStatusText(m_state.Narrowing);
+    m_narrowingStatus->setText(text);
+    m_narrowingStatus->setVisible(!text.isEmpty());
+}
+
 void TQelStatMainForm::InitView() {
     m_state.Updating = true;
     m_choices->FillLists();
+    FillNarrowingLists();
     for (const std::string_view name : kReportRangeNames)
         ui->ComboBox_ReportRange->addItem(TranslateCore("ReportRanges", name));
     ui->ComboBox_ReportRange->setCurrentIndex(m_state.ReportRange);
@@ -312,6 +348,17 @@ void TQelStatMainForm::OnChange_GraphRange() {
         return;
     m_state.Chart.Grouping = row->Code;
     SyncControls();
+    RefreshChart();
+}
+
+// Another project, language, editor or machine: every view is computed again.
+void TQelStatMainForm::OnChange_Narrowing() {
+    if (m_narrowingLists->Choice() == m_state.Narrowing)
+        return;
+    m_state.Narrowing = m_narrowingLists->Choice();
+    m_chartBuckets.Forget();
+    ShowNarrowingStatus();
+    RefreshReport();
     RefreshChart();
 }
 

@@ -472,6 +472,35 @@
         <source>Sets an amount to reach a day or a week</source>
         <translation>Legt eine Menge fest, die an einem Tag oder in einer Woche erreicht werden soll</translation>
     </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Editor:</source>
+        <translation>Editor:</translation>
+    </message>
+    <message>
+        <source>Machine:</source>
+        <translation>Rechner:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a narrowing&apos;s label and value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>
@@ -612,6 +641,22 @@
     <message>
         <source>Sessions:</source>
         <translation>Sitzungen:</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Rechner</translation>
     </message>
 </context>
 <context>
@@ -865,6 +910,26 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>ends before it begins</source>
         <translation>endet, bevor sie beginnt</translation>
+    </message>
+    <message>
+        <source>label ignored: a bad escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label ignored: a control byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label ignored: not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label ignored: an escaped NUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label ignored: cut by the line limit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

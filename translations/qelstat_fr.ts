@@ -472,6 +472,35 @@
         <source>Sets an amount to reach a day or a week</source>
         <translation>Fixe une quantité à atteindre par jour ou par semaine</translation>
     </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projet :</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langage :</translation>
+    </message>
+    <message>
+        <source>Editor:</source>
+        <translation>Éditeur :</translation>
+    </message>
+    <message>
+        <source>Machine:</source>
+        <translation>Machine :</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a narrowing&apos;s label and value</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>
@@ -612,6 +641,22 @@
     <message>
         <source>Sessions:</source>
         <translation>Sessions :</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langage</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
     </message>
 </context>
 <context>
@@ -867,6 +912,26 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>ends before it begins</source>
         <translation>se termine avant de commencer</translation>
+    </message>
+    <message>
+        <source>label ignored: a bad escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label ignored: a control byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label ignored: not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label ignored: an escaped NUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label ignored: cut by the line limit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
