@@ -286,7 +286,7 @@ private:
     TExitCode Chart(TGrouping code) {
         const TGroupingDesc* const grouping = FindGrouping(code);
         std::unique_ptr<TChartBuckets> buckets =
-            MakeChartBuckets(code, m_membership.Begin, m_membership.End);
+            MakeChartBuckets(code, m_membership.Begin, m_membership.End, nullptr);
         if (grouping == nullptr || buckets == nullptr) {
             m_messages.Say(kChartCannotBeDrawn);
             return TExitCode::Failure;

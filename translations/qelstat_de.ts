@@ -261,10 +261,6 @@
         <translation>Tagesst&amp;unde</translation>
     </message>
     <message>
-        <source>&amp;Month of Year</source>
-        <translation>&amp;Monat des Jahres</translation>
-    </message>
-    <message>
         <source>Day &amp;Increment</source>
         <translation>Pro Ta&amp;g</translation>
     </message>
@@ -303,6 +299,66 @@
     <message>
         <source>Ca&amp;lendar</source>
         <translation>Ka&amp;lender</translation>
+    </message>
+    <message>
+        <source>Month of &amp;Year</source>
+        <translation>&amp;Monat des Jahres</translation>
+    </message>
+    <message>
+        <source>By project</source>
+        <translation>Nach Projekt</translation>
+    </message>
+    <message>
+        <source> by Project</source>
+        <translation> nach Projekt</translation>
+    </message>
+    <message>
+        <source>&amp;Project</source>
+        <translation>&amp;Projekt</translation>
+    </message>
+    <message>
+        <source>By language</source>
+        <translation>Nach Sprache</translation>
+    </message>
+    <message>
+        <source> by Language</source>
+        <translation> nach Sprache</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>Sp&amp;rache</translation>
+    </message>
+    <message>
+        <source>By editor</source>
+        <translation>Nach Editor</translation>
+    </message>
+    <message>
+        <source> by Editor</source>
+        <translation> nach Editor</translation>
+    </message>
+    <message>
+        <source>Edit&amp;or</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>By machine</source>
+        <translation>Nach Rechner</translation>
+    </message>
+    <message>
+        <source> by Machine</source>
+        <translation> nach Rechner</translation>
+    </message>
+    <message>
+        <source>&amp;Machine</source>
+        <translation>Masc&amp;hine</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
     </message>
 </context>
 <context>
@@ -913,23 +969,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>label ignored: a bad escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Label ignoriert: fehlerhafte Maskierung</translation>
     </message>
     <message>
         <source>label ignored: a control byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Label ignoriert: ein Steuerzeichen</translation>
     </message>
     <message>
         <source>label ignored: not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Label ignoriert: kein UTF-8</translation>
     </message>
     <message>
         <source>label ignored: an escaped NUL</source>
-        <translation type="unfinished"></translation>
+        <translation>Label ignoriert: ein maskiertes NUL</translation>
     </message>
     <message>
         <source>label ignored: cut by the line limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Label ignoriert: von der Zeilengrenze abgeschnitten</translation>
     </message>
 </context>
 <context>

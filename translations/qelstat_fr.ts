@@ -261,10 +261,6 @@
         <translation>&amp;Heure du jour</translation>
     </message>
     <message>
-        <source>&amp;Month of Year</source>
-        <translation>&amp;Mois de l&apos;année</translation>
-    </message>
-    <message>
         <source>Day &amp;Increment</source>
         <translation>Par jo&amp;ur</translation>
     </message>
@@ -303,6 +299,66 @@
     <message>
         <source>Ca&amp;lendar</source>
         <translation>Ca&amp;lendrier</translation>
+    </message>
+    <message>
+        <source>Month of &amp;Year</source>
+        <translation>&amp;Mois de l&apos;année</translation>
+    </message>
+    <message>
+        <source>By project</source>
+        <translation>Par projet</translation>
+    </message>
+    <message>
+        <source> by Project</source>
+        <translation> par projet</translation>
+    </message>
+    <message>
+        <source>&amp;Project</source>
+        <translation>&amp;Projet</translation>
+    </message>
+    <message>
+        <source>By language</source>
+        <translation>Par langage</translation>
+    </message>
+    <message>
+        <source> by Language</source>
+        <translation> par langage</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>Lan&amp;gage</translation>
+    </message>
+    <message>
+        <source>By editor</source>
+        <translation>Par éditeur</translation>
+    </message>
+    <message>
+        <source> by Editor</source>
+        <translation> par éditeur</translation>
+    </message>
+    <message>
+        <source>Edit&amp;or</source>
+        <translation>É&amp;diteur</translation>
+    </message>
+    <message>
+        <source>By machine</source>
+        <translation>Par machine</translation>
+    </message>
+    <message>
+        <source> by Machine</source>
+        <translation> par machine</translation>
+    </message>
+    <message>
+        <source>&amp;Machine</source>
+        <translation>Machi&amp;ne</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
     </message>
 </context>
 <context>
@@ -915,23 +971,23 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>label ignored: a bad escape</source>
-        <translation type="unfinished"></translation>
+        <translation>étiquette ignorée : échappement invalide</translation>
     </message>
     <message>
         <source>label ignored: a control byte</source>
-        <translation type="unfinished"></translation>
+        <translation>étiquette ignorée : un octet de contrôle</translation>
     </message>
     <message>
         <source>label ignored: not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>étiquette ignorée : pas en UTF-8</translation>
     </message>
     <message>
         <source>label ignored: an escaped NUL</source>
-        <translation type="unfinished"></translation>
+        <translation>étiquette ignorée : un NUL échappé</translation>
     </message>
     <message>
         <source>label ignored: cut by the line limit</source>
-        <translation type="unfinished"></translation>
+        <translation>étiquette ignorée : coupée par la limite de ligne</translation>
     </message>
 </context>
 <context>

@@ -772,7 +772,7 @@ TEST_F(ReportToolTest, HelpPrintsTheUsage) {
         EXPECT_NE(r.Out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     // The names a value takes come from their tables.
     EXPECT_NE(r.Out.find("[--chart day-of-week|hour-of-day|month-of-year|day|week|month|"
-                         "weekday-hour|calendar\n"),
+                         "weekday-hour|calendar|project|language|editor|machine\n"),
               std::string::npos)
         << r.Out;
     EXPECT_NE(r.Out.find("[--measure time|active-time|sessions|characters|commands|"
