@@ -20,6 +20,7 @@
 #include "chartview/ChartGoalRefresh.h"
 #include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
+#include "log/LabelFilter.h"
 #include "platform/CoreCatalog.h"
 #include "platform/CoreTexts.h"
 #include "platform/Translations.h"
@@ -34,6 +35,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <array>
+#include <new>
 #include <utility>
 
 namespace qel {
@@ -181,7 +183,11 @@ void TQelStatMainForm::OnStoreChanged(bool carriedOn) {
         return; // the first show refreshes everything
     // A value gone from the log (a replaced log) lets its list show "All" again: every
     // session is shown anew.
-    if (FillNarrowingLists()) {
+    if (FillNarrowingLists())
+        carriedOn = false;
+    // A narrowed store is a snapshot: made again, it is another store to the table and chart.
+    if (m_state.Narrowing.Narrowed() || m_narrowed) {
+        Narrow();
         m_chartBuckets.Forget();
         carriedOn = false;
     }
@@ -217,6 +223,34 @@ bool TQelStatMainForm::FillNarrowingLists() {
     return true;
 }
 
+// Every view then shows the chosen sessions as it shows all of them. Memory running out
+// leaves the window showing every session, and says so.
+void TQelStatMainForm::Narrow() {
+    m_narrowed.reset();
+    if (Store() == nullptr || !m_state.Narrowing.Narrowed())
+        return;
+    TLabelFilter filter;
+    for (const TLabelKey key : kLabelKeys) {
+        if (const std::optional<std::string>& chosen = m_state.Narrowing[key])
+            filter.Add(key, *chosen);
+    }
+    try {
+        m_narrowed.emplace(Store()->Narrowed(TLabelMatch(filter, Store()->Labels())));
+    } catch (const std::bad_alloc&) {
+        m_narrowed.reset();
+        m_narrowingStatus->setText(QCoreApplication::translate(
+            "MainWindow", "not enough memory to narrow the sessions: all are shown"));
+    }
+}
+
+// Where "All" and the begin picker start: at the earliest session shown (of the whole log when
+// the narrowing chooses none).
+DateTime TQelStatMainForm::EarliestShownBegin() const {
+    if (Store() == nullptr)
+        return kEmptyStoreBegin;
+    return m_narrowed ? NarrowedEarliestBegin(*Store(), *m_narrowed) : Store()->EarliestBegin();
+}
+
 void TQelStatMainForm::ShowNarrowingStatus() {
     const QString text = NarrowingStatusText(m_state.Narrowing);
     m_narrowingStatus->setText(text);
@@ -233,8 +267,7 @@ void TQelStatMainForm::InitView() {
 
     // The begin picker starts at the earliest session, where "All" begins too. Dates outside
     // the pickers' range are moved to its nearest end.
-    const DateTime earliest = Store() ? Store()->EarliestBegin() : kEmptyStoreBegin;
-    ui->DateTimePicker_BeginDate->setDate(PickerDateOf(earliest));
+    ui->DateTimePicker_BeginDate->setDate(PickerDateOf(EarliestShownBegin()));
     ui->DateTimePicker_EndDate->setDate(PickerDateOf(m_today() + 1.0));
     const bool specified = m_state.ReportRange == RangeSpecified;
     ui->DateTimePicker_BeginDate->setEnabled(specified);
@@ -277,15 +310,14 @@ void TQelStatMainForm::SyncControls() {
 TReportPeriod TQelStatMainForm::GetReportPeriod() const {
     const DateTime begin = DateTimeOfDay(ui->DateTimePicker_BeginDate->date());
     const DateTime end = DateTimeOfDay(ui->DateTimePicker_EndDate->date());
-    const DateTime earliest = Store() ? Store()->EarliestBegin() : kEmptyStoreBegin;
-    return ComputeReportPeriod(m_state.ReportRange, m_today(), earliest, begin, end);
+    return ComputeReportPeriod(m_state.ReportRange, m_today(), EarliestShownBegin(), begin, end);
 }
 
 // The insight panel shows the table's period, so it follows the table.
 void TQelStatMainForm::RefreshReport() {
     if (Store() == nullptr)
         return;
-    m_reportModel->Reset(*Store(), GetReportPeriod());
+    m_reportModel->Reset(*ViewStore(), GetReportPeriod());
     RefreshInsights();
 }
 
@@ -293,10 +325,10 @@ void TQelStatMainForm::RefreshInsights() {
     if (Store() == nullptr)
         return;
     const TReportPeriod period = GetReportPeriod();
-    m_insights->Show(ComputeInsights(*Store(), m_state.ReportRange, period, m_today()));
+    m_insights->Show(ComputeInsights(*ViewStore(), m_state.ReportRange, period, m_today()));
     const std::optional<TGoal>& goal = m_goal->Goal();
     m_insights->Goal().Show(
-        goal ? std::optional(ComputeGoalProgress(*Store(), *goal, period, m_today()))
+        goal ? std::optional(ComputeGoalProgress(*ViewStore(), *goal, period, m_today()))
              : std::nullopt);
 }
 
@@ -305,12 +337,12 @@ void TQelStatMainForm::RefreshChart() {
         return;
     // The window's chart (on screen, printed, copied, saved) reads in the window's language.
     const TChartPlan plan = TranslatedChartPlan(ApplicationTranslator(), m_state.Chart);
-    qel::RefreshChart(ui->Chart->Model(), plan, *Store(), GetReportPeriod(), m_locale,
+    qel::RefreshChart(ui->Chart->Model(), plan, *ViewStore(), GetReportPeriod(), m_locale,
                       m_chartBuckets);
     const std::optional<TGoal>& goal = m_goal->Goal();
     const TApplicationCatalog catalog;
-    RefreshChartGoal(ui->Chart->Model(), m_state.Chart, goal, &catalog, *Store(), GetReportPeriod(),
-                     m_locale, m_chartBuckets, m_today());
+    RefreshChartGoal(ui->Chart->Model(), m_state.Chart, goal, &catalog, *ViewStore(),
+                     GetReportPeriod(), m_locale, m_chartBuckets, m_today());
     ui->Chart->Changed();
 }
 
@@ -356,8 +388,9 @@ void TQelStatMainForm::OnChange_Narrowing() {
     if (m_narrowingLists->Choice() == m_state.Narrowing)
         return;
     m_state.Narrowing = m_narrowingLists->Choice();
-    m_chartBuckets.Forget();
     ShowNarrowingStatus();
+    Narrow();
+    m_chartBuckets.Forget();
     RefreshReport();
     RefreshChart();
 }

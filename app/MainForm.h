@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,8 @@ public:
 
     const TViewState& ViewState() const { return m_state; }
     const TStatLog* Store() const { return m_log.Store(); }
+    // What every view shows: the store narrowed to the lists' choice, or the store itself.
+    const TStatLog* ViewStore() const { return m_narrowed ? &*m_narrowed : Store(); }
     const TReportTableModel& ReportModel() const { return *m_reportModel; }
     // The report period of the current choice; recomputed on every call.
     TReportPeriod GetReportPeriod() const;
@@ -137,6 +140,8 @@ private:
     void OnStoreChanged(bool carriedOn);
     void UpdateStoreStatus();
     bool FillNarrowingLists();
+    void Narrow();
+    DateTime EarliestShownBegin() const;
     void ShowNarrowingStatus();
     void ConnectHandlers();
     void SetGraphKind(TGraphKind kind);
@@ -149,6 +154,9 @@ private:
 
     TViewState m_state;
     TFollowedStore m_log;
+    // The store's sessions of the chosen labels, made again whenever the store or the choice
+    // changes; none while every session is shown.
+    std::optional<TStatLog> m_narrowed;
     const TLocaleFormat& m_locale;
     TTodayFn m_today;
     TReportTableModel* m_reportModel = nullptr; // owned by the window (Qt parent)

@@ -1,9 +1,14 @@
 // The narrowing lists in the window: shown for the labels the log uses and not at all for a
 // log without labels, their entries, the session table's label columns, the status field, and
 // the lists following the live log.
+#include "app/InsightPanel.h"
 #include "app/MainForm.h"
 #include "app/NarrowingLists.h"
 #include "app/ReportTableModel.h"
+#include "charts/ChartPlan.h"
+#include "chartview/ChartRefresh.h"
+#include "log/LabelFilter.h"
+#include "report/PeriodInsights.h"
 #include "report/ReportClipText.h"
 #include "tests/app/MainFormTestSupport.h"
 
@@ -135,6 +140,65 @@ private slots:
         window.Choose("ComboBox_Editor", 0);
         QVERIFY(!status.isVisible());
         QVERIFY(!window.State().Narrowing.Narrowed());
+    }
+
+    // The table, the chart and the insights show what they show for a store of the chosen
+    // sessions alone, "(none)" choosing the sessions without the label.
+    void narrowingAppliesToEveryView_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<std::int64_t>("sessions");
+        QTest::newRow("qelstat") << 2 << QStringLiteral("qelstat") << std::int64_t{2};
+        QTest::newRow("web") << 1 << QStringLiteral("web") << std::int64_t{1};
+        QTest::newRow("(none)") << 3 << QString() << std::int64_t{1};
+    }
+    void narrowingAppliesToEveryView() {
+        QFETCH(int, entry);
+        QFETCH(QString, project);
+        QFETCH(std::int64_t, sessions);
+        TestWindow window(kLabelledLog);
+        window.Show();
+        window.Choose("ComboBox_Project", entry);
+        QCOMPARE(window.Form().ReportModel().Table()->SessionCount(), sessions);
+
+        TLabelFilter filter;
+        filter.Add(TLabelKey::Project, project.toStdString());
+        const TStatLog whole = TStatLog::FromText(kLabelledLog, {});
+        const TStatLog chosen = whole.Narrowed(TLabelMatch(filter, whole.Labels()));
+        const TReportPeriod period = window.Form().GetReportPeriod();
+        const TReportTable table(chosen, period);
+        QCOMPARE(window.Form().ReportModel().Table()->Summary().Totals, table.Summary().Totals);
+
+        TChartModel expected;
+        const FixedLocaleFormat chartLocale;
+        RefreshChart(expected, PlanChart(window.State().Chart), chosen, period, chartLocale);
+        const auto& want = expected.Series(SlotColumn).Points();
+        const auto& got = window.Chart().Series(SlotColumn).Points();
+        QCOMPARE(got.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i)
+            QCOMPARE(got[i].Value, want[i].Value);
+
+        const FixedLocaleFormat locale;
+        TInsightPanel panel(locale, nullptr);
+        panel.Show(ComputeInsights(chosen, window.State().ReportRange, period, WindowToday()));
+        QCOMPARE(window.Form().InsightPanel().Text(), panel.Text());
+
+        // Back to "All": every session again.
+        window.Choose("ComboBox_Project", 0);
+        QCOMPARE(window.Form().ReportModel().Table()->SessionCount(), std::int64_t{4});
+    }
+
+    // "All" begins at the earliest chosen session.
+    void allBeginsAtTheEarliestChosen() {
+        TestWindow window(kLabelledLog);
+        window.Show();
+        window.Choose("ComboBox_ReportRange", RangeAll);
+        QCOMPARE(window.Form().GetReportPeriod().Begin, EncodeDate(2000, 1, 3));
+        window.Choose("ComboBox_Project", 1); // web, from 2000-01-04
+        QCOMPARE(window.Form().GetReportPeriod().Begin, EncodeDate(2000, 1, 4));
+        window.Choose("ComboBox_Project", 3); // (none), 2000-01-05
+        QCOMPARE(window.Form().GetReportPeriod().Begin, EncodeDate(2000, 1, 5));
+        QCOMPARE(window.Form().ReportModel().Table()->SessionCount(), std::int64_t{1});
     }
 
     // A new project appended to the log joins its list; the choice stays.
