@@ -1,15 +1,17 @@
 // qelstat-docgen: writes the shell completions and the man pages' synopses and option lists of
-// qelstat-report and qelstat-record from their option tables, at build time, so that they
-// cannot drift from the parsers.
+// qelstat-report and qelstat-record from their option tables, and the editors' parts of the
+// language table, at build time, so that they cannot drift from their sources.
 #include "cli/CompletionScripts.h"
 #include "cli/ManPage.h"
 #include "cli/OptionTable.h"
+#include "labels/LanguageScripts.h"
 #include "record/RecordOptionTable.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -54,14 +56,28 @@ int WriteManPage(std::string_view program, const std::filesystem::path& template
     return WriteText(pagePath, filled) ? 0 : 1;
 }
 
+// An editor's part of the language table.
+int WriteLanguages(std::string_view format, const std::filesystem::path& path) {
+    const std::optional<qel::TLanguageScript> script = qel::FindLanguageScript(format);
+    if (!script) {
+        std::fprintf(stderr, "qelstat-docgen: no language file of the form '%.*s'\n",
+                     static_cast<int>(format.size()), format.data());
+        return 2;
+    }
+    return WriteText(path, qel::WriteLanguageScript(*script)) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc == 5 && std::string_view(argv[1]) == "--man")
         return WriteManPage(argv[2], argv[3], argv[4]);
+    if (argc == 4 && std::string_view(argv[1]) == "--languages")
+        return WriteLanguages(argv[2], argv[3]);
     if (argc != 2) {
         std::fputs("Usage: qelstat-docgen COMPLETIONS_FOLDER\n"
-                   "       qelstat-docgen --man PROGRAM TEMPLATE PAGE\n",
+                   "       qelstat-docgen --man PROGRAM TEMPLATE PAGE\n"
+                   "       qelstat-docgen --languages vim|nvim|emacs|json FILE\n",
                    stderr);
         return 2;
     }

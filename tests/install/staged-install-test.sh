@@ -36,11 +36,13 @@ for file in bin/qelstat bin/qelstat-report bin/qelstat-record \
     "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png" \
     share/vim/vimfiles/pack/qelstat/opt/qelstat/plugin/qelstat.vim \
     share/vim/vimfiles/pack/qelstat/opt/qelstat/autoload/qelstat.vim \
+    share/vim/vimfiles/pack/qelstat/opt/qelstat/autoload/qelstat/languages.vim \
     share/vim/vimfiles/pack/qelstat/opt/qelstat/doc/tags \
     share/nvim/site/pack/qelstat/opt/qelstat/plugin/qelstat.lua \
     share/nvim/site/pack/qelstat/opt/qelstat/lua/qelstat/session.lua \
+    share/nvim/site/pack/qelstat/opt/qelstat/lua/qelstat/languages.lua \
     share/nvim/site/pack/qelstat/opt/qelstat/doc/qelstat.txt \
-    share/emacs/site-lisp/qelstat.el; do
+    share/emacs/site-lisp/qelstat.el share/emacs/site-lisp/qelstat-languages.el; do
     [ -s "$root/$file" ] || fail "missing: $file"
 done
 ls "$root"/share/zsh/*/_qelstat-report >/dev/null 2>&1 || fail "missing: the zsh completion"
