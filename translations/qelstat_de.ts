@@ -768,15 +768,6 @@ vorhanden, sonst $XDG_DATA_HOME/qel-text-editor/stats.log;
         <translation>dieser Zeitraum gegen den vorherigen, aktive Tage und Serien</translation>
     </message>
     <message>
-        <source>print the chart&apos;s points for this grouping instead of the table; as text,
-each value with a bar; weekday-hour is a heat map of days by hours,
-calendar a heat map of every day, weeks by weekdays, a block per year</source>
-        <translation>die Punkte des Diagramms dieser Gruppierung statt der Tabelle; als Text
-jeder Wert mit einem Balken; weekday-hour ist eine Heatmap der Tage
-nach Stunden, calendar eine Heatmap jedes Tages, Wochen nach
-Wochentagen, ein Block je Jahr</translation>
-    </message>
-    <message>
         <source>what the chart counts (default: time, in hours); weekday-hour takes all
 but inactive-time, and so does calendar</source>
         <translation>was das Diagramm zählt (Vorgabe: time, in Stunden); weekday-hour und
@@ -910,6 +901,47 @@ Woche), der (die) es erreicht hat</translation>
     <message>
         <source>%1 needs %2 or %3</source>
         <translation>%1 braucht %2 oder %3</translation>
+    </message>
+    <message>
+        <source>only the sessions of this project (again for more, an empty NAME for
+those without one)</source>
+        <translation>nur die Sitzungen dieses Projekts (mehrfach für mehrere, ein leerer
+NAME für die ohne eines)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this language (again for more, an empty NAME for
+those without one)</source>
+        <translation>nur die Sitzungen dieser Sprache (mehrfach für mehrere, ein leerer
+NAME für die ohne eine)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this editor (again for more, an empty NAME for
+those without one)</source>
+        <translation>nur die Sitzungen dieses Editors (mehrfach für mehrere, ein leerer
+NAME für die ohne einen)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this machine (again for more, an empty NAME for
+those without one)</source>
+        <translation>nur die Sitzungen dieses Rechners (mehrfach für mehrere, ein leerer
+NAME für die ohne einen)</translation>
+    </message>
+    <message>
+        <source>with --format text: the table&apos;s columns Project, Language, Editor and
+Machine after the others</source>
+        <translation>mit --format text: die Spalten Projekt, Sprache, Editor und Rechner
+nach den anderen</translation>
+    </message>
+    <message>
+        <source>print the chart&apos;s points for this grouping instead of the table; as text,
+each value with a bar; weekday-hour is a heat map of days by hours,
+calendar a heat map of every day, weeks by weekdays, a block per year;
+project, language, editor and machine a point per value, largest first</source>
+        <translation>die Punkte des Diagramms dieser Gruppierung statt der Tabelle; als Text
+jeder Wert mit einem Balken; weekday-hour ist eine Heatmap der Tage
+nach Stunden, calendar eine Heatmap jedes Tages, Wochen nach
+Wochentagen, ein Block je Jahr; project, language, editor und machine
+ein Punkt je Wert, der größte zuerst</translation>
     </message>
 </context>
 <context>

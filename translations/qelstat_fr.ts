@@ -769,15 +769,6 @@ première session)</translation>
         <translation>cette période comparée à la précédente, jours actifs et séries</translation>
     </message>
     <message>
-        <source>print the chart&apos;s points for this grouping instead of the table; as text,
-each value with a bar; weekday-hour is a heat map of days by hours,
-calendar a heat map of every day, weeks by weekdays, a block per year</source>
-        <translation>les points du graphique de ce groupement au lieu du tableau ; en texte,
-chaque valeur avec une barre ; weekday-hour est une carte de chaleur
-des jours par heures, calendar une carte de chaleur de chaque jour,
-semaines par jours de la semaine, un bloc par année</translation>
-    </message>
-    <message>
         <source>what the chart counts (default: time, in hours); weekday-hour takes all
 but inactive-time, and so does calendar</source>
         <translation>ce que compte le graphique (par défaut : time, en heures) ; weekday-hour
@@ -912,6 +903,47 @@ qui l&apos;a atteint</translation>
     <message>
         <source>%1 needs %2 or %3</source>
         <translation>%1 a besoin de %2 ou de %3</translation>
+    </message>
+    <message>
+        <source>only the sessions of this project (again for more, an empty NAME for
+those without one)</source>
+        <translation>seulement les sessions de ce projet (répété pour plusieurs, un NAME
+vide pour celles sans projet)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this language (again for more, an empty NAME for
+those without one)</source>
+        <translation>seulement les sessions de ce langage (répété pour plusieurs, un NAME
+vide pour celles sans langage)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this editor (again for more, an empty NAME for
+those without one)</source>
+        <translation>seulement les sessions de cet éditeur (répété pour plusieurs, un NAME
+vide pour celles sans éditeur)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this machine (again for more, an empty NAME for
+those without one)</source>
+        <translation>seulement les sessions de cette machine (répété pour plusieurs, un NAME
+vide pour celles sans machine)</translation>
+    </message>
+    <message>
+        <source>with --format text: the table&apos;s columns Project, Language, Editor and
+Machine after the others</source>
+        <translation>avec --format text : les colonnes Projet, Langage, Éditeur et Machine
+après les autres</translation>
+    </message>
+    <message>
+        <source>print the chart&apos;s points for this grouping instead of the table; as text,
+each value with a bar; weekday-hour is a heat map of days by hours,
+calendar a heat map of every day, weeks by weekdays, a block per year;
+project, language, editor and machine a point per value, largest first</source>
+        <translation>les points du graphique de ce groupement au lieu du tableau ; en texte,
+chaque valeur avec une barre ; weekday-hour est une carte de chaleur
+des jours par heures, calendar une carte de chaleur de chaque jour,
+semaines par jours de la semaine, un bloc par année ; project, language,
+editor et machine un point par valeur, le plus grand d&apos;abord</translation>
     </message>
 </context>
 <context>

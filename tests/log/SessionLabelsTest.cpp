@@ -270,8 +270,9 @@ TEST(EncodeLabelValueTest, EveryByteReadsBackAsWritten) {
         const std::string written = EncodeLabelValue(value);
         const TDecodedLabelValue decoded = DecodeLabelValue(written);
         EXPECT_EQ(decoded.Fault, kNone) << byte;
-        if (byte != 0 && byte < 0x80)
+        if (byte != 0 && byte < 0x80) {
             EXPECT_EQ(decoded.Value, value) << byte;
+        }
         EXPECT_EQ(written.find(','), std::string::npos) << byte;
     }
 }

@@ -1,5 +1,6 @@
 // The writer's side of a session line: what qelstat-record takes and writes is read back by
 // the log's reader as the same valid session, and anything else is refused.
+#include "log/LogTexts.h"
 #include "log/SessionLine.h"
 #include "log/StatSession.h"
 #include "tests/support/CaseName.h"
@@ -144,8 +145,9 @@ TEST(SessionLineWriteTest, EveryLineWrittenFitsTheCommandLineAndReadsBack) {
         EXPECT_LE(line.size(), kCommandLineLength);
         const TSessionLabels read = ReadLabelTokens(SessionLineLabelText(line), false);
         // Non-negative numbers leave room for every value to its limit.
-        if (values.Begin > 0)
+        if (values.Begin > 0) {
             EXPECT_EQ(read, kept);
+        }
         if (values.Begin == 1) {
             const std::optional<TLineToWrite> accepted = ReadLineToWrite(line);
             ASSERT_TRUE(accepted);
