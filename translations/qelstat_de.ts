@@ -557,6 +557,10 @@
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>not enough memory to narrow the sessions: all are shown</source>
+        <translation>nicht genug Speicher, um die Sitzungen einzugrenzen: alle werden gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>

@@ -557,6 +557,10 @@
         <source>All</source>
         <translation>Tous</translation>
     </message>
+    <message>
+        <source>not enough memory to narrow the sessions: all are shown</source>
+        <translation>pas assez de mémoire pour restreindre les sessions : toutes sont affichées</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>
