@@ -14,10 +14,10 @@ bool IsControl(unsigned char byte) {
     return byte < 0x20 || byte == 0x7f;
 }
 
-template <typename... Args>
-std::string Formatted(const char* format, Args... args) {
+// One number in a printf format of an escape.
+std::string Formatted(const char* format, unsigned value) {
     std::array<char, 16> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), format, args...);
+    std::snprintf(buffer.data(), buffer.size(), format, value);
     return buffer.data();
 }
 

@@ -89,7 +89,7 @@ messages_count() { grep -cF -- "$1" "$tmp/messages" || true; }
 # check_line LINE T0 T1 CHARACTERS COMMANDS: one session of the rule, within the test's clock.
 check_line() {
     local line=$1 t0=$2 t1=$3
-    [[ $line =~ ^([0-9]+),([0-9]+),([0-9]+),([0-9]+),([0-9]+)$ ]] || fail "not a session: '$line'"
+    [[ $line =~ ^([0-9]+),([0-9]+),([0-9]+),([0-9]+),([0-9]+)(,.*)?$ ]] || fail "not a session: '$line'"
     begin=${BASH_REMATCH[1]} end=${BASH_REMATCH[2]} active=${BASH_REMATCH[5]}
     [ "${BASH_REMATCH[3]}" -eq "$4" ] || fail "characters ${BASH_REMATCH[3]}, expected $4: $line"
     [ "${BASH_REMATCH[4]}" -eq "$5" ] || fail "commands ${BASH_REMATCH[4]}, expected $5: $line"

@@ -131,7 +131,7 @@ ex() { # session command
 
 # Splits the one log line into begin end characters commands active.
 read_line() {
-    IFS=, read -r begin end characters commands active <"$log"
+    IFS=, read -r begin end characters commands active _ <"$log"
 }
 
 check_times() { # t0 t1

@@ -84,7 +84,7 @@ emacs --batch --eval "(progn (require 'qelstat) (qelstat-mode 1))" >emacs.out 2>
 grep -q 'qelstat:' emacs.out && fail "the Emacs recorder reported: $(cat emacs.out)"
 last=$(tail -n 1 "$XDG_DATA_HOME/qel-text-editor/stats.log")
 [ "$(grep -c . "$XDG_DATA_HOME/qel-text-editor/stats.log")" -eq $((lines + 1)) ] &&
-    [[ $last =~ ^[0-9]+,[0-9]+,0,0,0$ ]] || fail "Emacs's session is not the log's last line: $last"
+    [[ $last =~ ^[0-9]+,[0-9]+,0,0,0(,[a-z]+=[^,]*)*$ ]] || fail "Emacs's session is not the log's last line: $last"
 
 echo "== a chart image through the installed module"
 qelstat-report --log "$sample" --chart day-of-week --output x.png 2>image.err || fail "--output x.png: $(cat image.err)"
