@@ -190,14 +190,21 @@ private slots:
 
     // "All" begins at the earliest chosen session.
     void allBeginsAtTheEarliestChosen() {
+        const TStatLog whole = TStatLog::FromText(kLabelledLog, {});
+        const auto earliest = [&whole](const char* project) {
+            TLabelFilter filter;
+            filter.Add(TLabelKey::Project, project);
+            return whole.Narrowed(TLabelMatch(filter, whole.Labels())).EarliestBegin();
+        };
         TestWindow window(kLabelledLog);
         window.Show();
         window.Choose("ComboBox_ReportRange", RangeAll);
-        QCOMPARE(window.Form().GetReportPeriod().Begin, EncodeDate(2000, 1, 3));
-        window.Choose("ComboBox_Project", 1); // web, from 2000-01-04
-        QCOMPARE(window.Form().GetReportPeriod().Begin, EncodeDate(2000, 1, 4));
-        window.Choose("ComboBox_Project", 3); // (none), 2000-01-05
-        QCOMPARE(window.Form().GetReportPeriod().Begin, EncodeDate(2000, 1, 5));
+        QCOMPARE(window.Form().GetReportPeriod().Begin, whole.EarliestBegin());
+        window.Choose("ComboBox_Project", 1);
+        QCOMPARE(window.Form().GetReportPeriod().Begin, earliest("web"));
+        QVERIFY(earliest("web") > whole.EarliestBegin());
+        window.Choose("ComboBox_Project", 3);
+        QCOMPARE(window.Form().GetReportPeriod().Begin, earliest(""));
         QCOMPARE(window.Form().ReportModel().Table()->SessionCount(), std::int64_t{1});
     }
 
