@@ -36,7 +36,10 @@ export XDG_STATE_HOME=$work/state
 hyperfine -N --warmup 20 --runs "$runs" --export-json "$work/times.json" \
     --command-name "true" "/bin/true" \
     --command-name "append, $lines lines" "$record --log $big append $line" \
-    --command-name "append, empty log" "$record --log $small append $line" >&2
+    --command-name "append, empty log" "$record --log $small append $line" \
+    --command-name "append by name, labelled" "$record --log $small append --begin 1785675797 \
+        --end 1785684565 --characters 9082 --commands 310 --active 7901 --project qelstat \
+        --language C++ --editor Vim" >&2
 
 python3 - "$work/times.json" <<'PY'
 import json, sys

@@ -14,10 +14,10 @@ bool IsControl(unsigned char byte) {
     return byte < 0x20 || byte == 0x7f;
 }
 
-template <typename... Args>
-std::string Formatted(const char* format, Args... args) {
+// One number in a printf format of an escape.
+std::string Formatted(const char* format, unsigned value) {
     std::array<char, 16> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), format, args...);
+    std::snprintf(buffer.data(), buffer.size(), format, value);
     return buffer.data();
 }
 
@@ -242,16 +242,19 @@ std::string LispLibrary(std::span<const TLanguageRow> rows) {
 ;;; Code:
 
 )";
+    // The modes' pairs are made by cons: package-lint takes a quoted pair that begins with a
+    // mode removed from Emacs (ada-mode) for a call of it.
     const auto alist = [&out](std::string_view name, const TLanguageMap& map, bool symbols,
                               std::string_view doc) {
-        out.append("(defconst ").append(name).append("\n  '(");
+        out.append("(defconst ").append(name).append(symbols ? "\n  (list " : "\n  '(");
         bool first = true;
         for (const auto& [word, language] : map) {
-            out.append(first ? "(" : "\n    (")
-                .append(symbols ? LispSymbol(word) : LispString(word))
-                .append(" . ")
-                .append(LispString(language))
-                .append(")");
+            out.append(first ? "" : symbols ? "\n        " : "\n    ");
+            if (symbols)
+                out.append("(cons '").append(LispSymbol(word)).append(" ");
+            else
+                out.append("(").append(LispString(word)).append(" . ");
+            out.append(LispString(language)).append(")");
             first = false;
         }
         out.append(")\n  \"").append(doc).append("\")\n\n");

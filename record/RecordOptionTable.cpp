@@ -11,6 +11,10 @@ const TRecordOptionDesc* FindRecordOption(std::string_view name) {
     return nullptr;
 }
 
+bool IsNamedValueOption(TRecordOptionId id) {
+    return id >= TRecordOptionId::Begin && id <= TRecordOptionId::Machine;
+}
+
 namespace {
 
 // RecordManPageSource finds an option's row by its id.
@@ -35,13 +39,28 @@ TManPageSource RecordManPageSource() {
         return TSynopsisWord{row.Name, row.ValueName, {}, 0, required, alternative};
     };
     for (const TRecordCommandDesc& command : kRecordCommands) {
-        TSynopsisLine line{word(option(TRecordOptionId::Log))};
+        TSynopsisLine line;
+        if (command.TakesLine || !command.TakesValues)
+            line.push_back(word(option(TRecordOptionId::Log)));
         if (command.TakesOwner)
             line.push_back(word(option(TRecordOptionId::Owner)));
-        std::string_view arguments = command.TakesId && command.TakesLine ? "ID LINE"
-                                     : command.TakesLine                  ? "LINE"
-                                                                          : "";
+        std::string_view arguments;
+        if (command.TakesLine)
+            arguments = command.TakesId ? "ID LINE|VALUES" : "LINE|VALUES";
         line.push_back({command.Name, arguments, {}, 0, true, false});
+        // The named values in full where they are the only form; VALUES stands for them.
+        if (command.TakesValues && !command.TakesLine) {
+            for (const TRecordOptionDesc& row : kRecordOptions) {
+                if (!IsNamedValueOption(row.Id))
+                    continue;
+                const bool required =
+                    row.Id == TRecordOptionId::Begin || row.Id == TRecordOptionId::End;
+                TSynopsisWord value = word(row, required);
+                value.NewLine =
+                    row.Id == TRecordOptionId::Commands || row.Id == TRecordOptionId::Language;
+                line.push_back(value);
+            }
+        }
         source.Synopsis.push_back(std::move(line));
     }
     source.Synopsis.push_back({word(option(TRecordOptionId::Help), true),

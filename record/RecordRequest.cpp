@@ -2,8 +2,10 @@
 
 #include "log/OpenSession.h"
 #include "log/SessionLine.h"
+#include "record/NamedValues.h"
 #include "record/RecordOptionTable.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <vector>
@@ -42,11 +44,93 @@ std::optional<std::int64_t> ReadPid(std::string_view text) {
     return pid;
 }
 
+// The named values as given, before the clamps.
+struct TNamedValues {
+    TNamedNumbers Numbers;
+    std::array<std::optional<std::string>, kLabelKeyCount> Labels;
+
+    bool Any() const {
+        return Numbers.Begin || Numbers.End || Numbers.Characters || Numbers.Commands ||
+               Numbers.Active || std::any_of(Labels.begin(), Labels.end(), [](const auto& label) {
+                   return label.has_value();
+               });
+    }
+};
+
+// Where a named value's option puts it.
+std::optional<std::int64_t>* NumberOf(TNamedValues& named, TRecordOptionId id) {
+    switch (id) {
+    case TRecordOptionId::Begin:
+        return &named.Numbers.Begin;
+    case TRecordOptionId::End:
+        return &named.Numbers.End;
+    case TRecordOptionId::Characters:
+        return &named.Numbers.Characters;
+    case TRecordOptionId::Commands:
+        return &named.Numbers.Commands;
+    case TRecordOptionId::Active:
+        return &named.Numbers.Active;
+    default:
+        return nullptr;
+    }
+}
+
+std::optional<std::string>* LabelOf(TNamedValues& named, TRecordOptionId id) {
+    switch (id) {
+    case TRecordOptionId::Project:
+        return &named.Labels[static_cast<std::size_t>(TLabelKey::Project)];
+    case TRecordOptionId::Language:
+        return &named.Labels[static_cast<std::size_t>(TLabelKey::Language)];
+    case TRecordOptionId::Editor:
+        return &named.Labels[static_cast<std::size_t>(TLabelKey::Editor)];
+    case TRecordOptionId::Machine:
+        return &named.Labels[static_cast<std::size_t>(TLabelKey::Machine)];
+    default:
+        return nullptr;
+    }
+}
+
+// One named value's option with its value.
+std::optional<TRecordUsageError>
+TakeNamedValue(TNamedValues& named, const TRecordOptionDesc& option, std::string_view value) {
+    const std::string name(option.Name);
+    if (std::optional<std::int64_t>* number = NumberOf(named, option.Id)) {
+        if (*number)
+            return TRecordUsageError{name + " given twice"};
+        *number = ReadNamedNumber(value);
+        if (!*number)
+            return TRecordUsageError{"invalid number '" + Shown(value) + "' for " + name};
+    } else if (std::optional<std::string>* label = LabelOf(named, option.Id)) {
+        if (*label)
+            return TRecordUsageError{name + " given twice"};
+        *label = std::string(value);
+    }
+    return std::nullopt;
+}
+
+// The session of the named values: clamped, and a session that the log's reader takes.
+std::variant<TRecordRequest, TRecordUsageError> FromNamedValues(TRecordRequest request,
+                                                                const TNamedValues& named) {
+    if (!named.Numbers.Begin || !named.Numbers.End)
+        return TRecordUsageError{"--begin and --end are needed with the named values"};
+    if (*named.Numbers.Begin <= 0)
+        return TRecordUsageError{"--begin must be greater than 0"};
+    request.Values = ClampedValues(named.Numbers);
+    if (!ReadLineToWrite(WriteSessionLine(request.Values)))
+        return TRecordUsageError{"the values make no valid session: " +
+                                 WriteSessionLine(request.Values)};
+    for (const TLabelKey key : kLabelKeys)
+        request.Labels[key] = named.Labels[static_cast<std::size_t>(key)].value_or("");
+    request.MachineGiven = named.Labels[static_cast<std::size_t>(TLabelKey::Machine)].has_value();
+    return request;
+}
+
 } // namespace
 
 std::variant<TRecordRequest, TRecordUsageError>
 ParseRecordArguments(std::span<const std::string_view> args) {
     TRecordRequest request;
+    TNamedValues named;
     std::vector<std::string_view> operands;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -84,14 +168,16 @@ ParseRecordArguments(std::span<const std::string_view> args) {
             if (value->empty())
                 return TRecordUsageError{"--log needs a file name"};
             request.LogPath = std::string(*value);
-        } else {
+        } else if (option->Id == TRecordOptionId::Owner) {
             request.Owner = ReadPid(*value);
             if (!request.Owner)
                 return TRecordUsageError{"invalid process id '" + Shown(*value) + "'"};
+        } else if (auto fault = TakeNamedValue(named, *option, *value)) {
+            return *fault;
         }
     }
     if (operands.empty())
-        return TRecordUsageError{"missing command (append, checkpoint, end or recover)"};
+        return TRecordUsageError{"missing command (append, checkpoint, end, line or recover)"};
     const TRecordCommandDesc* command = nullptr;
     for (const TRecordCommandDesc& desc : kRecordCommands)
         if (desc.Name == operands.front())
@@ -99,22 +185,41 @@ ParseRecordArguments(std::span<const std::string_view> args) {
     if (command == nullptr)
         return TRecordUsageError{"unknown command '" + Shown(operands.front()) + "'"};
     request.Command = command->Command;
-    const std::size_t wanted = 1 + (command->TakesId ? 1 : 0) + (command->TakesLine ? 1 : 0);
+    const std::string commandName(command->Name);
+    const bool byName = named.Any();
+    if (byName && !command->TakesValues)
+        return TRecordUsageError{commandName + " takes no session values"};
+    const bool takesLine = command->TakesLine && !byName;
+    const std::size_t wanted = 1 + (command->TakesId ? 1 : 0) + (takesLine ? 1 : 0);
+    if (byName && command->TakesLine && operands.size() == wanted + 1)
+        return TRecordUsageError{commandName + ": LINE and the named values exclude each other"};
     if (operands.size() != wanted)
-        return TRecordUsageError{std::string(command->Name) +
-                                 (operands.size() < wanted ? ": missing " : ": too many ") +
-                                 "arguments"};
+        return TRecordUsageError{
+            commandName + (operands.size() < wanted ? ": missing " : ": too many ") + "arguments"};
     if (command->TakesId) {
         request.Id = operands[1];
         if (!IsOpenSessionId(request.Id))
             return TRecordUsageError{"invalid session id '" + Shown(request.Id) + "'"};
     }
-    if (command->TakesLine) {
-        request.Line = operands.back();
-        if (!ReadLineToWrite(request.Line))
-            return TRecordUsageError{"invalid session line '" + Shown(request.Line) + "'"};
+    if (command->TakesValues && !takesLine)
+        return FromNamedValues(std::move(request), named);
+    if (takesLine) {
+        const std::string_view line = operands.back();
+        const std::optional<TLineToWrite> read = ReadLineToWrite(line);
+        if (!read)
+            return TRecordUsageError{"invalid session line '" + Shown(line) + "'"};
+        request.Values = read->Values;
+        request.Labels = read->Labels;
+        request.MachineGiven = !read->Labels[TLabelKey::Machine].empty();
     }
     return request;
+}
+
+std::string RecordLine(const TRecordRequest& request, std::string_view host) {
+    TSessionLabels labels = request.Labels;
+    if (!request.MachineGiven)
+        labels[TLabelKey::Machine] = host;
+    return WriteSessionLine(request.Values, labels);
 }
 
 } // namespace qel

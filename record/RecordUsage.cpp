@@ -27,18 +27,23 @@ std::string RecordUsage() {
     out += R"(
 Appends the editors' session lines to the statistics log, the one program that writes it.
 LINE is a session line "begin,end,characters,commands,active" (Unix seconds and three whole
-numbers); ID names one open session of one editor (1 to 64 of A-Z a-z 0-9 _ . -).
+numbers), then labels ",KEY=VALUE" as the log holds them (keys project, language, editor and
+machine, each once at most). VALUES are the same by name: --begin and --end, and any of the
+other values below; a missing count is 0, a negative number 0, an end before the begin the
+begin, the active seconds at most end minus begin, and an empty NAME no label. A session that
+names no machine gets this host's name. ID names one open session of one editor (1 to 64 of
+A-Z a-z 0-9 _ . -).
 
 Commands:
 )";
     for (const TRecordCommandDesc& command : kRecordCommands) {
         std::string head(command.Name);
         head += command.TakesId ? " ID" : "";
-        head += command.TakesLine ? " LINE" : "";
+        head += command.TakesLine ? " LINE|VALUES" : command.TakesValues ? " VALUES" : "";
         AppendListLine(out, head, command.Help);
     }
     out += R"(
-Every command first appends the checkpoints of sessions whose editor no longer runs.
+Every command but line first appends the checkpoints of sessions whose editor no longer runs.
 
 Options:
 )";

@@ -130,16 +130,16 @@ TRecordExit RunRecordCommand(const TRecordRequest& request, const TRecordPlace& 
     run.Recover(ownId ? request.Id : std::string());
     switch (request.Command) {
     case TRecordCommand::Append:
-        run.Append(request.Line);
+        run.Append(RecordLine(request, place.Host));
         break;
     case TRecordCommand::Checkpoint:
         if (place.OpenFolder.empty())
             run.Report({"$XDG_STATE_HOME", "no folder to keep the session in"});
         else
-            run.Checkpoint(request.Id, request.Line);
+            run.Checkpoint(request.Id, RecordLine(request, place.Host));
         break;
     case TRecordCommand::End:
-        run.End(request.Id, request.Line);
+        run.End(request.Id, RecordLine(request, place.Host));
         break;
     default:
         break;

@@ -21,7 +21,8 @@ struct TRecordPlace {
 };
 
 // Runs Append, Checkpoint, End or Recover: first the recovery of the checkpoints of this host
-// whose owner no longer runs (each appended once and removed), then the command. Every fault
+// whose owner no longer runs (each appended once and removed), then the command, whose line
+// names this host as its machine unless the request names one. Every fault
 // is one line "qelstat-record: PATH: reason" on err. kRecordExitFailure when a line or a
 // checkpoint could not be written; a session that End could not append stays a checkpoint.
 TRecordExit RunRecordCommand(const TRecordRequest& request, const TRecordPlace& place,

@@ -41,6 +41,14 @@ int Run(const std::vector<std::string_view>& args) {
         const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
         return written ? qel::kRecordExitSuccess : qel::kRecordExitFailure;
     }
+    // The line alone: no log, no checkpoint and no recovery is touched.
+    if (request.Command == qel::TRecordCommand::Line) {
+        const std::string line = qel::RecordLine(request, qel::HostName()) + '\n';
+        const bool written = std::fputs(line.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+        if (!written)
+            std::fputs("qelstat-record: standard output: cannot be written\n", stderr);
+        return written ? qel::kRecordExitSuccess : qel::kRecordExitFailure;
+    }
     qel::TRecordPlace place;
     place.LogPath =
         Absolute(request.LogPath ? *request.LogPath : qel::FindLogPath(qel::ProgramFolder()));

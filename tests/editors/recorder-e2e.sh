@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real Vim or Neovim in tmux as a person does, with the recorder enabled by
-# `packadd qelstat` from the source tree, and checks what qelstat-record received.
-# Usage: recorder-e2e.sh vim|nvim SCENARIO QELSTAT_RECORD SOURCE_DIR
+# `packadd qelstat` from the packages staged in the build tree, and checks what qelstat-record
+# received.
+# Usage: recorder-e2e.sh vim|nvim SCENARIO QELSTAT_RECORD VIM_PACKAGE NVIM_PACKAGE
 #   session  a known text, known commands, a save and a quit give one exact line
 #   idle     a pause longer than the idle limit is not active
 #   killed   an editor killed with SIGKILL after a checkpoint is recovered by the next run
@@ -9,12 +10,21 @@
 #   failing  a failing or missing qelstat-record is reported once, then the session recorded
 #   show     :QelStat starts the window program with the session's line, without a shell, and
 #            the window outlives the editor
+#   stretches  a Python file of one work tree, a Markdown file of another, the first again: three
+#            lines with their projects and languages, one after the other without a gap
+#   outside  a file outside any work tree has no project
+#   exclude  input in a file of an excluded folder counts nothing and splits no stretch
+#   cpp      a C++ file's language is C++
 set -uo pipefail
 
 editor=$1
 scenario=$2
 record=$(realpath "$3")
-source_dir=$(realpath "$4")
+# The packages' folders for 'packpath': pack/qelstat/opt/qelstat below each.
+vim_pack=$(realpath "$4/../../../..")
+nvim_pack=$(realpath "$5/../../../..")
+if [ "$editor" = vim ]; then editor_name=Vim; else editor_name=Neovim; fi
+machine=$(hostname)
 
 for program in "$editor" tmux; do
     command -v "$program" >/dev/null || { echo "FAIL: $program is not installed"; exit 1; }
@@ -65,8 +75,8 @@ wait_for() {
 
 # The test's rc: both packages on the packpath (only one may record), the settings, packadd.
 # Neovim's is Lua and sets its settings after packadd, through setup{}.
-write_rc() { # idle_seconds checkpoint_seconds record_program window_program
-    local vim_pack=$source_dir/editors/vim nvim_pack=$source_dir/editors/nvim
+write_rc() { # idle_seconds checkpoint_seconds record_program window_program [excluded folder]
+    local exclude=${5:+"'$5'"}
     if [ "$editor" = vim ]; then
         rc=$work/vimrc
         cat >"$rc" <<VIMRC
@@ -77,16 +87,19 @@ let g:qelstat_checkpoint_seconds = $2
 let g:qelstat_record_program = '$3'
 let g:qelstat_program = '$4'
 let g:qelstat_log = '$log'
+let g:qelstat_exclude = [$exclude]
 packadd qelstat
 VIMRC
     else
         rc=$work/init.lua
         cat >"$rc" <<LUA
 vim.opt.shortmess:append('I')
+-- Neovim's Python provider would look for a Python with its module for seconds at a .py file.
+vim.g.loaded_python3_provider = 0
 vim.opt.packpath:prepend({ '$vim_pack', '$nvim_pack' })
 vim.cmd('packadd qelstat')
 require('qelstat').setup({ idle_seconds = $1, checkpoint_seconds = $2, record_program = '$3',
-                           program = '$4', log = '$log' })
+                           program = '$4', log = '$log', exclude = { $exclude } })
 LUA
     fi
 }
@@ -129,9 +142,27 @@ ex() { # session command
     keys "$1" Enter
 }
 
-# Splits the one log line into begin end characters commands active.
+# Splits a log line into begin end characters commands active and its labels, label[KEY].
+declare -A label
+split_line() { # line
+    local rest token tokens
+    IFS=, read -r begin end characters commands active rest <<<"$1"
+    label=()
+    IFS=, read -ra tokens <<<"$rest"
+    for token in "${tokens[@]}"; do label[${token%%=*}]=${token#*=}; done
+}
+
+# The one log line, split.
 read_line() {
-    IFS=, read -r begin end characters commands active <"$log"
+    split_line "$(cat "$log")"
+}
+
+# The line's labels: this project (none when empty) and language, this editor and machine.
+check_labels() { # project language
+    [ "${label[project]-}" = "$1" ] || fail "project '${label[project]-}', expected '$1'"
+    [ "${label[language]-}" = "$2" ] || fail "language '${label[language]-}', expected '$2'"
+    [ "${label[editor]-}" = "$editor_name" ] || fail "editor '${label[editor]-}'"
+    [ "${label[machine]-}" = "$machine" ] || fail "machine '${label[machine]-}', expected '$machine'"
 }
 
 check_times() { # t0 t1
@@ -181,6 +212,7 @@ session)
     [ "$characters" = 22 ] || fail "characters $characters, typed 22"
     [ "$commands" = 8 ] || fail "commands $commands, expected 8 (o x u :s :echo dd :w :q)"
     check_times "$t0" "$t1"
+    check_labels '' Text
     # Every gap was short, so the whole session but the last instant is active.
     [ "$active" -ge $((end - begin - 2)) ] || fail "active $active of $((end - begin)) seconds"
     ls "$open_dir" 2>/dev/null | grep -q . && fail "a checkpoint is left: $(ls "$open_dir")"
@@ -204,6 +236,7 @@ idle)
     [ "$characters" = 4 ] || fail "characters $characters, typed 4"
     [ "$commands" = 1 ] || fail "commands $commands, expected 1 (:q!)"
     check_times "$t0" "$t1"
+    check_labels '' Text
     [ "$active" -le $((end - begin - 4)) ] ||
         fail "active $active of $((end - begin)) seconds: the pause of 5 seconds was counted"
     ;;
@@ -229,6 +262,7 @@ killed)
     read_line
     [ "$characters,$commands" = 3,0 ] || fail "recovered $characters characters, $commands commands"
     check_times "$t0" "$t1"
+    check_labels '' Text
     ls "$open_dir" | grep -q . && fail "the checkpoint is left after recovery"
     ;;
 two)
@@ -298,12 +332,116 @@ SCRIPT
     wait_for "the window program" test -s "$work/window-arguments"
     [ "$(wc -l <"$work/window-arguments")" = 1 ] ||
         fail "the window got $(wc -l <"$work/window-arguments") arguments"
-    grep -qE '^[0-9]+,[0-9]+,8,[0-9]+,[0-9]+$' "$work/window-arguments" ||
-        fail "the window got '$(cat "$work/window-arguments")'"
+    split_line "$(cat "$work/window-arguments")"
+    [ "$characters" = 8 ] || fail "the window got '$(cat "$work/window-arguments")'"
+    check_labels '' Text
+    ;;
+stretches)
+    # A work tree whose .git is a folder, and one whose .git is a file (as a linked work tree's).
+    mkdir -p "$work/one/.git" "$work/two"
+    echo "gitdir: $work/elsewhere" >"$work/two/.git"
+    write_rc 120 60 "$record" qelstat
+    t0=$(date +%s)
+    start main "$work/one/a.py"
+    insert main i 'import os'               # one, Python: 9 characters
+    ex main w                               # 1 command
+    wait_for ":w of a.py" test -s "$work/one/a.py"
+    ex main "e $work/two/b.md"              # 2 commands, still in one
+    wait_for "b.md" screen_shows main 'b.md'
+    [ -s "$log" ] && fail "a line before any input in b.md"
+    insert main i '# Notes'                 # two, Markdown: its stretch begins; 7 characters
+    wait_for "the first stretch's line while the editor runs" log_lines_are 1
+    ex main w                               # 1 command
+    wait_for ":w of b.md" test -s "$work/two/b.md"
+    ex main "e $work/one/a.py"              # 2 commands, still in two
+    wait_for "a.py again" screen_has main '^import os'
+    insert main A ' as o'                   # one, Python again: 5 characters
+    wait_for "the second stretch's line" log_lines_are 2
+    ex main wq                              # 1 command
+    wait_for "the third stretch's line" log_lines_are 3
+    t1=$(date +%s)
+    wait_for "$editor to quit" editor_gone main
+    log_lines_are 3 || fail "$(grep -c . "$log") lines, expected 3"
+    expected=('one Python 9 2' 'two Markdown 7 2' 'one Python 5 1')
+    previous_end=$t0
+    for n in 1 2 3; do
+        split_line "$(sed -n ${n}p "$log")"
+        read -r project language typed done <<<"${expected[n - 1]}"
+        check_labels "$project" "$language"
+        [ "$characters,$commands" = "$typed,$done" ] ||
+            fail "line $n: $characters characters and $commands commands, expected $typed and $done"
+        # One after the other: each begins where the one before ended.
+        if [ $n = 1 ]; then
+            [ "$begin" -ge "$t0" ] || fail "line 1 begins at $begin, before the test's $t0"
+        else
+            [ "$begin" = "$previous_end" ] || fail "line $n begins at $begin, the one before ended at $previous_end"
+        fi
+        [ "$end" -ge "$begin" ] && [ "$active" -le $((end - begin)) ] ||
+            fail "line $n: $begin..$end with $active active seconds"
+        previous_end=$end
+    done
+    [ "$previous_end" -le "$t1" ] || fail "the last line ends at $previous_end, after the test's $t1"
+    ls "$open_dir" 2>/dev/null | grep -q . && fail "a checkpoint is left: $(ls "$open_dir")"
+    ;;
+outside)
+    mkdir -p "$work/plain"
+    write_rc 120 60 "$record" qelstat
+    start main "$work/plain/notes.md"
+    insert main i 'no project'
+    ex main wq
+    wait_for "the session's line" log_lines_are 1
+    read_line
+    [ "$characters" = 10 ] || fail "characters $characters, typed 10"
+    check_labels '' Markdown
+    ;;
+exclude)
+    # The excluded folder given with ~, as a person writes it; its file would be a stretch of
+    # its own (no project) if it were recorded.
+    mkdir -p "$work/one/.git" "$HOME/secret"
+    write_rc 120 60 "$record" qelstat '~/secret'
+    t0=$(date +%s)
+    start main "$work/one/a.py"
+    insert main i 'ab'                      # 2 characters
+    ex main w                               # 1 command
+    wait_for ":w of a.py" test -s "$work/one/a.py"
+    ex main "e $HOME/secret/s.py"           # 2 commands
+    wait_for "s.py" screen_shows main 's.py'
+    insert main i 'hidden'                  # nothing counts in the excluded file...
+    # ...nor the pause between two of its inputs, longer than any other of the test.
+    sleep 3
+    insert main A 'more'
+    ex main w
+    wait_for ":w of s.py" test -s "$HOME/secret/s.py"
+    ex main "e $work/one/a.py"
+    wait_for "a.py again" screen_has main '^ab$'
+    insert main A 'cd'                      # 2 characters
+    ex main wq                              # 3 commands
+    wait_for "the session's line" log_lines_are 1
+    t1=$(date +%s)
+    wait_for "$editor to quit" editor_gone main
+    log_lines_are 1 || fail "$(grep -c . "$log") lines: the excluded file split the stretch"
+    read_line
+    [ "$characters,$commands" = 4,3 ] ||
+        fail "$characters characters and $commands commands, expected 4 and 3 outside ~/secret"
+    check_labels one Python
+    check_times "$t0" "$t1"
+    [ "$active" -le $((end - begin - 3)) ] ||
+        fail "active $active of $((end - begin)) seconds: the pause in the excluded file was counted"
+    ;;
+cpp)
+    write_rc 120 60 "$record" qelstat
+    start main "$work/main.cpp"
+    insert main i 'int x'
+    ex main wq
+    wait_for "the session's line" log_lines_are 1
+    read_line
+    check_labels '' 'C++'
     ;;
 *)
     echo "unknown scenario $scenario" >&2
     exit 2
     ;;
 esac
+# What the log received, for the record of the run.
+[ -s "$log" ] && sed 's/^/log: /' "$log"
 echo PASS

@@ -2,7 +2,7 @@
 # Installs the Debian package with apt-get, uses what it installed from PATH as a user would
 # (the versions, a summary of the log in the user's data folder, a session recorded by Emacs,
 # a chart image through the installed module, the man page, the bash completion of --chart, a
-# Vim session recorded by the installed recorder through `packadd qelstat`), then purges it and
+# labelled Vim session recorded by the installed recorder through `packadd qelstat`), then purges it and
 # checks that nothing it installed is left. Needs root and a machine that may be changed: the
 # test command's. Exits 77 (skipped) without root or apt-get.
 # Usage: package-test.sh <qelstat_VERSION_ARCH.deb> <version> <sample stats.log>
@@ -83,8 +83,11 @@ emacs --batch --eval "(progn (require 'qelstat) (qelstat-mode 1))" >emacs.out 2>
     fail "Emacs with the installed recorder: $(cat emacs.out)"
 grep -q 'qelstat:' emacs.out && fail "the Emacs recorder reported: $(cat emacs.out)"
 last=$(tail -n 1 "$XDG_DATA_HOME/qel-text-editor/stats.log")
+# *scratch* is in lisp-interaction-mode: the installed language table names it.
 [ "$(grep -c . "$XDG_DATA_HOME/qel-text-editor/stats.log")" -eq $((lines + 1)) ] &&
-    [[ $last =~ ^[0-9]+,[0-9]+,0,0,0$ ]] || fail "Emacs's session is not the log's last line: $last"
+    [[ $last =~ ^[0-9]+,[0-9]+,0,0,0, ]] &&
+    [ "${last#*,*,*,*,*,}" = "language=Emacs Lisp,editor=Emacs,machine=$(hostname)" ] ||
+    fail "Emacs's session is not the log's last line: $last"
 
 echo "== a chart image through the installed module"
 qelstat-report --log "$sample" --chart day-of-week --output x.png 2>image.err || fail "--output x.png: $(cat image.err)"
@@ -113,8 +116,9 @@ expected=$(printf '%s\n' day-of-week hour-of-day month-of-year day week month we
     calendar project language editor machine | sort | tr '\n' ' ')
 [ "$completed" = "$expected" ] || fail "completed '$completed', expected '$expected'"
 
-echo "== Vim: packadd qelstat records a session through the installed qelstat-record"
-# Typed in Vim as a person types, with nothing but the enabling line in the user's vimrc.
+echo "== Vim: packadd qelstat records a labelled session through the installed qelstat-record"
+# Typed in Vim as a person types into a Python file, with nothing but the enabling line in the
+# user's vimrc; the line names the language from the installed table, the editor and the machine.
 for path in /usr/share/vim/vimfiles/pack/qelstat/opt/qelstat/plugin/qelstat.vim \
             /usr/share/nvim/site/pack/qelstat/opt/qelstat/plugin/qelstat.lua; do
     [ -f "$path" ] || fail "$path is not installed"
@@ -132,16 +136,18 @@ wait_for() { # what, command...
     done
 }
 recorded() { [ "$(wc -l <"$log")" -gt "$lines_before" ]; }
-tmux -L "$sock" new-session -d -x 100 -y 30 -- vim -n -i NONE &&
+tmux -L "$sock" new-session -d -x 100 -y 30 -- vim -n -i NONE "$work/hello.py" &&
     wait_for "vim to start" screen_has '^~' &&
     tmux -L "$sock" send-keys -l 'ihello' && wait_for "hello typed" screen_has '^hello' &&
     tmux -L "$sock" send-keys Escape && tmux -L "$sock" send-keys -l ':q!' &&
     wait_for ":q! typed" screen_has '^:q!' && tmux -L "$sock" send-keys Enter &&
     wait_for "the session's line in $log" recorded
 recorded && {
-    IFS=, read -r _ _ characters commands _ < <(tail -n 1 "$log")
+    IFS=, read -r _ _ characters commands _ labels < <(tail -n 1 "$log")
     [ "$characters,$commands" = 5,1 ] ||
         fail "Vim recorded $characters characters and $commands commands, expected 5 and 1"
+    [ "$labels" = "language=Python,editor=Vim,machine=$(hostname)" ] ||
+        fail "Vim's line is labelled '$labels'"
     qelstat-report --check >/dev/null || fail "the log with Vim's line does not check clean"
 }
 

@@ -23,7 +23,7 @@ bash -n "$bash_file" || fault "$bash_file does not parse"
 zsh -n "$zsh_file" || fault "$zsh_file does not parse"
 fish --no-execute "$fish_file" || fault "$fish_file does not parse"
 
-commands=$(printf '%s\n' append checkpoint end recover | sort)
+commands=$(printf '%s\n' append checkpoint end line recover | sort)
 options=$("$program" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
 [ -n "$options" ] || fault "--help lists no option"
 for command in $commands; do

@@ -78,7 +78,7 @@ out=$("$work/moved/bin/qelstat-record" --version 2>&1)
 [ "$out" = "qelstat-record $version" ] || { echo "FAIL: qelstat-record --version: $out"; faults=1; }
 line=1785675797,1785684565,9082,310,7901
 if ! XDG_STATE_HOME=$work/state "$work/moved/bin/qelstat-record" --log "$work/new/stats.log" \
-    append "$line" || [ "$(cat "$work/new/stats.log")" != "$line" ]; then
+    append "$line" || [ "$(cat "$work/new/stats.log")" != "$line,machine=$(uname -n)" ]; then
     echo "FAIL: the moved qelstat-record appended no line"
     faults=1
 fi

@@ -1,5 +1,6 @@
 // Runs the built qelstat-record as the editors' recorders do: appends, refusals, logs it must
-// not write, checkpoints, and their recovery, also by runs at the same time.
+// not write, checkpoints, and their recovery, also by runs at the same time; sessions given by
+// name and the line they make, labels and the machine.
 #include "tests/cli/ToolRunner.h"
 
 #include <algorithm>
@@ -30,6 +31,17 @@ constexpr const char* kLine = "1785675797,1785684565,9082,310,7901";
 // A line of its own for each number, so that lost or doubled lines show.
 std::string LineNumber(int n) {
     return "1785675797,1785684565," + std::to_string(n) + ",1,60";
+}
+
+std::string ThisHost() {
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return name;
+}
+
+// A line as qelstat-record writes it when the line names no machine.
+std::string OnThisHost(const std::string& line) {
+    return line + ",machine=" + ThisHost();
 }
 
 // The pid of a process that has ended and been collected.
@@ -68,14 +80,9 @@ protected:
     void PutCheckpoint(const std::string& id, const std::string& host, std::int64_t pid,
                        const std::string& start, const std::string& line = kLine) const {
         fs::create_directories(Open());
-        WriteFile(Open() / id, "qelstat-checkpoint 1\nline=" + line + "\nhost=" + HostName() +
+        WriteFile(Open() / id, "qelstat-checkpoint 1\nline=" + line + "\nhost=" + ThisHost() +
                                    host + "\npid=" + std::to_string(pid) + "\nstart=" + start +
                                    "\nlog=" + Log().string() + "\n");
-    }
-    static std::string HostName() {
-        char name[256] = {};
-        ::gethostname(name, sizeof name - 1);
-        return name;
     }
 
     TScratchDir m_dir;
@@ -86,7 +93,7 @@ TEST_F(RecordToolTest, AppendsLinesToANewPrivateLog) {
     const TRunResult second = RecordTo(Log(), {"append", LineNumber(1)});
     EXPECT_EQ(second.Status, 0);
     EXPECT_EQ(second.Out + second.Err, "");
-    EXPECT_EQ(ReadFile(Log()), std::string(kLine) + "\n" + LineNumber(1) + "\n");
+    EXPECT_EQ(ReadFile(Log()), OnThisHost(kLine) + "\n" + OnThisHost(LineNumber(1)) + "\n");
     EXPECT_EQ(fs::status(Log()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(Log().parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
@@ -95,7 +102,7 @@ TEST_F(RecordToolTest, AppendsLinesToANewPrivateLog) {
 TEST_F(RecordToolTest, WithoutLogOptionWritesTheUsersLog) {
     ASSERT_EQ(Record({"append", kLine}).Status, 0);
     EXPECT_EQ(ReadFile(m_dir.Path() / "data" / "qel-text-editor" / "stats.log"),
-              std::string(kLine) + "\n");
+              OnThisHost(kLine) + "\n");
 }
 
 TEST_F(RecordToolTest, RefusesInvalidLinesAndIdsAndLeavesTheLogAlone) {
@@ -108,6 +115,20 @@ TEST_F(RecordToolTest, RefusesInvalidLinesAndIdsAndLeavesTheLogAlone) {
         {"append", "1785675797,1785684565,1,2,3\n1,2,3,4,5"},
         {"append", "1785675797,1785684565,-1,2,3"},
         {"append", "1785675797,1785684565,1,2,3 "},
+        // Labels only of the four keys, each once, not empty, well escaped, in the written form.
+        {"append", std::string(kLine) + ","},
+        {"append", std::string(kLine) + ",project="},
+        {"append", std::string(kLine) + ",project=a,project=b"},
+        {"append", std::string(kLine) + ",branch=main"},
+        {"append", std::string(kLine) + ",project"},
+        {"append", std::string(kLine) + ", project=a"},
+        {"append", std::string(kLine) + ",project=a%2"},
+        {"append", std::string(kLine) + ",project=a%zz"},
+        {"append", std::string(kLine) + ",project=%ff"},
+        {"append", std::string(kLine) + ",project=a%00b"},
+        {"append", std::string(kLine) + ",project=a\tb"},
+        {"append", std::string(kLine) + ",project=" + std::string(101, 'x')},
+        {"append", std::string(kLine) + ",Project=a"},
         {"append"},
         {"append", kLine, kLine},
         {"checkpoint", ".hidden", kLine},
@@ -147,7 +168,7 @@ TEST_F(RecordToolTest, StartsANewLineAfterALogWithoutFinalLineFeed) {
     fs::create_directories(Log().parent_path());
     WriteFile(Log(), "1,2,3,4,5\n1785675797,17856");
     ASSERT_EQ(RecordTo(Log(), {"append", kLine}).Status, 0);
-    EXPECT_EQ(ReadFile(Log()), "1,2,3,4,5\n1785675797,17856\n" + std::string(kLine) + "\n");
+    EXPECT_EQ(ReadFile(Log()), "1,2,3,4,5\n1785675797,17856\n" + OnThisHost(kLine) + "\n");
 }
 
 TEST_F(RecordToolTest, RefusesWhatIsNoRegularFileWithoutBlocking) {
@@ -236,7 +257,7 @@ TEST_F(RecordToolTest, ConcurrentAppendsKeepEveryLineWhole) {
     EXPECT_EQ(count, std::size_t{kWriters * kLinesEach});
     std::set<std::string> expected;
     for (int n = 0; n < kWriters * kLinesEach; ++n)
-        expected.insert(LineNumber(n));
+        expected.insert(OnThisHost(LineNumber(n)));
     EXPECT_EQ(lines, expected);
     const TRunResult check =
         test::RunProgram(QELSTAT_REPORT_PATH, {"--check", "--log", Log().string()});
@@ -255,7 +276,7 @@ TEST_F(RecordToolTest, CheckpointThenEndAppendsOnlyTheFinalLine) {
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists(Log()));
     ASSERT_EQ(RecordTo(Log(), {"end", "vim-1-2", LineNumber(3)}).Status, 0);
-    EXPECT_EQ(ReadFile(Log()), LineNumber(3) + "\n");
+    EXPECT_EQ(ReadFile(Log()), OnThisHost(LineNumber(3)) + "\n");
     EXPECT_EQ(OpenIds(), std::vector<std::string>{});
 }
 
@@ -271,7 +292,7 @@ TEST_F(RecordToolTest, EndThatCannotWriteKeepsTheSessionForALaterRun) {
     fs::remove(Log());
     const TRunResult recovered = RecordTo(m_dir.Path() / "other.log", {"recover"});
     EXPECT_EQ(recovered.Status, 0) << recovered.Err;
-    EXPECT_EQ(ReadFile(Log()), std::string(kLine) + "\n");
+    EXPECT_EQ(ReadFile(Log()), OnThisHost(kLine) + "\n");
     EXPECT_EQ(OpenIds(), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(m_dir.Path() / "other.log"));
 }
@@ -283,7 +304,7 @@ TEST_F(RecordToolTest, RecoversTheCheckpointOfAnEndedOwnerOnce) {
               0);
     ASSERT_EQ(RecordTo(Log(), {"append", LineNumber(8)}).Status, 0);
     ASSERT_EQ(RecordTo(Log(), {"recover"}).Status, 0);
-    EXPECT_EQ(ReadFile(Log()), LineNumber(7) + "\n" + LineNumber(8) + "\n");
+    EXPECT_EQ(ReadFile(Log()), OnThisHost(LineNumber(7)) + "\n" + OnThisHost(LineNumber(8)) + "\n");
     EXPECT_EQ(OpenIds(), std::vector<std::string>{});
 }
 
@@ -345,10 +366,224 @@ TEST_F(RecordToolTest, MovesADamagedCheckpointAsideAndSaysSoOnce) {
     EXPECT_FALSE(fs::exists(Log()));
 }
 
+// A session given by name and the line it makes: what `line` prints is what `append` writes.
+struct TNamedCase {
+    const char* Title;
+    std::vector<std::string> Values;
+    std::string Line; // without the machine, which is this host unless the case names one
+    bool OwnMachine = false;
+};
+
+void PrintTo(const TNamedCase& c, std::ostream* out) {
+    *out << c.Title;
+}
+
+class RecordNamedValuesTest : public RecordToolTest,
+                              public testing::WithParamInterface<TNamedCase> {};
+
+TEST_P(RecordNamedValuesTest, LinePrintsWhatAppendWrites) {
+    const TNamedCase& c = GetParam();
+    const std::string expected = c.OwnMachine ? c.Line : OnThisHost(c.Line);
+    std::vector<std::string> line = {"line"};
+    line.insert(line.end(), c.Values.begin(), c.Values.end());
+    const TRunResult printed = RecordTo(Log(), line);
+    EXPECT_EQ(printed.Status, 0) << printed.Err;
+    EXPECT_EQ(printed.Out, expected + "\n");
+    EXPECT_EQ(printed.Err, "");
+    EXPECT_FALSE(fs::exists(Log())) << "line writes nothing";
+    std::vector<std::string> append = {"append"};
+    append.insert(append.end(), c.Values.begin(), c.Values.end());
+    const TRunResult appended = RecordTo(Log(), append);
+    EXPECT_EQ(appended.Status, 0) << appended.Err;
+    EXPECT_EQ(ReadFile(Log()), expected + "\n");
+    EXPECT_LE(expected.size(), 511U);
+}
+
+const std::string kBegin = "1785675797";
+const std::string kEnd = "1785684565";
+const std::string kHundredX(100, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, RecordNamedValuesTest,
+    testing::Values(
+        TNamedCase{
+            "OnlyTheTimes", {"--begin", kBegin, "--end", kEnd}, kBegin + "," + kEnd + ",0,0,0"},
+        TNamedCase{"Everything",
+                   {"--begin", kBegin, "--end", kEnd, "--characters", "9082", "--commands", "310",
+                    "--active", "7901", "--project", "qelstat", "--language", "C++", "--editor",
+                    "Vim"},
+                   kBegin + "," + kEnd + ",9082,310,7901,project=qelstat,language=C++,editor=Vim"},
+        TNamedCase{"AnyOrderAndEqualsForm",
+                   {"--editor=VS Code", "--active=5", "--language", "Vim Script", "--end=" + kEnd,
+                    "--begin=" + kBegin},
+                   kBegin + "," + kEnd + ",0,0,5,language=Vim Script,editor=VS Code"},
+        TNamedCase{"NegativeCountsAreZero",
+                   {"--begin", kBegin, "--end", kEnd, "--characters", "-5", "--commands", "-1",
+                    "--active", "-9223372036854775808"},
+                   kBegin + "," + kEnd + ",0,0,0"},
+        TNamedCase{"CountsAboveTheirFieldAreItsMaximum",
+                   {"--begin", "1000000000", "--end", "4000000000", "--characters", "2147483648",
+                    "--commands", "99999999999999999999999", "--active", "3000000000"},
+                   "1000000000,4000000000,2147483647,2147483647,2147483647"},
+        TNamedCase{"EndBeforeBeginIsTheBegin",
+                   {"--begin", kEnd, "--end", kBegin, "--active", "60"},
+                   kEnd + "," + kEnd + ",0,0,0"},
+        TNamedCase{"NegativeEndIsTheBegin",
+                   {"--begin", kBegin, "--end", "-1"},
+                   kBegin + "," + kBegin + ",0,0,0"},
+        TNamedCase{"ActiveAtMostTheSpan",
+                   {"--begin", "1785675797", "--end", "1785675857", "--active", "61"},
+                   "1785675797,1785675857,0,0,60"},
+        TNamedCase{
+            "EmptyNamesAreNoLabels",
+            {"--begin", kBegin, "--end", kEnd, "--project", "", "--language=", "--editor", ""},
+            kBegin + "," + kEnd + ",0,0,0"},
+        TNamedCase{"EmptyMachineIsNoMachine",
+                   {"--begin", kBegin, "--end", kEnd, "--editor", "Emacs", "--machine", ""},
+                   kBegin + "," + kEnd + ",0,0,0,editor=Emacs",
+                   true},
+        TNamedCase{"AMachineGivenIsKept",
+                   {"--begin", kBegin, "--end", kEnd, "--machine", "desk"},
+                   kBegin + "," + kEnd + ",0,0,0,machine=desk",
+                   true},
+        TNamedCase{"Escapes",
+                   {"--begin", kBegin, "--end", kEnd, "--project", "50%,done\ttab=ok"},
+                   kBegin + "," + kEnd + ",0,0,0,project=50%25%2Cdone%09tab=ok"},
+        TNamedCase{"LongNamesCutTo100Bytes",
+                   {"--begin", kBegin, "--end", kEnd, "--project", std::string(150, 'x')},
+                   kBegin + "," + kEnd + ",0,0,0,project=" + kHundredX},
+        TNamedCase{"CutBeforeAWholeCharacter",
+                   {"--begin", kBegin, "--end", kEnd, "--language",
+                    "x" +
+                        [] {
+                            std::string e;
+                            for (int i = 0; i < 60; ++i)
+                                e += "\xC3\xA9"; // é
+                            return e;
+                        }()},
+                   kBegin + "," + kEnd + ",0,0,0,language=x" +
+                       [] {
+                           std::string e;
+                           for (int i = 0; i < 49; ++i)
+                               e += "\xC3\xA9";
+                           return e;
+                       }()},
+        TNamedCase{"CutNeverInsideAnEscape",
+                   {"--begin", kBegin, "--end", kEnd, "--editor", "x" + std::string(40, ',')},
+                   kBegin + "," + kEnd + ",0,0,0,editor=x" +
+                       [] {
+                           std::string e;
+                           for (int i = 0; i < 33; ++i)
+                               e += "%2C";
+                           return e;
+                       }()},
+        TNamedCase{"EveryLabelAtItsLongest",
+                   {"--begin", kBegin, "--end", kEnd, "--characters", "2147483647", "--commands",
+                    "2147483647", "--active", "2147483647", "--project", std::string(300, '%'),
+                    "--language", std::string(300, '%'), "--editor", std::string(300, '%'),
+                    "--machine", std::string(300, '%')},
+                   [] {
+                       std::string cut;
+                       for (int i = 0; i < 33; ++i)
+                           cut += "%25";
+                       return kBegin + "," + kEnd + ",2147483647,2147483647,8768" +
+                              ",project=" + cut + ",language=" + cut + ",editor=" + cut +
+                              ",machine=" + cut;
+                   }(),
+                   true}),
+    [](const testing::TestParamInfo<TNamedCase>& param) { return param.param.Title; });
+
+TEST_F(RecordToolTest, RefusesNamedValuesThatMakeNoSessionAndWritesNothing) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"append", "--end", kEnd},
+        {"append", "--begin", kBegin},
+        {"line"},
+        {"line", "--characters", "5"},
+        {"append", "--begin", "0", "--end", kEnd},
+        {"append", "--begin", "-5", "--end", kEnd},
+        {"append", "--begin", "9223372036854775807", "--end", "9223372036854775807"},
+        {"append", "--begin", "x", "--end", kEnd},
+        {"append", "--begin", kBegin, "--end", kEnd, "--characters", "1.5"},
+        {"append", "--begin", kBegin, "--end", kEnd, "--characters", "+5"},
+        {"append", "--begin", kBegin, "--end", kEnd, "--characters", " 5"},
+        {"append", "--begin", kBegin, "--end", kEnd, "--characters", ""},
+        {"append", "--begin", kBegin, "--end", kEnd, "--commands", "-"},
+        {"append", "--begin", kBegin, "--begin", kBegin, "--end", kEnd},
+        {"append", "--begin", kBegin, "--end", kEnd, "--project", "a", "--project", "b"},
+        {"append", "--begin", kBegin, "--end", kEnd, "--project"},
+        // LINE and the named values exclude each other.
+        {"append", kLine, "--begin", kBegin, "--end", kEnd},
+        {"end", "vim-1-1", kLine, "--editor", "Vim"},
+        {"line", kLine},
+        {"recover", "--begin", kBegin, "--end", kEnd},
+        {"checkpoint", "--begin", kBegin, "--end", kEnd},
+    };
+    for (const auto& args : refused) {
+        std::string shown;
+        for (const std::string& arg : args)
+            shown += "[" + arg + "]";
+        SCOPED_TRACE(shown);
+        const TRunResult result = RecordTo(Log(), args);
+        EXPECT_EQ(result.Status, 2);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_TRUE(result.Err.starts_with("qelstat-record: ")) << result.Err;
+        EXPECT_NE(result.Err.find("--help"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(Log()));
+    EXPECT_EQ(OpenIds(), std::vector<std::string>{});
+}
+
+TEST_F(RecordToolTest, ALabelledLineIsWrittenInTheWritersFormWithItsMachine) {
+    const std::string labelled = std::string(kLine) + ",project=qel%2Cstat,language=C++,editor=Vim";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {labelled, OnThisHost(labelled)},
+        {std::string(kLine) + ",machine=desk", std::string(kLine) + ",machine=desk"},
+        // The keys in the writer's order, its escapes in upper case.
+        {std::string(kLine) + ",machine=desk,editor=Vim,project=qel%2cstat",
+         std::string(kLine) + ",project=qel%2Cstat,editor=Vim,machine=desk"},
+    };
+    std::string expected;
+    for (const auto& [given, written] : cases) {
+        SCOPED_TRACE(given);
+        const TRunResult result = RecordTo(Log(), {"append", given});
+        EXPECT_EQ(result.Status, 0) << result.Err;
+        expected += written + "\n";
+        EXPECT_EQ(ReadFile(Log()), expected);
+    }
+}
+
+TEST_F(RecordToolTest, ACheckpointKeepsTheLabelledLineAndRecoveryAppendsItAsItIs) {
+    const std::vector<std::string> values = {"--begin",      kBegin,   "--end",     kEnd,
+                                             "--characters", "12",     "--project", "qelstat",
+                                             "--language",   "Python", "--editor",  "Neovim"};
+    std::vector<std::string> args = {"--owner", std::to_string(EndedProcess()), "checkpoint",
+                                     "nvim-7-1785675797"};
+    args.insert(args.end(), values.begin(), values.end());
+    ASSERT_EQ(RecordTo(Log(), args).Status, 0);
+    const std::string line =
+        OnThisHost(kBegin + "," + kEnd + ",12,0,0,project=qelstat,language=Python,editor=Neovim");
+    EXPECT_NE(ReadFile(Open() / "nvim-7-1785675797").find("\nline=" + line + "\n"),
+              std::string::npos);
+    // `line` recovers nothing: the checkpoint of the ended owner stays.
+    std::vector<std::string> print = {"line"};
+    print.insert(print.end(), values.begin(), values.end());
+    EXPECT_EQ(RecordTo(Log(), print).Out, line + "\n");
+    EXPECT_EQ(OpenIds(), std::vector<std::string>{"nvim-7-1785675797"});
+    // A checkpoint of an older run, without labels, is appended as it was kept.
+    PutCheckpoint("vim-8-8", "", EndedProcess(), "0", LineNumber(8));
+    ASSERT_EQ(RecordTo(Log(), {"recover"}).Status, 0);
+    const std::string log = ReadFile(Log());
+    EXPECT_NE(log.find(line + "\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(LineNumber(8) + "\n"), std::string::npos) << log;
+    EXPECT_EQ(log.size(), line.size() + LineNumber(8).size() + 2);
+    EXPECT_EQ(OpenIds(), std::vector<std::string>{});
+}
+
 TEST_F(RecordToolTest, HelpAndVersion) {
     const TRunResult help = Record({"--help"});
     EXPECT_EQ(help.Status, 0);
-    EXPECT_TRUE(help.Out.starts_with("Usage: qelstat-record [--log FILE] append LINE\n"));
+    EXPECT_TRUE(help.Out.starts_with("Usage: qelstat-record [--log FILE] append LINE|VALUES\n"))
+        << help.Out;
     const TRunResult version = Record({"--version"});
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Out, "qelstat-record " QELSTAT_VERSION "\n");

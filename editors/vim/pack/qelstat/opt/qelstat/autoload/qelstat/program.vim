@@ -1,6 +1,14 @@
 " qelstat: the settings, and the programs the recorder runs (qelstat-record, qelstat), each a
 " job started from a list, never through a shell, and the one message when they fail.
 
+if exists('g:autoloaded_qelstat_program')
+  finish
+endif
+let g:autoloaded_qelstat_program = 1
+
+let s:save_cpo = &cpoptions
+set cpoptions&vim
+
 " A setting of g: that must be a positive whole number, else its default.
 function! qelstat#program#setting(name, default) abort
   let value = get(g:, a:name, a:default)
@@ -35,89 +43,195 @@ function! s:failed(reason) abort
   echohl None
 endfunction
 
-" Starts qelstat-record with these arguments; calls on_failure when it could not start or
-" ended with a status other than 0. Returns the job, or v:null.
-function! s:record(arguments, on_failure, detach) abort
-  let command = s:record_command() + a:arguments
+" Starts qelstat-record for a run {'arguments', 'on_failure'}. Once it has ended and its
+" standard error is read (exit_cb and close_cb, in either order), run.done is set, a failure
+" reported and on_failure called, then on_done. Returns 0 when it could not start: the failure
+" is then reported, on_failure called and run.done set, but on_done is not called.
+function! s:start(run, detach, on_done) abort
+  let command = s:record_command() + a:run.arguments
+  let a:run.done = 0
   if !executable(command[0])
-    call s:failed(command[0] . ' not found')
-    call a:on_failure()
-    return v:null
+    return s:not_started(a:run, command[0] . ' not found')
   endif
-  let errors = []
+  let state = {'pending': 2, 'status': -1, 'errors': []}
   let options = {
         \ 'in_io': 'null', 'out_io': 'null',
-        \ 'err_cb': {channel, message -> add(errors, message)},
-        \ 'exit_cb': {job, status -> s:record_ended(command[0], status, errors, a:on_failure)},
+        \ 'err_cb': {channel, message -> add(state.errors, message)},
+        \ 'exit_cb': {job, status -> s:part_ended(a:run, command[0], state, status, a:on_done)},
+        \ 'close_cb': {channel -> s:part_ended(a:run, command[0], state, v:null, a:on_done)},
         \ }
   if a:detach
     " At exit: the job must outlive Vim rather than be stopped with it.
     let options.stoponexit = ''
   endif
-  let job = job_start(command, options)
-  if job_status(job) ==# 'fail'
-    call s:failed(command[0] . ' could not be started')
-    call a:on_failure()
-    return v:null
+  let a:run.job = job_start(command, options)
+  if job_status(a:run.job) ==# 'fail'
+    return s:not_started(a:run, command[0] . ' could not be started')
   endif
-  return job
+  return 1
 endfunction
 
-function! s:record_ended(program, status, errors, on_failure) abort
-  if a:status == 0
-    let s:failing = 0
+function! s:not_started(run, reason) abort
+  call s:failed(a:reason)
+  let a:run.done = 1
+  call a:run.on_failure()
+  return 0
+endfunction
+
+function! s:part_ended(run, program, state, status, on_done) abort
+  if a:status isnot v:null
+    let a:state.status = a:status
+  endif
+  let a:state.pending -= 1
+  if a:state.pending > 0
     return
   endif
-  let reason = empty(a:errors) ? a:program . ' ended with status ' . a:status : a:errors[0]
-  call s:failed(reason)
-  call a:on_failure()
+  let a:run.done = 1
+  if a:state.status == 0
+    let s:failing = 0
+  else
+    call s:failed(empty(a:state.errors)
+          \ ? a:program . ' ended with status ' . a:state.status : a:state.errors[0])
+    call a:run.on_failure()
+  endif
+  call a:on_done()
 endfunction
 
-let s:checkpoint_job = v:null
+" qelstat-record's runs, one at a time in the order asked, so that a checkpoint never lands
+" after the end of its stretch, nor an older checkpoint after a newer one.
+let s:queue = []
+let s:running = {}
+let s:leaving = 0
 
-" A checkpoint still running: the next waits, so checkpoints never overtake each other.
-function! qelstat#program#busy() abort
-  return s:checkpoint_job isnot v:null && job_status(s:checkpoint_job) ==# 'run'
+function! s:next() abort
+  let s:running = {}
+  while !s:leaving && empty(s:running) && !empty(s:queue)
+    let run = remove(s:queue, 0)
+    if s:start(run, 0, function('s:next'))
+      let s:running = run
+    endif
+  endwhile
 endfunction
 
-function! qelstat#program#checkpoint(id, line, on_failure) abort
-  let s:checkpoint_job = s:record(['--owner', string(getpid()), 'checkpoint', a:id, a:line],
-        \ a:on_failure, 0)
+" A run waiting for its turn that this one makes pointless: an older checkpoint of the
+" same stretch, which a newer checkpoint or the stretch's end replaces.
+function! s:enqueue(run) abort
+  call filter(s:queue, {_, waiting -> !(waiting.kind ==# 'checkpoint' && waiting.id ==# a:run.id)})
+  call add(s:queue, a:run)
+  if empty(s:running)
+    call s:next()
+  endif
 endfunction
 
-" Waits for the job to end, at most this many milliseconds.
-function! s:wait(job, milliseconds) abort
+" Keeps the stretch's values as its checkpoint, owned by this Vim.
+function! qelstat#program#checkpoint(id, values, on_failure) abort
+  call s:enqueue({'kind': 'checkpoint', 'id': a:id, 'on_failure': a:on_failure,
+        \ 'arguments': ['--owner', string(getpid()), 'checkpoint', a:id] + a:values})
+endfunction
+
+" Appends the stretch's line and removes its checkpoint; not waited for.
+function! qelstat#program#end(id, values, on_failure) abort
+  call s:enqueue({'kind': 'end', 'id': a:id, 'on_failure': a:on_failure,
+        \ 'arguments': ['end', a:id] + a:values})
+endfunction
+
+" Waits until every run is done, at most this many milliseconds. job_status() takes note of
+" a job's end; :sleep lets the callbacks run.
+function! s:wait(runs, milliseconds) abort
   let start = reltime()
-  while a:job isnot v:null && job_status(a:job) ==# 'run'
-        \ && reltimefloat(reltime(start)) * 1000 < a:milliseconds
+  while reltimefloat(reltime(start)) * 1000 < a:milliseconds
+    let waiting = filter(copy(a:runs), {_, run -> !run.done})
+    if empty(waiting)
+      return
+    endif
+    for run in waiting
+      if has_key(run, 'job')
+        call job_status(run.job)
+      endif
+    endfor
     sleep 10m
   endwhile
 endfunction
 
-" The session's end. A checkpoint still being written must not land after it; the end itself
-" is waited for briefly, so the log holds the line when Vim is gone, and outlives Vim when
-" slower. If it cannot run, the last checkpoint is recovered by a later qelstat-record.
-function! qelstat#program#end(id, line) abort
-  call s:wait(s:checkpoint_job, 1000)
-  call s:wait(s:record(['end', a:id, a:line], {-> 0}, 1), 2000)
+" At exit: the ends of these stretches, [id, values] each. A run still going is waited for
+" first, at most 2 seconds (a checkpoint must not land after its stretch's end; a window just
+" asked for must get its line), then the ends waiting for their turn and these are started at
+" once (each of another stretch) and waited for, at most 2 seconds, so the log holds them when
+" Vim is gone; slower ones finish on their own after Vim. A checkpoint still waiting is
+" dropped: the end replaces it. What cannot run is recovered by a later qelstat-record from
+" the last checkpoint.
+function! qelstat#program#finish(ends) abort
+  let s:leaving = 1
+  call s:wait(empty(s:running) ? s:showing : s:showing + [s:running], 2000)
+  let runs = filter(s:queue, {_, run -> run.kind ==# 'end'})
+  let s:queue = []
+  for [id, values] in a:ends
+    call add(runs, {'kind': 'end', 'id': id, 'on_failure': {-> 0},
+          \ 'arguments': ['end', id] + values})
+  endfor
+  let started = []
+  for run in runs
+    if s:start(run, 1, {-> 0})
+      call add(started, run)
+    endif
+  endfor
+  call s:wait(started, 2000)
 endfunction
 
-" Opens the statistics window with this session's line; the window outlives Vim.
-function! qelstat#program#show(line) abort
+" The runs of `qelstat-record line` for a window, until the window is started.
+let s:showing = []
+
+" Opens the statistics window with the line `qelstat-record line` makes of these values; the
+" window outlives Vim. Neither program is waited for (but at exit, see above).
+function! qelstat#program#show(values) abort
   if empty($DISPLAY) && empty($WAYLAND_DISPLAY)
     echomsg 'qelstat: no display ($DISPLAY and $WAYLAND_DISPLAY are empty), so the window cannot open'
     return
   endif
-  let program = s:program('qelstat_program', 'qelstat')
-  if !executable(program)
-    echomsg 'qelstat: ' . program . ' not found'
+  let window = s:program('qelstat_program', 'qelstat')
+  if !executable(window)
+    echomsg 'qelstat: ' . window . ' not found'
+    return
+  endif
+  let command = s:record_command() + ['line'] + a:values
+  if !executable(command[0])
+    echomsg 'qelstat: ' . command[0] . ' not found'
+    return
+  endif
+  let state = {'pending': 2, 'status': -1, 'lines': [], 'errors': [], 'done': 0}
+  call add(s:showing, state)
+  let state.job = job_start(command, {'in_io': 'null',
+        \ 'out_cb': {channel, message -> add(state.lines, message)},
+        \ 'err_cb': {channel, message -> add(state.errors, message)},
+        \ 'exit_cb': {job, status -> s:line_made(window, state, status)},
+        \ 'close_cb': {channel -> s:line_made(window, state, v:null)}})
+  if job_status(state.job) ==# 'fail'
+    let state.done = 1
+    echomsg 'qelstat: ' . command[0] . ' could not be started'
+  endif
+endfunction
+
+function! s:line_made(window, state, status) abort
+  if a:status isnot v:null
+    let a:state.status = a:status
+  endif
+  let a:state.pending -= 1
+  if a:state.pending > 0
+    return
+  endif
+  let a:state.done = 1
+  call filter(s:showing, {_, showing -> !showing.done})
+  if a:state.status != 0 || empty(a:state.lines)
+    echomsg 'qelstat: ' . (empty(a:state.errors)
+          \ ? 'qelstat-record ended with status ' . a:state.status : a:state.errors[0])
     return
   endif
   " No pipes: the window must not die writing to an editor that has gone.
-  let job = job_start([program, a:line], {'stoponexit': '', 'in_io': 'null', 'out_io': 'null',
-        \ 'err_io': 'null', 'exit_cb': {job, status -> s:window_ended(program, status)}})
+  let job = job_start([a:window, a:state.lines[0]], {'stoponexit': '', 'in_io': 'null',
+        \ 'out_io': 'null', 'err_io': 'null',
+        \ 'exit_cb': {job, status -> s:window_ended(a:window, status)}})
   if job_status(job) ==# 'fail'
-    echomsg 'qelstat: ' . program . ' could not be started'
+    echomsg 'qelstat: ' . a:window . ' could not be started'
   endif
 endfunction
 
@@ -126,3 +240,6 @@ function! s:window_ended(program, status) abort
     echomsg 'qelstat: ' . a:program . ' ended with status ' . a:status
   endif
 endfunction
+
+let &cpoptions = s:save_cpo
+unlet s:save_cpo
