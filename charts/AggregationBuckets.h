@@ -3,9 +3,9 @@
 
 #include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
-#include "measures/Measures.h"
 #include "log/StatLog.h"
 #include "log/StatSession.h"
+#include "measures/Measures.h"
 #include "time/DateTime.h"
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "charts/ChartCodes.h"
-#include "measures/Measures.h"
 #include "log/StatSession.h"
+#include "measures/Measures.h"
 
 #include <algorithm>
 #include <array>

@@ -13,7 +13,8 @@ void FillChartSeries(const TStatLog& log, TChartSeries& series, DateTime begin, 
         return;
     }
     try {
-        const std::unique_ptr<TChartBuckets> buckets = MakeChartBuckets(grouping, begin, end);
+        const std::unique_ptr<TChartBuckets> buckets =
+            MakeChartBuckets(grouping, begin, end, &log.Labels());
         if (buckets == nullptr)
             return; // an unknown grouping leaves the series as it is
         const TIndexRange may = log.MayBeginIn(begin, end);

@@ -6,6 +6,7 @@
 #include "charts/ChartBuckets.h"
 #include "charts/ChartCodes.h"
 #include "charts/ChartSeries.h"
+#include "log/LabelTable.h"
 #include "log/StatLog.h"
 #include "time/DateTime.h"
 #include "time/LocaleFormat.h"
@@ -18,7 +19,8 @@ namespace qel {
 // whose Begin lies in [begin, end). A begin after the end empties the series, and so does
 // memory running out; an unknown grouping leaves it untouched. One pass over the store; the
 // series is cleared only after it. Times are shown in hours, counts as counts; a measure code
-// no row has shows 0.
+// no row has shows 0. A label grouping's points come in its buckets' order (MakeLabelBuckets);
+// FillChart orders them for showing.
 void FillChartSeries(const TStatLog& log, TChartSeries& series, DateTime begin, DateTime end,
                      TGrouping grouping, TMeasure measure, const TLocaleFormat& locale);
 
@@ -42,5 +44,11 @@ std::unique_ptr<TChartBuckets> MakeMonthIncrementBuckets(DateTime begin, DateTim
 // midnight. The rows are labelled with the short day names, the columns as clock times, each
 // cell with both.
 std::unique_ptr<TChartBuckets> MakeDayOfWeekAndHourBuckets(DateTime begin, DateTime end);
+// One point per value of the key among the sessions added, named by it, and one named
+// kNoLabelPointText, without a name, for the sessions without that label; in the order of
+// their names (bytes), the latter last. labels is the table of the sessions' LabelCombo ids
+// and must outlive the buckets; without it every session counts as one without labels.
+std::unique_ptr<TChartBuckets> MakeLabelBuckets(TLabelKey key, DateTime begin, DateTime end,
+                                                const TLabelTable* labels);
 
 } // namespace qel

@@ -28,7 +28,7 @@ void TChartBucketCache::Fill(const TStatLog& log, TGrouping grouping, DateTime b
         if (m_stable == nullptr || m_log != &log || m_grouping != grouping || m_begin != begin ||
             m_end != end || stable < m_stableCount) {
             Forget();
-            m_stable = row->MakeBuckets(begin, end);
+            m_stable = MakeChartBuckets(grouping, begin, end, &log.Labels());
             m_log = &log;
             m_grouping = grouping;
             m_begin = begin;

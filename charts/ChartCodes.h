@@ -22,6 +22,11 @@ enum TGrouping : unsigned {
     GroupingMonthIncrement = 5,
     GroupingDayOfWeekAndHour = 6, // a grid of days by hours, drawn as a heat map
     GroupingCalendar = 7,         // every day of the period, in a calendar of weeks by weekdays
+    // One point per value of a session label (log/SessionLabels.h) among the period's sessions.
+    GroupingProject = 8,
+    GroupingLanguage = 9,
+    GroupingEditor = 10,
+    GroupingMachine = 11,
 };
 
 } // namespace qel

@@ -12,6 +12,8 @@ TChartPlan PlanChart(const TChartChoices& choices) {
     plan.View3D = choices.View3D;
     plan.ShowLabels = choices.ShowLabels;
     plan.Grouping = choices.Grouping;
+    plan.NoLabelText = kNoLabelPointText;
+    plan.OtherText = kOtherPointText;
     const TGroupingDesc* grouping = FindGrouping(choices.Grouping);
     plan.HeatMap = grouping != nullptr && grouping->Grid;
     plan.Calendar = grouping != nullptr && grouping->Calendar;

@@ -56,6 +56,11 @@ struct TChartPlan {
     bool View3D = true;
     bool ShowLabels = true;
     TGrouping Grouping = GroupingDayOfWeek;
+    // A label grouping's point of the sessions without the label and the one that holds the
+    // points past the shown ones, as they are shown (Groupings.h; TranslatedChartPlan
+    // translates them).
+    std::string NoLabelText;
+    std::string OtherText;
 };
 
 // Column kind: the column series; line kind: the line series; area kind: the area series and,

@@ -5,7 +5,9 @@
 #include "time/DateTime.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qel {
@@ -29,6 +31,12 @@ public:
     // first day of the bucket for the calendar groupings (day, week, month increment), and
     // 0.0 for the others.
     virtual void Add(double value, std::string label, DateTime labelDate) = 0;
+    // Appends the point of a label grouping: name is the label's value, none for the sessions
+    // without that label. A series that keeps no names takes it as a point without a date.
+    virtual void AddNamed(double value, std::string label, std::optional<std::string> name) {
+        (void)name;
+        Add(value, std::move(label), 0.0);
+    }
 
 protected:
     TChartSeries() = default;

@@ -4,6 +4,8 @@
 #include "charts/ChartTrend.h"
 #include "charts/Groupings.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace qel {
@@ -33,7 +35,63 @@ void CutToPeriodDays(TPointSeries& days, DateTime begin, DateTime end) {
         period.First > period.Last ? 0 : static_cast<std::size_t>(period.Last - period.First + 1));
 }
 
+// Whether a label grouping's point goes before another: larger values first, then names in
+// byte order, the point without a name last.
+bool GoesBefore(double value, const std::optional<std::string>& name, double otherValue,
+                const std::optional<std::string>& otherName) {
+    if (value != otherValue)
+        return value > otherValue;
+    if (!name || !otherName)
+        return name.has_value() && !otherName.has_value();
+    return *name < *otherName;
+}
+
 } // namespace
+
+void OrderLabelPoints(TFilledChart& chart, const TChartPlan& plan) {
+    if (!GroupingLabelKey(plan.Grouping))
+        return;
+    const std::vector<double> values = ShownValues(chart, plan);
+    const TPointSeries* first = nullptr;
+    for (std::size_t slot = 0; slot < kSeriesSlots && first == nullptr; ++slot)
+        if (plan.Series[slot].Active)
+            first = &chart.Series[slot];
+    if (first == nullptr)
+        return;
+    const std::vector<TChartPoint>& points = first->Points();
+    std::vector<std::size_t> order(points.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return GoesBefore(values[a], points[a].Name, values[b], points[b].Name);
+    });
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
+        if (plan.Series[slot].Active)
+            chart.Series[slot].Reorder(order);
+}
+
+void FoldLabelPoints(TFilledChart& chart, const TChartPlan& plan) {
+    if (!GroupingLabelKey(plan.Grouping))
+        return;
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
+        TPointSeries& series = chart.Series[slot];
+        if (!plan.Series[slot].Active || series.Points().size() <= kShownLabelPoints + 1)
+            continue;
+        double rest = 0.0;
+        for (std::size_t i = kShownLabelPoints; i < series.Points().size(); ++i)
+            rest += series.Points()[i].Value;
+        series.Truncate(kShownLabelPoints);
+        series.AddNamed(rest, plan.OtherText, std::nullopt);
+    }
+}
+
+void TPointSeries::Reorder(std::span<const std::size_t> order) {
+    std::vector<TChartPoint> ordered;
+    ordered.reserve(m_points.size());
+    for (const std::size_t i : order)
+        if (i < m_points.size())
+            ordered.push_back(std::move(m_points[i]));
+    m_points = std::move(ordered);
+}
 
 void TPointSeries::Clear() {
     m_points.clear();
@@ -73,6 +131,13 @@ std::optional<TFilledChart> FillChart(const TChartPlan& plan, DateTime begin, Da
         if (plan.Series[slot].Active)
             fills[active++] = {&chart.Series[slot], plan.Series[slot].Measure};
     fill(std::span<const TSeriesFill>(fills.data(), active));
+    if (GroupingLabelKey(plan.Grouping)) {
+        for (TPointSeries& series : chart.Series)
+            for (TChartPoint& point : series.MutablePoints())
+                if (!point.Name)
+                    point.Label = plan.NoLabelText;
+        OrderLabelPoints(chart, plan);
+    }
     if (plan.Calendar) {
         CutToPeriodDays(chart.Series[kGridSlot], begin, end);
         chart.DayNames.reserve(7);

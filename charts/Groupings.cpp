@@ -9,7 +9,7 @@
 namespace qel {
 
 // The small "m" of month of Year is how the title has always read.
-const std::array<TGroupingDesc, 8> kGroupings = {{
+const std::array<TGroupingDesc, 12> kGroupings = {{
     {GroupingDayOfWeek, QEL_TRANSLATE_NOOP("Groupings", "By day of week"),
      QEL_TRANSLATE_NOOP("Groupings", " by Day of Week"), "day-of-week", "CmStatDayOfWeek",
      QEL_TRANSLATE_NOOP("Groupings", "&Day of Week"), false, false, false, TMeasureScope::All,
@@ -20,7 +20,7 @@ const std::array<TGroupingDesc, 8> kGroupings = {{
      &MakeHourOfDayBuckets},
     {GroupingMonthOfYear, QEL_TRANSLATE_NOOP("Groupings", "By month of year"),
      QEL_TRANSLATE_NOOP("Groupings", " by month of Year"), "month-of-year", "CmStatMonthOfYear",
-     QEL_TRANSLATE_NOOP("Groupings", "&Month of Year"), false, false, false, TMeasureScope::All,
+     QEL_TRANSLATE_NOOP("Groupings", "Month of &Year"), false, false, false, TMeasureScope::All,
      &MakeMonthOfYearBuckets},
     {GroupingDayIncrement, QEL_TRANSLATE_NOOP("Groupings", "By day increment"),
      QEL_TRANSLATE_NOOP("Groupings", " by Day Increment"), "day", "CmStatDayInc",
@@ -43,6 +43,62 @@ const std::array<TGroupingDesc, 8> kGroupings = {{
      QEL_TRANSLATE_NOOP("Groupings", " by Calendar Day"), "calendar", "CmStatCalendar",
      QEL_TRANSLATE_NOOP("Groupings", "Ca&lendar"), true, false, true, TMeasureScope::Listed,
      &MakeDayIncrementBuckets},
+    {GroupingProject,
+     QEL_TRANSLATE_NOOP("Groupings", "By project"),
+     QEL_TRANSLATE_NOOP("Groupings", " by Project"),
+     "project",
+     "CmStatProject",
+     QEL_TRANSLATE_NOOP("Groupings", "&Project"),
+     false,
+     false,
+     false,
+     TMeasureScope::All,
+     nullptr,
+     0,
+     {},
+     TLabelKey::Project},
+    {GroupingLanguage,
+     QEL_TRANSLATE_NOOP("Groupings", "By language"),
+     QEL_TRANSLATE_NOOP("Groupings", " by Language"),
+     "language",
+     "CmStatLanguage",
+     QEL_TRANSLATE_NOOP("Groupings", "Lang&uage"),
+     false,
+     false,
+     false,
+     TMeasureScope::All,
+     nullptr,
+     0,
+     {},
+     TLabelKey::Language},
+    {GroupingEditor,
+     QEL_TRANSLATE_NOOP("Groupings", "By editor"),
+     QEL_TRANSLATE_NOOP("Groupings", " by Editor"),
+     "editor",
+     "CmStatEditor",
+     QEL_TRANSLATE_NOOP("Groupings", "Edit&or"),
+     false,
+     false,
+     false,
+     TMeasureScope::All,
+     nullptr,
+     0,
+     {},
+     TLabelKey::Editor},
+    {GroupingMachine,
+     QEL_TRANSLATE_NOOP("Groupings", "By machine"),
+     QEL_TRANSLATE_NOOP("Groupings", " by Machine"),
+     "machine",
+     "CmStatMachine",
+     QEL_TRANSLATE_NOOP("Groupings", "&Machine"),
+     false,
+     false,
+     false,
+     TMeasureScope::All,
+     nullptr,
+     0,
+     {},
+     TLabelKey::Machine},
 }};
 
 const TGroupingDesc* FindGrouping(TGrouping code) {
@@ -64,9 +120,19 @@ bool GroupingTakes(TGrouping grouping, TMeasure measure) {
     return row->Takes == TMeasureScope::All || IsListedMeasure(measure);
 }
 
-std::unique_ptr<TChartBuckets> MakeChartBuckets(TGrouping grouping, DateTime begin, DateTime end) {
+std::optional<TLabelKey> GroupingLabelKey(TGrouping grouping) {
     const TGroupingDesc* row = FindGrouping(grouping);
-    return row == nullptr ? nullptr : row->MakeBuckets(begin, end);
+    return row == nullptr ? std::nullopt : row->LabelKey;
+}
+
+std::unique_ptr<TChartBuckets> MakeChartBuckets(TGrouping grouping, DateTime begin, DateTime end,
+                                                const TLabelTable* labels) {
+    const TGroupingDesc* row = FindGrouping(grouping);
+    if (row == nullptr)
+        return nullptr;
+    if (row->LabelKey)
+        return MakeLabelBuckets(*row->LabelKey, begin, end, labels);
+    return row->MakeBuckets(begin, end);
 }
 
 } // namespace qel

@@ -30,7 +30,8 @@ void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points, std::span<co
 }
 
 void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points,
-               bool withDates, std::span<const double> trend, const TChartGoalMarks* goal) {
+               bool withDates, bool withNames, std::span<const double> trend,
+               const TChartGoalMarks* goal) {
     std::string& head = out.Buffer();
     head += "{\n  \"title\": ";
     AppendJsonString(head, title);
@@ -42,6 +43,13 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
         b += first ? "\n    {\"label\": " : ",\n    {\"label\": ";
         first = false;
         AppendJsonString(b, point.Label);
+        if (withNames) {
+            b += ", \"name\": ";
+            if (point.Name)
+                AppendJsonString(b, *point.Name);
+            else
+                b += "null";
+        }
         b += ", \"value\": ";
         AppendShortestDouble(b, point.Value);
         if (withDates) {
@@ -87,7 +95,8 @@ void WriteChartPoints(TOutput& out, const std::string& title, const TPointSeries
         WriteCsv(out, points, trend, goal);
         break;
     case TOutputFormat::Json:
-        WriteJson(out, title, points, grouping.DatedBuckets, trend, goal);
+        WriteJson(out, title, points, grouping.DatedBuckets, grouping.LabelKey.has_value(), trend,
+                  goal);
         break;
     }
 }

@@ -19,7 +19,8 @@ class TTranslations;
 
 // text: the title, then label, value (as the chart's value labels write it) and a bar per
 // point, fitted to the terminal; csv: "label,value" and a row per point; json: the title and
-// the points, with "date" for the groupings of dated buckets. CSV and JSON keep every value in
+// the points, with "date" for the groupings of dated buckets and "name" (the label's value,
+// null for the point of none) for the label groupings. CSV and JSON keep every value in
 // full. A grid grouping's cells go out as WriteChartGrid writes them.
 // A trend (a value per point, empty for none) adds a "trend" column to the CSV
 // ("label,value,trend"), a "trend" to each JSON point, and its value and mark to the text.

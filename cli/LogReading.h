@@ -4,6 +4,8 @@
 #pragma once
 
 #include "cli/ExitCode.h"
+#include "log/LabelFilter.h"
+#include "log/LabelTable.h"
 #include "log/SessionStream.h"
 #include "log/StatLog.h"
 
@@ -22,6 +24,33 @@ inline constexpr std::string_view kStandardInput = "-";
 // Streams the log's sessions, then the session line's, into sink.
 TLoadStatus StreamLog(const std::string& logPath, std::string_view sessionLine, TSessionSink& sink,
                       const TStreamOptions& options = {});
+
+// What a reading narrowed to chosen sessions learnt of the whole log: how it ended, how many
+// sessions it held, chosen or not, and the earliest begin among them (kEmptyStoreBegin for
+// none). A report fails on the whole log's count, and a narrowing that chooses no session
+// spans what the whole log spans.
+struct TWholeLogRead {
+    TLoadStatus Status = TLoadStatus::Loaded;
+    std::int64_t Count = 0;
+    DateTime EarliestBegin = kEmptyStoreBegin;
+};
+
+// The log's sessions that filter chooses (labels: the table their LabelCombo ids name) streamed
+// into sink. When filter does not narrow, every session goes to sink, whose Count() and
+// EarliestBegin(), read once the stream has ended, are then the whole log's.
+template <typename Sink>
+TWholeLogRead StreamChosen(const std::string& logPath, std::string_view sessionLine,
+                           const TLabelFilter& filter, const TLabelTable& labels, Sink& sink,
+                           const TStreamOptions& options = {}) {
+    if (!filter.Narrows()) {
+        const TLoadStatus status = StreamLog(logPath, sessionLine, sink, options);
+        return {status, sink.Count(), sink.EarliestBegin()};
+    }
+    const TLabelMatch match(filter, labels);
+    TNarrowingSink narrowing(sink, match);
+    const TLoadStatus status = StreamLog(logPath, sessionLine, narrowing, options);
+    return {status, narrowing.Count(), narrowing.EarliestBegin()};
+}
 
 // Loads the log into a store line by line, telling onSkipped of every line that gives no
 // session, the session line's last.

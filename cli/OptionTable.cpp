@@ -98,6 +98,47 @@ range (the end day itself is outside the period); by default tomorrow.)man"},
 gives exactly the window's cell texts (RFC 4180, header row first, LF line ends);
 .B json
 gives the period, every session with its figures and its cell texts, and the summary.)man"},
+    {TOptionId::Project, "--project", "", "NAME", "", nullptr,
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "only the sessions of this project (again for more, an empty NAME for\n"
+                        "those without one)"),
+     "only the sessions of this project", "project name", TValueCompletion::FreeText,
+     R"man(Only the sessions whose project is
+.IR NAME ,
+exactly as the log's line gives it after its escapes are decoded.)man"},
+    {TOptionId::Language, "--language", "", "NAME", "", nullptr,
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "only the sessions of this language (again for more, an empty NAME for\n"
+                        "those without one)"),
+     "only the sessions of this language", "language name", TValueCompletion::FreeText,
+     R"man(Only the sessions whose language is
+.IR NAME ,
+exactly as the log's line gives it after its escapes are decoded.)man"},
+    {TOptionId::Editor, "--editor", "", "NAME", "", nullptr,
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "only the sessions of this editor (again for more, an empty NAME for\n"
+                        "those without one)"),
+     "only the sessions of this editor", "editor name", TValueCompletion::FreeText,
+     R"man(Only the sessions whose editor is
+.IR NAME ,
+exactly as the log's line gives it after its escapes are decoded.)man"},
+    {TOptionId::Machine, "--machine", "", "NAME", "", nullptr,
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "only the sessions of this machine (again for more, an empty NAME for\n"
+                        "those without one)"),
+     "only the sessions of this machine", "machine name", TValueCompletion::FreeText,
+     R"man(Only the sessions whose machine is
+.IR NAME ,
+exactly as the log's line gives it after its escapes are decoded.)man"},
+    {TOptionId::LabelColumns, "--label-columns", "", "", "", nullptr,
+     QEL_TRANSLATE_NOOP("ReportUsage",
+                        "with --format text: the table's columns Project, Language, Editor and\n"
+                        "Machine after the others"),
+     "the label columns in the text table", "", TValueCompletion::Flag,
+     R"man(With
+.BR "\-\-format text" ,
+the session table's columns Project, Language, Editor and Machine after the others (CSV and
+JSON always hold them).)man"},
     {TOptionId::Summary, "--summary", "", "", "", nullptr,
      QEL_TRANSLATE_NOOP("ReportUsage",
                         "only the summary rows: totals, averages, maxima, number of sessions"),
@@ -115,7 +156,8 @@ the change in percent; the longest and the current streak of active days.)man"},
          "ReportUsage",
          "print the chart's points for this grouping instead of the table; as text,\n"
          "each value with a bar; weekday-hour is a heat map of days by hours,\n"
-         "calendar a heat map of every day, weeks by weekdays, a block per year"),
+         "calendar a heat map of every day, weeks by weekdays, a block per year;\n"
+         "project, language, editor and machine a point per value, largest first"),
      "print the chart of this grouping", "grouping", TValueCompletion::Names,
      R"man(The chart's points instead of the table, grouped by
 .BR day\-of\-week ,
@@ -125,9 +167,22 @@ the change in percent; the longest and the current streak of active days.)man"},
 .BR week ,
 .BR month ,
 .B weekday\-hour
-(a grid of 7 days by 24 hours, printed as a heat map) or
+(a grid of 7 days by 24 hours, printed as a heat map),
 .B calendar
-(one value per calendar day, printed as blocks of weeks per year).
+(one value per calendar day, printed as blocks of weeks per year),
+.BR project ,
+.BR language ,
+.B editor
+or
+.B machine
+(one point per value of that label among the period's sessions, largest first, and one,
+.BR (none) ,
+for the sessions without it; as text the first 12 and one more,
+.BR Other ,
+for the rest when there are more than 13; CSV and JSON list every point, JSON with the
+label's value as
+.I name
+and null for none).
 As text, each point is a line with its label, its value and a bar; CSV gives
 .I label,value
 rows and JSON the title and the points.)man"},
@@ -327,7 +382,12 @@ std::vector<TSynopsisLine> ReportSynopsis() {
                       {.Id = Begin, .NewLine = true},
                       {.Id = End},
                       {.Id = Format},
-                      {.Id = Chart, .NewLine = true},
+                      {.Id = Project, .NewLine = true},
+                      {.Id = Language},
+                      {.Id = Editor},
+                      {.Id = Machine},
+                      {.Id = LabelColumns, .NewLine = true},
+                      {.Id = Chart},
                       {.Id = Measure, .Depth = 1, .NewLine = true},
                       {.Id = Trend, .Depth = 1},
                       {.Id = Output, .Depth = 1, .NewLine = true},

@@ -26,6 +26,11 @@ enum class TOptionId {
     Begin,
     End,
     Format,
+    Project,
+    Language,
+    Editor,
+    Machine,
+    LabelColumns,
     Summary,
     Insights,
     Chart,
@@ -68,7 +73,7 @@ struct TOptionDesc {
     bool TakesValue() const { return !ValueName.empty(); }
 };
 
-inline constexpr std::size_t kReportOptionCount = 21;
+inline constexpr std::size_t kReportOptionCount = 26;
 extern const std::array<TOptionDesc, kReportOptionCount> kReportOptionTable;
 
 // The row of an option by its name or alias; null for one no row has.

@@ -137,6 +137,9 @@ private:
         case TOptionId::Check:
             o.Check = true;
             break;
+        case TOptionId::LabelColumns:
+            o.LabelColumns = true;
+            break;
         case TOptionId::Flat:
             SetDrawing(row.Name);
             o.View3D = false;
@@ -198,6 +201,18 @@ private:
         case TOptionId::Format:
             if (const auto format = Named(option, value, kFormatNames))
                 o.Format = *format;
+            break;
+        case TOptionId::Project:
+            o.Labels.Add(TLabelKey::Project, value);
+            break;
+        case TOptionId::Language:
+            o.Labels.Add(TLabelKey::Language, value);
+            break;
+        case TOptionId::Editor:
+            o.Labels.Add(TLabelKey::Editor, value);
+            break;
+        case TOptionId::Machine:
+            o.Labels.Add(TLabelKey::Machine, value);
             break;
         case TOptionId::Chart:
             m_grouping = FindGroupingByCliName(value);
@@ -270,6 +285,10 @@ private:
             Fail(needs, {m_drawingOption, "--output"});
         else if (o.SummaryOnly && o.Chart)
             Fail(cannotCombine, {"--summary", "--chart"});
+        else if (o.LabelColumns && (o.SummaryOnly || o.Chart || o.Insights))
+            Fail(cannotCombine, {"--label-columns", o.SummaryOnly ? "--summary"
+                                                    : o.Chart     ? "--chart"
+                                                                  : "--insights"});
         else if (o.Insights && (o.SummaryOnly || o.Chart))
             Fail(cannotCombine, {"--insights", o.SummaryOnly ? "--summary" : "--chart"});
         else if (o.Goal && !o.Insights && !o.Chart)

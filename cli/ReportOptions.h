@@ -3,6 +3,7 @@
 
 #include "charts/ChartCodes.h"
 #include "cli/OptionTable.h"
+#include "log/LabelFilter.h"
 #include "report/Goal.h"
 #include "report/ReportPeriod.h"
 #include "time/DateTime.h"
@@ -29,6 +30,10 @@ struct TReportOptions {
     bool SummaryOnly = false;
     bool Insights = false; // the period against the one before instead of the table
     bool Check = false;    // list the lines skipped instead of reporting
+    // The sessions chosen by their labels (--project and the like): every report and chart
+    // is made of them alone.
+    TLabelFilter Labels;
+    bool LabelColumns = false; // the text table's label columns
 
     std::optional<TGrouping> Chart; // print the chart's points
     TMeasure Measure = MeasureTime;

@@ -30,6 +30,10 @@ public:
     }
     void Consume(std::size_t, std::span<const TStatSessionDesc>) override {}
 
+    // Every session counted (read once the stream has ended), and the earliest among them.
+    std::int64_t Count() const { return m_insights.Merged().SessionCount(); }
+    DateTime EarliestBegin() const { return m_insights.Merged().EarliestBegin(); }
+
 private:
     TInsightsSink& m_insights;
     TGoalSink* m_goal;
@@ -57,13 +61,18 @@ TExitCode StreamInsights(const TReportOptions& options, const std::string& logPa
     if (options.Goal)
         goalSink.emplace(*options.Goal, membership);
     TInsightsAndGoalSink sink(insightsSink, goalSink ? &*goalSink : nullptr);
-    const TLoadStatus status = StreamLog(logPath, options.SessionLine, sink, streamOptions);
+    const TLabelTable labels; // the streamed sessions' LabelCombo ids name
+    const TWholeLogRead whole =
+        StreamChosen(logPath, options.SessionLine, options.Labels, labels, sink, streamOptions);
     const TInsightsAccumulator counted = insightsSink.Merged();
-    if (const std::optional<TExitCode> failure = FailedReading(
-            status, counted.SessionCount(), logPath, TToolMessages(err, translations)))
+    if (const std::optional<TExitCode> failure =
+            FailedReading(whole.Status, whole.Count, logPath, TToolMessages(err, translations)))
         return *failure;
 
-    const TReportPeriod period = OptionsPeriod(options, today, counted.EarliestBegin());
+    // "All" begins at the earliest chosen session; a narrowing that chose none spans the log.
+    const TReportPeriod period =
+        OptionsPeriod(options, today,
+                      counted.SessionCount() != 0 ? counted.EarliestBegin() : whole.EarliestBegin);
     const TInsights insights = counted.Result(period, PreviousPeriod(options.ReportRange, period));
     std::optional<TGoalProgress> goal;
     if (goalSink)

@@ -270,23 +270,26 @@ private:
     // Reads the log into the sink; the exit status when there is nothing to report, with its
     // message naming the log, and nothing of the report that is not yet written is written.
     std::optional<TExitCode> Read(TReportSink& sink) {
-        const TLoadStatus status =
-            StreamLog(m_logPath, m_options.SessionLine, sink, m_streamOptions);
+        const TWholeLogRead whole = StreamChosen(m_logPath, m_options.SessionLine, m_options.Labels,
+                                                 m_labels, sink, m_streamOptions);
+        m_wholeEarliest = whole.EarliestBegin;
         const std::optional<TExitCode> failure =
-            FailedReading(status, sink.Count(), m_logPath, m_messages);
+            FailedReading(whole.Status, whole.Count, m_logPath, m_messages);
         if (failure)
             m_out.Discard();
         return failure;
     }
 
+    // "All" begins at the earliest chosen session; a narrowing that chose none spans the log.
     TReportPeriod Period(const TReportSink& sink) const {
-        return OptionsPeriod(m_options, m_today, sink.EarliestBegin());
+        return OptionsPeriod(m_options, m_today,
+                             sink.Count() != 0 ? sink.EarliestBegin() : m_wholeEarliest);
     }
 
     TExitCode Chart(TGrouping code) {
         const TGroupingDesc* const grouping = FindGrouping(code);
         std::unique_ptr<TChartBuckets> buckets =
-            MakeChartBuckets(code, m_membership.Begin, m_membership.End);
+            MakeChartBuckets(code, m_membership.Begin, m_membership.End, &m_labels);
         if (grouping == nullptr || buckets == nullptr) {
             m_messages.Say(kChartCannotBeDrawn);
             return TExitCode::Failure;
@@ -299,14 +302,21 @@ private:
         const TReportPeriod period = Period(sink);
         if (m_options.ImagePath)
             return Image(sink.Buckets(), period, sink.Goal());
-        // The text outputs tell the measure's one series.
-        const std::optional<TFilledChart> filled =
-            Fill(PlanChart({GraphColumn, m_options.Measure, code, true, true, m_options.Trend}),
-                 sink.Buckets(), period);
+        // The text outputs tell the measure's one series; a label grouping's point of no label
+        // in the language of the text.
+        const TChartChoices choices{GraphColumn, m_options.Measure, code, true,
+                                    true,        m_options.Trend};
+        const TChartPlan plan = m_translations != nullptr
+                                    ? TranslatedChartPlan(TranslatorOf(*m_translations), choices)
+                                    : PlanChart(choices);
+        std::optional<TFilledChart> filled = Fill(plan, sink.Buckets(), period);
         if (!filled) {
             m_messages.Say(kChartCannotBeDrawn);
             return TExitCode::Failure;
         }
+        // CSV and JSON list every point; the text shows as many as the window does.
+        if (m_options.Format == TOutputFormat::Text)
+            FoldLabelPoints(*filled, plan);
         const TPointSeries& points = filled->Series[kGridSlot];
         const std::optional<TChartGoalMarks> goal = GoalMarks(sink.Goal(), points);
         const TChartGoalMarks* const marks = goal ? &*goal : nullptr;
@@ -360,11 +370,12 @@ private:
         const TChartPlan plan = m_translations != nullptr
                                     ? TranslatedChartPlan(TranslatorOf(*m_translations), choices)
                                     : PlanChart(choices);
-        const std::optional<TFilledChart> filled = Fill(plan, buckets, period);
+        std::optional<TFilledChart> filled = Fill(plan, buckets, period);
         if (!filled) {
             m_messages.Say(kChartCannotBeDrawn);
             return TExitCode::Failure;
         }
+        FoldLabelPoints(*filled, plan);
         TChartImageData data(plan, *filled, m_locale.NumberSymbols(), m_options.ImageWidth,
                              m_options.ImageHeight, *m_options.ImagePath);
         // The goal stands over the series that shows the measure, the first active one.
@@ -387,7 +398,8 @@ private:
     // read once for them and once for the rows; standard input, which can be read once only,
     // keeps the rows' texts until the end.
     TExitCode Table() {
-        const TTableLayout layout(m_options.Format, !m_options.SummaryOnly, m_translations);
+        const TTableLayout layout(m_options.Format, !m_options.SummaryOnly, m_translations,
+                                  &m_labels);
         if (m_options.SummaryOnly) {
             TReportSink sink(m_membership);
             if (const std::optional<TExitCode> failure = Read(sink))
@@ -457,6 +469,9 @@ private:
     TReportPeriod m_membership;
     const TQtLocaleFormat m_locale;
     const TTranslations* m_translations;
+    // The labels that the streamed sessions' LabelCombo ids name.
+    const TLabelTable m_labels;
+    DateTime m_wholeEarliest = kEmptyStoreBegin; // of every session read, chosen or not
 };
 
 } // namespace

@@ -66,7 +66,7 @@ void TTableLayout::AppendSession(std::string& out, const TStatSessionDesc& sessi
         AppendTextRow(out, texts, widths);
         break;
     case TOutputFormat::Json:
-        AppendJsonSession(out, session, texts);
+        AppendJsonSession(out, session, texts, m_labels);
         break;
     }
 }

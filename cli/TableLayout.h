@@ -22,9 +22,11 @@ class TTableLayout {
 public:
     // translations: the language of the text table's header and summary captions; nullptr
     // for English. CSV and JSON stay English.
+    // labels: the table the sessions' LabelCombo ids name; none for sessions without labels.
     TTableLayout(TOutputFormat format, bool withSessions,
-                 const TTranslations* translations = nullptr)
-        : m_format(format), m_withSessions(withSessions), m_translations(translations) {}
+                 const TTranslations* translations = nullptr, const TLabelTable* labels = nullptr)
+        : m_format(format), m_withSessions(withSessions), m_translations(translations),
+          m_labels(labels) {}
 
     TOutputFormat Format() const { return m_format; }
     // Whether the head needs the column widths, which every row widens, before its first byte.
@@ -51,6 +53,7 @@ private:
     TOutputFormat m_format;
     bool m_withSessions;
     const TTranslations* m_translations;
+    const TLabelTable* m_labels;
 
     // The header's or a summary row's texts in the text table's language.
     void InTextLanguage(TReportRowTexts& texts) const;

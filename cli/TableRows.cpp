@@ -58,7 +58,7 @@ void AppendJsonPeriod(std::string& out, const TReportPeriod& period) {
 }
 
 void AppendJsonSession(std::string& out, const TStatSessionDesc& session,
-                       const TReportRowTexts& texts) {
+                       const TReportRowTexts& texts, const TLabelTable* labels) {
     out += kJsonSessionSeparator;
     out += "\n    {\"begin\": \"";
     AppendIsoDateTime(out, session.Begin);
@@ -81,7 +81,19 @@ void AppendJsonSession(std::string& out, const TStatSessionDesc& session,
             out += ", ";
         AppendJsonString(out, texts[column]);
     }
-    out += "]}";
+    out += ']';
+    const bool known = labels != nullptr && session.LabelCombo < labels->ComboCount();
+    for (const TLabelKey key : kLabelKeys) {
+        out += ", \"";
+        out += LabelKeyName(key);
+        out += "\": ";
+        const TLabelValueId id = known ? labels->ValueId(session.LabelCombo, key) : kNoLabelValue;
+        if (id == kNoLabelValue)
+            out += "null";
+        else
+            AppendJsonString(out, labels->Value(key, id));
+    }
+    out += '}';
 }
 
 void AppendJsonSummary(std::string& out, const TReportSummary& s) {

@@ -3,6 +3,7 @@
 // read share, so that both give the same bytes (CSV rows are report/CsvText's records).
 #pragma once
 
+#include "log/LabelTable.h"
 #include "log/StatSession.h"
 #include "report/ReportPeriod.h"
 #include "report/ReportRows.h"
@@ -24,10 +25,12 @@ void AppendTextRow(std::string& out, const TReportRowTexts& texts, const TColumn
 
 // json: the object's opening with the period, a session of the "sessions" array, and the
 // summary with the object's end. A session's text begins with the comma that separates it
-// from the one before; the first session's comma is left out (kJsonSessionSeparator).
+// from the one before; the first session's comma is left out (kJsonSessionSeparator). A
+// session ends with its labels, "project", "language", "editor" and "machine", each null
+// when the session has none (labels: the table its LabelCombo names; none: no labels).
 void AppendJsonPeriod(std::string& out, const TReportPeriod& period);
 void AppendJsonSession(std::string& out, const TStatSessionDesc& session,
-                       const TReportRowTexts& texts);
+                       const TReportRowTexts& texts, const TLabelTable* labels);
 void AppendJsonSummary(std::string& out, const TReportSummary& summary);
 inline constexpr std::string_view kJsonSessionSeparator = ",";
 inline constexpr std::string_view kJsonSessionsOpen = "  \"sessions\": [";

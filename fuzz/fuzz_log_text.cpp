@@ -120,8 +120,9 @@ public:
 class TStreamedReport final : public qel::TSessionSink {
 public:
     TStreamedReport(qel::TGrouping grouping, qel::DateTime end)
-        : m_end(end), m_buckets(qel::FindGrouping(grouping)->MakeBuckets(
-                          -std::numeric_limits<qel::DateTime>::infinity(), end)) {}
+        : m_end(end),
+          m_buckets(qel::MakeChartBuckets(grouping, -std::numeric_limits<qel::DateTime>::infinity(),
+                                          end, nullptr)) {}
 
     void Consume(std::size_t, std::span<const qel::TStatSessionDesc> sessions) override {
         for (const qel::TStatSessionDesc& session : sessions) {

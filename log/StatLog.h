@@ -17,6 +17,8 @@
 
 namespace qel {
 
+class TLabelMatch;
+
 // What bringing the store up to date with its file did.
 enum class TUpdateResult {
     Unchanged,   // the file is the one read before and nothing was added to it
@@ -152,6 +154,13 @@ public:
     TUpdateResult Update(const std::string& path);
     // The begin that ReadChanges looks for: that of the command-line session, or NaN.
     DateTime CommandLineBegin() const;
+
+    // The store of the sessions match chooses, in the same order, the command-line session
+    // too when it counts and is chosen, with the same labels, reading state and skipped
+    // lines: what every view of a narrowing takes in place of the whole store
+    // (log/LabelFilter.h). A snapshot: made again from the whole store after it changes, never
+    // updated itself. Throws std::bad_alloc when memory runs out.
+    TStatLog Narrowed(const TLabelMatch& match) const;
 
 private:
     TStatLog() = default;

@@ -65,6 +65,8 @@ TChartPlan TranslatedChartPlan(const TTextTranslator& translate, const TChartCho
     for (TSeriesPlan& series : plan.Series)
         series.Title = Translated(translate, "ChartPlan", series.Title).toStdString();
     plan.TrendName = Translated(translate, "Groupings", plan.TrendName).toStdString();
+    plan.NoLabelText = Translated(translate, "Groupings", plan.NoLabelText).toStdString();
+    plan.OtherText = Translated(translate, "Groupings", plan.OtherText).toStdString();
     return plan;
 }
 

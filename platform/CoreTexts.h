@@ -30,7 +30,8 @@ QString TranslatedChartTitle(const TTextTranslator& translate, TMeasure measure,
                              TGrouping grouping);
 
 // The chart's plan for the choices (PlanChart) with the texts it shows in the language: the title
-// as TranslatedChartTitle, the series' titles in "ChartPlan", the trend's name in "Groupings".
+// as TranslatedChartTitle, the series' titles in "ChartPlan", the trend's name and the label groupings' point texts
+// in "Groupings".
 // The window and the report tool's images both show it; the value names stay the core's, since
 // the tooltips translate them where they are told.
 TChartPlan TranslatedChartPlan(const TTextTranslator& translate, const TChartChoices& choices);

@@ -261,10 +261,6 @@
         <translation>Tagesst&amp;unde</translation>
     </message>
     <message>
-        <source>&amp;Month of Year</source>
-        <translation>&amp;Monat des Jahres</translation>
-    </message>
-    <message>
         <source>Day &amp;Increment</source>
         <translation>Pro Ta&amp;g</translation>
     </message>
@@ -303,6 +299,66 @@
     <message>
         <source>Ca&amp;lendar</source>
         <translation>Ka&amp;lender</translation>
+    </message>
+    <message>
+        <source>Month of &amp;Year</source>
+        <translation>&amp;Monat des Jahres</translation>
+    </message>
+    <message>
+        <source>By project</source>
+        <translation>Nach Projekt</translation>
+    </message>
+    <message>
+        <source> by Project</source>
+        <translation> nach Projekt</translation>
+    </message>
+    <message>
+        <source>&amp;Project</source>
+        <translation>&amp;Projekt</translation>
+    </message>
+    <message>
+        <source>By language</source>
+        <translation>Nach Sprache</translation>
+    </message>
+    <message>
+        <source> by Language</source>
+        <translation> nach Sprache</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>Sp&amp;rache</translation>
+    </message>
+    <message>
+        <source>By editor</source>
+        <translation>Nach Editor</translation>
+    </message>
+    <message>
+        <source> by Editor</source>
+        <translation> nach Editor</translation>
+    </message>
+    <message>
+        <source>Edit&amp;or</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>By machine</source>
+        <translation>Nach Rechner</translation>
+    </message>
+    <message>
+        <source> by Machine</source>
+        <translation> nach Rechner</translation>
+    </message>
+    <message>
+        <source>&amp;Machine</source>
+        <translation>Masc&amp;hine</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
     </message>
 </context>
 <context>
@@ -472,6 +528,39 @@
         <source>Sets an amount to reach a day or a week</source>
         <translation>Legt eine Menge fest, die an einem Tag oder in einer Woche erreicht werden soll</translation>
     </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Editor:</source>
+        <translation>Editor:</translation>
+    </message>
+    <message>
+        <source>Machine:</source>
+        <translation>Rechner:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a narrowing&apos;s label and value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>not enough memory to narrow the sessions: all are shown</source>
+        <translation>nicht genug Speicher, um die Sitzungen einzugrenzen: alle werden gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>
@@ -613,6 +702,22 @@
         <source>Sessions:</source>
         <translation>Sitzungen:</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Rechner</translation>
+    </message>
 </context>
 <context>
     <name>ReportTool</name>
@@ -665,15 +770,6 @@ vorhanden, sonst $XDG_DATA_HOME/qel-text-editor/stats.log;
     <message>
         <source>this period against the one before, active days and streaks</source>
         <translation>dieser Zeitraum gegen den vorherigen, aktive Tage und Serien</translation>
-    </message>
-    <message>
-        <source>print the chart&apos;s points for this grouping instead of the table; as text,
-each value with a bar; weekday-hour is a heat map of days by hours,
-calendar a heat map of every day, weeks by weekdays, a block per year</source>
-        <translation>die Punkte des Diagramms dieser Gruppierung statt der Tabelle; als Text
-jeder Wert mit einem Balken; weekday-hour ist eine Heatmap der Tage
-nach Stunden, calendar eine Heatmap jedes Tages, Wochen nach
-Wochentagen, ein Block je Jahr</translation>
     </message>
     <message>
         <source>what the chart counts (default: time, in hours); weekday-hour takes all
@@ -810,6 +906,47 @@ Woche), der (die) es erreicht hat</translation>
         <source>%1 needs %2 or %3</source>
         <translation>%1 braucht %2 oder %3</translation>
     </message>
+    <message>
+        <source>only the sessions of this project (again for more, an empty NAME for
+those without one)</source>
+        <translation>nur die Sitzungen dieses Projekts (mehrfach für mehrere, ein leerer
+NAME für die ohne eines)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this language (again for more, an empty NAME for
+those without one)</source>
+        <translation>nur die Sitzungen dieser Sprache (mehrfach für mehrere, ein leerer
+NAME für die ohne eine)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this editor (again for more, an empty NAME for
+those without one)</source>
+        <translation>nur die Sitzungen dieses Editors (mehrfach für mehrere, ein leerer
+NAME für die ohne einen)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this machine (again for more, an empty NAME for
+those without one)</source>
+        <translation>nur die Sitzungen dieses Rechners (mehrfach für mehrere, ein leerer
+NAME für die ohne einen)</translation>
+    </message>
+    <message>
+        <source>with --format text: the table&apos;s columns Project, Language, Editor and
+Machine after the others</source>
+        <translation>mit --format text: die Spalten Projekt, Sprache, Editor und Rechner
+nach den anderen</translation>
+    </message>
+    <message>
+        <source>print the chart&apos;s points for this grouping instead of the table; as text,
+each value with a bar; weekday-hour is a heat map of days by hours,
+calendar a heat map of every day, weeks by weekdays, a block per year;
+project, language, editor and machine a point per value, largest first</source>
+        <translation>die Punkte des Diagramms dieser Gruppierung statt der Tabelle; als Text
+jeder Wert mit einem Balken; weekday-hour ist eine Heatmap der Tage
+nach Stunden, calendar eine Heatmap jedes Tages, Wochen nach
+Wochentagen, ein Block je Jahr; project, language, editor und machine
+ein Punkt je Wert, der größte zuerst</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialogs</name>
@@ -865,6 +1002,26 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>ends before it begins</source>
         <translation>endet, bevor sie beginnt</translation>
+    </message>
+    <message>
+        <source>label ignored: a bad escape</source>
+        <translation>Label ignoriert: fehlerhafte Maskierung</translation>
+    </message>
+    <message>
+        <source>label ignored: a control byte</source>
+        <translation>Label ignoriert: ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>label ignored: not UTF-8</source>
+        <translation>Label ignoriert: kein UTF-8</translation>
+    </message>
+    <message>
+        <source>label ignored: an escaped NUL</source>
+        <translation>Label ignoriert: ein maskiertes NUL</translation>
+    </message>
+    <message>
+        <source>label ignored: cut by the line limit</source>
+        <translation>Label ignoriert: von der Zeilengrenze abgeschnitten</translation>
     </message>
 </context>
 <context>

@@ -261,10 +261,6 @@
         <translation>&amp;Heure du jour</translation>
     </message>
     <message>
-        <source>&amp;Month of Year</source>
-        <translation>&amp;Mois de l&apos;année</translation>
-    </message>
-    <message>
         <source>Day &amp;Increment</source>
         <translation>Par jo&amp;ur</translation>
     </message>
@@ -303,6 +299,66 @@
     <message>
         <source>Ca&amp;lendar</source>
         <translation>Ca&amp;lendrier</translation>
+    </message>
+    <message>
+        <source>Month of &amp;Year</source>
+        <translation>&amp;Mois de l&apos;année</translation>
+    </message>
+    <message>
+        <source>By project</source>
+        <translation>Par projet</translation>
+    </message>
+    <message>
+        <source> by Project</source>
+        <translation> par projet</translation>
+    </message>
+    <message>
+        <source>&amp;Project</source>
+        <translation>&amp;Projet</translation>
+    </message>
+    <message>
+        <source>By language</source>
+        <translation>Par langage</translation>
+    </message>
+    <message>
+        <source> by Language</source>
+        <translation> par langage</translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage</source>
+        <translation>Lan&amp;gage</translation>
+    </message>
+    <message>
+        <source>By editor</source>
+        <translation>Par éditeur</translation>
+    </message>
+    <message>
+        <source> by Editor</source>
+        <translation> par éditeur</translation>
+    </message>
+    <message>
+        <source>Edit&amp;or</source>
+        <translation>É&amp;diteur</translation>
+    </message>
+    <message>
+        <source>By machine</source>
+        <translation>Par machine</translation>
+    </message>
+    <message>
+        <source> by Machine</source>
+        <translation> par machine</translation>
+    </message>
+    <message>
+        <source>&amp;Machine</source>
+        <translation>Machi&amp;ne</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
     </message>
 </context>
 <context>
@@ -472,6 +528,39 @@
         <source>Sets an amount to reach a day or a week</source>
         <translation>Fixe une quantité à atteindre par jour ou par semaine</translation>
     </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projet :</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langage :</translation>
+    </message>
+    <message>
+        <source>Editor:</source>
+        <translation>Éditeur :</translation>
+    </message>
+    <message>
+        <source>Machine:</source>
+        <translation>Machine :</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a narrowing&apos;s label and value</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>not enough memory to narrow the sessions: all are shown</source>
+        <translation>pas assez de mémoire pour restreindre les sessions : toutes sont affichées</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>
@@ -613,6 +702,22 @@
         <source>Sessions:</source>
         <translation>Sessions :</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langage</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
 </context>
 <context>
     <name>ReportTool</name>
@@ -666,15 +771,6 @@ première session)</translation>
     <message>
         <source>this period against the one before, active days and streaks</source>
         <translation>cette période comparée à la précédente, jours actifs et séries</translation>
-    </message>
-    <message>
-        <source>print the chart&apos;s points for this grouping instead of the table; as text,
-each value with a bar; weekday-hour is a heat map of days by hours,
-calendar a heat map of every day, weeks by weekdays, a block per year</source>
-        <translation>les points du graphique de ce groupement au lieu du tableau ; en texte,
-chaque valeur avec une barre ; weekday-hour est une carte de chaleur
-des jours par heures, calendar une carte de chaleur de chaque jour,
-semaines par jours de la semaine, un bloc par année</translation>
     </message>
     <message>
         <source>what the chart counts (default: time, in hours); weekday-hour takes all
@@ -812,6 +908,47 @@ qui l&apos;a atteint</translation>
         <source>%1 needs %2 or %3</source>
         <translation>%1 a besoin de %2 ou de %3</translation>
     </message>
+    <message>
+        <source>only the sessions of this project (again for more, an empty NAME for
+those without one)</source>
+        <translation>seulement les sessions de ce projet (répété pour plusieurs, un NAME
+vide pour celles sans projet)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this language (again for more, an empty NAME for
+those without one)</source>
+        <translation>seulement les sessions de ce langage (répété pour plusieurs, un NAME
+vide pour celles sans langage)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this editor (again for more, an empty NAME for
+those without one)</source>
+        <translation>seulement les sessions de cet éditeur (répété pour plusieurs, un NAME
+vide pour celles sans éditeur)</translation>
+    </message>
+    <message>
+        <source>only the sessions of this machine (again for more, an empty NAME for
+those without one)</source>
+        <translation>seulement les sessions de cette machine (répété pour plusieurs, un NAME
+vide pour celles sans machine)</translation>
+    </message>
+    <message>
+        <source>with --format text: the table&apos;s columns Project, Language, Editor and
+Machine after the others</source>
+        <translation>avec --format text : les colonnes Projet, Langage, Éditeur et Machine
+après les autres</translation>
+    </message>
+    <message>
+        <source>print the chart&apos;s points for this grouping instead of the table; as text,
+each value with a bar; weekday-hour is a heat map of days by hours,
+calendar a heat map of every day, weeks by weekdays, a block per year;
+project, language, editor and machine a point per value, largest first</source>
+        <translation>les points du graphique de ce groupement au lieu du tableau ; en texte,
+chaque valeur avec une barre ; weekday-hour est une carte de chaleur
+des jours par heures, calendar une carte de chaleur de chaque jour,
+semaines par jours de la semaine, un bloc par année ; project, language,
+editor et machine un point par valeur, le plus grand d&apos;abord</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialogs</name>
@@ -867,6 +1004,26 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>ends before it begins</source>
         <translation>se termine avant de commencer</translation>
+    </message>
+    <message>
+        <source>label ignored: a bad escape</source>
+        <translation>étiquette ignorée : échappement invalide</translation>
+    </message>
+    <message>
+        <source>label ignored: a control byte</source>
+        <translation>étiquette ignorée : un octet de contrôle</translation>
+    </message>
+    <message>
+        <source>label ignored: not UTF-8</source>
+        <translation>étiquette ignorée : pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>label ignored: an escaped NUL</source>
+        <translation>étiquette ignorée : un NUL échappé</translation>
+    </message>
+    <message>
+        <source>label ignored: cut by the line limit</source>
+        <translation>étiquette ignorée : coupée par la limite de ligne</translation>
     </message>
 </context>
 <context>

@@ -217,10 +217,11 @@ private slots:
         }
         QCOMPARE(shownNames, names);
         QCOMPARE(shownTexts, texts);
-        // The items the form has always had, as it had them.
+        // The items the form has always had, as it had them (but Month of Year's letter, which
+        // went to Machine).
         QCOMPARE(shownTexts.mid(0, 13),
                  Texts({"&Time", "&Active Time", "&Sessions", "&Characters", "&Executed Commands",
-                        "", "&Day of Week", "&Hour of Day", "&Month of Year", "Day &Increment",
+                        "", "&Day of Week", "&Hour of Day", "Month of &Year", "Day &Increment",
                         "&Week Increment", "Mo&nth Increment", "Day of Week and Hou&r"}));
         QCOMPARE(Items(window.List("ComboBox_GraphData")), measureEntries);
         QCOMPARE(Items(window.List("ComboBox_GraphRange")), groupingEntries);

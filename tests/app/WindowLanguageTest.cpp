@@ -87,9 +87,10 @@ private slots:
         const QStringList englishStatistics = {
             u"&Time"_s,           u"&Active Time"_s,       u"&Sessions"_s,
             u"&Characters"_s,     u"&Executed Commands"_s, u"&Day of Week"_s,
-            u"&Hour of Day"_s,    u"&Month of Year"_s,     u"Day &Increment"_s,
+            u"&Hour of Day"_s,    u"Month of &Year"_s,     u"Day &Increment"_s,
             u"&Week Increment"_s, u"Mo&nth Increment"_s,   u"Day of Week and Hou&r"_s,
-            u"Ca&lendar"_s,       u"Set &Goal\u2026"_s};
+            u"Ca&lendar"_s,       u"&Project"_s,           u"Lang&uage"_s,
+            u"Edit&or"_s,         u"&Machine"_s,           u"Set &Goal\u2026"_s};
         const QStringList englishEntries = {u"Specified date"_s, u"Time"_s, u"By day of week"_s};
         const QStringList englishTable = {u"Date"_s, u"Session Time"_s, u"Total:"_s,
                                           u"7 sessions"_s};
@@ -102,18 +103,32 @@ private slots:
         QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << englishMenus << englishStatistics
                                  << englishEntries << englishTable
                                  << QStringLiteral("Quits the application");
-        QTest::newRow("German")
-            << QByteArray("de_DE.UTF-8")
-            << QStringList{u"&Datei"_s, u"&Bearbeiten"_s, u"Dia&gramm"_s, u"&Statistik"_s,
-                           u"&Hilfe"_s}
-            << QStringList{u"&Zeit"_s,        u"&Aktive Zeit"_s,         u"&Sitzungen"_s,
-                           u"Zei&chen"_s,     u"Ausgeführte &Befehle"_s, u"&Wochentag"_s,
-                           u"Tagesst&unde"_s, u"&Monat des Jahres"_s,    u"Pro Ta&g"_s,
-                           u"Pro W&oche"_s,   u"Pro Mo&nat"_s,           u"Wochentag und Stun&de"_s,
-                           u"Ka&lender"_s,    u"Ziel &festlegen\u2026"_s}
-            << QStringList{u"Festgelegter Zeitraum"_s, u"Zeit"_s, u"Nach Wochentag"_s}
-            << QStringList{u"Datum"_s, u"Sitzungsdauer"_s, u"Summe:"_s, u"7 Sitzungen"_s}
-            << QStringLiteral("Beendet die Anwendung");
+        QTest::newRow("German") << QByteArray("de_DE.UTF-8")
+                                << QStringList{u"&Datei"_s, u"&Bearbeiten"_s, u"Dia&gramm"_s,
+                                               u"&Statistik"_s, u"&Hilfe"_s}
+                                << QStringList{u"&Zeit"_s,
+                                               u"&Aktive Zeit"_s,
+                                               u"&Sitzungen"_s,
+                                               u"Zei&chen"_s,
+                                               u"Ausgeführte &Befehle"_s,
+                                               u"&Wochentag"_s,
+                                               u"Tagesst&unde"_s,
+                                               u"&Monat des Jahres"_s,
+                                               u"Pro Ta&g"_s,
+                                               u"Pro W&oche"_s,
+                                               u"Pro Mo&nat"_s,
+                                               u"Wochentag und Stun&de"_s,
+                                               u"Ka&lender"_s,
+                                               u"&Projekt"_s,
+                                               u"Sp&rache"_s,
+                                               u"&Editor"_s,
+                                               u"Masc&hine"_s,
+                                               u"Ziel &festlegen\u2026"_s}
+                                << QStringList{u"Festgelegter Zeitraum"_s, u"Zeit"_s,
+                                               u"Nach Wochentag"_s}
+                                << QStringList{u"Datum"_s, u"Sitzungsdauer"_s, u"Summe:"_s,
+                                               u"7 Sitzungen"_s}
+                                << QStringLiteral("Beendet die Anwendung");
         QTest::newRow("French") << QByteArray("fr_FR.UTF-8")
                                 << QStringList{u"&Fichier"_s, u"É&dition"_s, u"&Graphique"_s,
                                                u"&Statistiques"_s, u"&Aide"_s}
@@ -130,6 +145,10 @@ private slots:
                                                u"Par m&ois"_s,
                                                u"Jour de la semaine et heu&re"_s,
                                                u"Ca&lendrier"_s,
+                                               u"&Projet"_s,
+                                               u"Lan&gage"_s,
+                                               u"É&diteur"_s,
+                                               u"Machi&ne"_s,
                                                u"Définir l'objecti&f\u2026"_s}
                                 << QStringList{u"Période choisie"_s, u"Temps"_s,
                                                u"Par jour de la semaine"_s}

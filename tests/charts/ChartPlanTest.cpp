@@ -123,7 +123,9 @@ TEST(ChartTables, ListIndexesAreTheCodesAndNamesAreUnique) {
     for (std::size_t i = 0; i < kGroupings.size(); ++i) {
         EXPECT_EQ(static_cast<std::size_t>(kGroupings[i].Code), i);
         EXPECT_EQ(FindGroupingByCliName(kGroupings[i].CliName), &kGroupings[i]);
-        EXPECT_NE(kGroupings[i].MakeBuckets, nullptr); // the report tool streams every grouping
+        // the report tool streams every grouping
+        EXPECT_NE(MakeChartBuckets(kGroupings[i].Code, 0.0, 1.0, nullptr), nullptr);
+        EXPECT_EQ(kGroupings[i].MakeBuckets == nullptr, kGroupings[i].LabelKey.has_value());
     }
     for (const TMeasureDesc& measure : kMeasures)
         EXPECT_EQ(FindMeasureByCliName(measure.CliName), &measure);
@@ -143,7 +145,7 @@ TEST(ChartTables, GroupingsTakeTheirMeasures) {
         }
     EXPECT_FALSE(GroupingTakes(static_cast<TGrouping>(99), MeasureTime));
     EXPECT_FALSE(GroupingTakes(GroupingDayOfWeek, static_cast<TMeasure>(99)));
-    EXPECT_EQ(MakeChartBuckets(static_cast<TGrouping>(99), 0.0, 1.0), nullptr);
+    EXPECT_EQ(MakeChartBuckets(static_cast<TGrouping>(99), 0.0, 1.0, nullptr), nullptr);
 }
 
 // A measure's total sits at its row's position, which differs from its code for inactive time;

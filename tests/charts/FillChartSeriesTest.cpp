@@ -144,7 +144,7 @@ TEST_P(UnknownGroupingTest, LeavesTheSeriesUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, UnknownGroupingTest,
-                         testing::Values(8u, 100u, std::numeric_limits<unsigned>::max()));
+                         testing::Values(12u, 100u, std::numeric_limits<unsigned>::max()));
 
 TEST(UnknownGroupingWithBeginAfterEnd, EmptiesTheSeries) {
     const TimeZoneScope zone{"UTC0"};

@@ -98,11 +98,13 @@ TEST_F(ReportToolTest, JsonHoldsPeriodSessionsAndSummary) {
         "    {\"begin\": \"2000-01-03T09:00:00\", \"end\": \"2000-01-03T09:00:35\", "
         "\"sessionSeconds\": 35, \"activeSeconds\": 30, \"typedCharacters\": 100, "
         "\"executedCommands\": 5, \"cells\": [\"1/3/00\", \"9:00:00 AM\", \"9:00:35 AM\", "
-        "\"00:00:35\", \"00:00:30\", \"100\", \"5\"]},\n"
+        "\"00:00:35\", \"00:00:30\", \"100\", \"5\"], \"project\": null, \"language\": null, "
+        "\"editor\": null, \"machine\": null},\n"
         "    {\"begin\": \"2000-01-05T13:02:03\", \"end\": \"2000-01-05T14:03:04\", "
         "\"sessionSeconds\": 3661, \"activeSeconds\": -5, \"typedCharacters\": 7, "
         "\"executedCommands\": -1, \"cells\": [\"1/5/00\", \"1:02:03 PM\", \"2:03:04 PM\", "
-        "\"01:01:01\", \"-00:00:05\", \"7\", \"-1\"]}\n"
+        "\"01:01:01\", \"-00:00:05\", \"7\", \"-1\"], \"project\": null, \"language\": null, "
+        "\"editor\": null, \"machine\": null}\n"
         "  ],\n"
         "  \"summary\": {\"count\": 2,\n"
         "    \"totals\": {\"sessionSeconds\": 3696, \"activeSeconds\": 25, "
@@ -772,7 +774,7 @@ TEST_F(ReportToolTest, HelpPrintsTheUsage) {
         EXPECT_NE(r.Out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     // The names a value takes come from their tables.
     EXPECT_NE(r.Out.find("[--chart day-of-week|hour-of-day|month-of-year|day|week|month|"
-                         "weekday-hour|calendar\n"),
+                         "weekday-hour|calendar|project|language|editor|machine\n"),
               std::string::npos)
         << r.Out;
     EXPECT_NE(r.Out.find("[--measure time|active-time|sessions|characters|commands|"

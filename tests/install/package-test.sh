@@ -113,7 +113,7 @@ completed=$(bash --norc --noprofile -c '
     "$function" qelstat-report "" --chart
     printf "%s\n" "${COMPREPLY[@]}"' 2>&1 | sort | tr '\n' ' ')
 expected=$(printf '%s\n' day-of-week hour-of-day month-of-year day week month weekday-hour \
-    calendar | sort | tr '\n' ' ')
+    calendar project language editor machine | sort | tr '\n' ' ')
 [ "$completed" = "$expected" ] || fail "completed '$completed', expected '$expected'"
 
 echo "== Vim: packadd qelstat records a labelled session through the installed qelstat-record"
