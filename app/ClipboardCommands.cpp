@@ -65,8 +65,8 @@ QString TClipboardCommands::CopyTable() const {
         return QCoreApplication::translate("MainWindow", "The clipboard is not available.");
     const TWaitCursor wait;
     try {
-        const TReportClipText text =
-            ReportRowsForClipboard(*table, m_locale, SelectedGridRows(m_grid, table->RowCount()));
+        const TReportClipText text = ReportRowsForClipboard(
+            *table, m_locale, SelectedGridRows(m_grid, table->RowCount()), m_table.LabelColumns());
         auto rows = std::make_unique<QMimeData>();
         rows->setText(QString::fromStdString(text.Tsv));
         rows->setHtml(QString::fromStdString(text.Html));

@@ -5,7 +5,9 @@
 #include "app/GoalCommand.h"
 #include "app/GoalLines.h"
 #include "app/InsightPanel.h"
+#include "app/LabelListing.h"
 #include "app/MenuShortcutsFirst.h"
+#include "app/NarrowingLists.h"
 #include "app/OuterSize.h"
 #include "app/PickerDate.h"
 #include "app/ReportTableModel.h"
@@ -18,6 +20,7 @@
 #include "chartview/ChartGoalRefresh.h"
 #include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
+#include "log/LabelFilter.h"
 #include "platform/CoreCatalog.h"
 #include "platform/CoreTexts.h"
 #include "platform/Translations.h"
@@ -32,6 +35,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <array>
+#include <new>
 #include <utility>
 
 namespace qel {
@@ -47,6 +51,7 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     m_reportModel = new TReportTableModel(m_locale, this);
     m_lists = LayOutMainForm(*ui, m_locale, *m_reportModel);
     m_insights = PlaceInsightPanel(*ui, m_locale);
+    m_narrowingLists = PlaceNarrowingLists(*ui, *m_lists.Measures);
     m_choices =
         new TStatisticsChoices(*this, *ui->Menu_Statistics, *m_lists.Measures, *m_lists.Groupings);
 
@@ -60,6 +65,11 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     m_goal = new TGoalCommand(*this, *ui->Menu_Statistics, TGoalSettings::DefaultPath());
     m_goalStatus = new QLabel(statusBar());
     m_goalStatus->setObjectName(QStringLiteral("GoalStatus"));
+    // What the window is narrowed to, hidden while it shows every session.
+    m_narrowingStatus = new QLabel(statusBar());
+    m_narrowingStatus->setObjectName(QStringLiteral("NarrowingStatus"));
+    m_narrowingStatus->hide();
+    statusBar()->addPermanentWidget(m_narrowingStatus);
     statusBar()->addPermanentWidget(m_goalStatus);
     statusBar()->addPermanentWidget(m_storeStatus);
     ShowGoalStatus();
@@ -100,6 +110,7 @@ void TQelStatMainForm::ConnectHandlers() {
     connect(ui->ComboBox_ReportRange, &QComboBox::activated, this, &T::OnChange_ReportRange);
     connect(m_lists.Measures, &QComboBox::activated, this, &T::OnChange_GraphData);
     connect(m_lists.Groupings, &QComboBox::activated, this, &T::OnChange_GraphRange);
+    connect(m_narrowingLists, &TNarrowingLists::Changed, this, &T::OnChange_Narrowing);
     connect(ui->DateTimePicker_BeginDate, &QDateEdit::dateChanged, this, &T::OnChange_BeginEndDate);
     connect(ui->DateTimePicker_EndDate, &QDateEdit::dateChanged, this, &T::OnChange_BeginEndDate);
     connect(&m_log, &TFollowedStore::StoreChanged, this, &T::OnStoreChanged);
@@ -170,6 +181,16 @@ void TQelStatMainForm::OnStoreChanged(bool carriedOn) {
         m_chartBuckets.Forget();
     if (!m_shown)
         return; // the first show refreshes everything
+    // A value gone from the log (a replaced log) lets its list show "All" again: every
+    // session is shown anew.
+    if (FillNarrowingLists())
+        carriedOn = false;
+    // A narrowed store is a snapshot: made again, it is another store to the table and chart.
+    if (m_state.Narrowing.Narrowed() || m_narrowed) {
+        Narrow();
+        m_chartBuckets.Forget();
+        carriedOn = false;
+    }
     if (carriedOn) {
         m_reportModel->CarryOn(*Store(), GetReportPeriod());
         RefreshInsights();
@@ -188,17 +209,65 @@ void TQelStatMainForm::UpdateStoreStatus() {
         m_storeStatus->Show(*Store(), m_log.Failure());
 }
 
+// The lists list the store's values; the table gains a column per label in use. True when a
+// list's choice changed, as its value is no longer in the log.
+bool TQelStatMainForm::FillNarrowingLists() {
+    if (Store() == nullptr)
+        return false;
+    m_narrowingLists->Fill(ListLabels(*Store()));
+    m_reportModel->SetLabelColumns(m_narrowingLists->UsedKeys());
+    if (m_narrowingLists->Choice() == m_state.Narrowing)
+        return false;
+    m_state.Narrowing = m_narrowingLists->Choice();
+    ShowNarrowingStatus();
+    return true;
+}
+
+// Every view then shows the chosen sessions as it shows all of them. Memory running out
+// leaves the window showing every session, and says so.
+void TQelStatMainForm::Narrow() {
+    m_narrowed.reset();
+    if (Store() == nullptr || !m_state.Narrowing.Narrowed())
+        return;
+    TLabelFilter filter;
+    for (const TLabelKey key : kLabelKeys) {
+        if (const std::optional<std::string>& chosen = m_state.Narrowing[key])
+            filter.Add(key, *chosen);
+    }
+    try {
+        m_narrowed.emplace(Store()->Narrowed(TLabelMatch(filter, Store()->Labels())));
+    } catch (const std::bad_alloc&) {
+        m_narrowed.reset();
+        m_narrowingStatus->setText(QCoreApplication::translate(
+            "MainWindow", "not enough memory to narrow the sessions: all are shown"));
+    }
+}
+
+// Where "All" and the begin picker start: at the earliest session shown (of the whole log when
+// the narrowing chooses none).
+DateTime TQelStatMainForm::EarliestShownBegin() const {
+    if (Store() == nullptr)
+        return kEmptyStoreBegin;
+    return m_narrowed ? NarrowedEarliestBegin(*Store(), *m_narrowed) : Store()->EarliestBegin();
+}
+
+void TQelStatMainForm::ShowNarrowingStatus() {
+    const QString text = NarrowingStatusText(m_state.Narrowing);
+    m_narrowingStatus->setText(text);
+    m_narrowingStatus->setVisible(!text.isEmpty());
+}
+
 void TQelStatMainForm::InitView() {
     m_state.Updating = true;
     m_choices->FillLists();
+    FillNarrowingLists();
     for (const std::string_view name : kReportRangeNames)
         ui->ComboBox_ReportRange->addItem(TranslateCore("ReportRanges", name));
     ui->ComboBox_ReportRange->setCurrentIndex(m_state.ReportRange);
 
     // The begin picker starts at the earliest session, where "All" begins too. Dates outside
     // the pickers' range are moved to its nearest end.
-    const DateTime earliest = Store() ? Store()->EarliestBegin() : kEmptyStoreBegin;
-    ui->DateTimePicker_BeginDate->setDate(PickerDateOf(earliest));
+    ui->DateTimePicker_BeginDate->setDate(PickerDateOf(EarliestShownBegin()));
     ui->DateTimePicker_EndDate->setDate(PickerDateOf(m_today() + 1.0));
     const bool specified = m_state.ReportRange == RangeSpecified;
     ui->DateTimePicker_BeginDate->setEnabled(specified);
@@ -241,15 +310,14 @@ void TQelStatMainForm::SyncControls() {
 TReportPeriod TQelStatMainForm::GetReportPeriod() const {
     const DateTime begin = DateTimeOfDay(ui->DateTimePicker_BeginDate->date());
     const DateTime end = DateTimeOfDay(ui->DateTimePicker_EndDate->date());
-    const DateTime earliest = Store() ? Store()->EarliestBegin() : kEmptyStoreBegin;
-    return ComputeReportPeriod(m_state.ReportRange, m_today(), earliest, begin, end);
+    return ComputeReportPeriod(m_state.ReportRange, m_today(), EarliestShownBegin(), begin, end);
 }
 
 // The insight panel shows the table's period, so it follows the table.
 void TQelStatMainForm::RefreshReport() {
     if (Store() == nullptr)
         return;
-    m_reportModel->Reset(*Store(), GetReportPeriod());
+    m_reportModel->Reset(*ViewStore(), GetReportPeriod());
     RefreshInsights();
 }
 
@@ -257,10 +325,10 @@ void TQelStatMainForm::RefreshInsights() {
     if (Store() == nullptr)
         return;
     const TReportPeriod period = GetReportPeriod();
-    m_insights->Show(ComputeInsights(*Store(), m_state.ReportRange, period, m_today()));
+    m_insights->Show(ComputeInsights(*ViewStore(), m_state.ReportRange, period, m_today()));
     const std::optional<TGoal>& goal = m_goal->Goal();
     m_insights->Goal().Show(
-        goal ? std::optional(ComputeGoalProgress(*Store(), *goal, period, m_today()))
+        goal ? std::optional(ComputeGoalProgress(*ViewStore(), *goal, period, m_today()))
              : std::nullopt);
 }
 
@@ -269,12 +337,12 @@ void TQelStatMainForm::RefreshChart() {
         return;
     // The window's chart (on screen, printed, copied, saved) reads in the window's language.
     const TChartPlan plan = TranslatedChartPlan(ApplicationTranslator(), m_state.Chart);
-    qel::RefreshChart(ui->Chart->Model(), plan, *Store(), GetReportPeriod(), m_locale,
+    qel::RefreshChart(ui->Chart->Model(), plan, *ViewStore(), GetReportPeriod(), m_locale,
                       m_chartBuckets);
     const std::optional<TGoal>& goal = m_goal->Goal();
     const TApplicationCatalog catalog;
-    RefreshChartGoal(ui->Chart->Model(), m_state.Chart, goal, &catalog, *Store(), GetReportPeriod(),
-                     m_locale, m_chartBuckets, m_today());
+    RefreshChartGoal(ui->Chart->Model(), m_state.Chart, goal, &catalog, *ViewStore(),
+                     GetReportPeriod(), m_locale, m_chartBuckets, m_today());
     ui->Chart->Changed();
 }
 
@@ -312,6 +380,18 @@ void TQelStatMainForm::OnChange_GraphRange() {
         return;
     m_state.Chart.Grouping = row->Code;
     SyncControls();
+    RefreshChart();
+}
+
+// Another project, language, editor or machine: every view is computed again.
+void TQelStatMainForm::OnChange_Narrowing() {
+    if (m_narrowingLists->Choice() == m_state.Narrowing)
+        return;
+    m_state.Narrowing = m_narrowingLists->Choice();
+    ShowNarrowingStatus();
+    Narrow();
+    m_chartBuckets.Forget();
+    RefreshReport();
     RefreshChart();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ColumnsShareWidth.h"
 #include "app/InsightPanel.h"
+#include "app/NarrowingLists.h"
 #include "app/PickerDate.h"
 #include "app/ReportTableModel.h"
 #include "time/LocaleFormat.h"
@@ -142,6 +143,24 @@ TInsightPanel* PlaceInsightPanel(Ui::TQelStatMainForm& ui, const TLocaleFormat& 
     scroll->viewport()->setBackgroundRole(QPalette::Window);
     layout->addWidget(scroll);
     return panel;
+}
+
+TNarrowingLists* PlaceNarrowingLists(Ui::TQelStatMainForm& ui, QComboBox& firstToolbarList) {
+    QFrame& column = *ui.PanelOptions;
+    auto* layout = qobject_cast<QVBoxLayout*>(column.layout());
+    auto* lists = new TNarrowingLists(&column);
+    const QRect picker = ui.DateTimePicker_EndDate->geometry();
+    lists->setContentsMargins(picker.left(), 0, column.maximumWidth() - picker.right() - 1, 0);
+    if (layout != nullptr)
+        layout->insertWidget(0, lists);
+    // Hidden lists are left out of the tab chain by Qt itself.
+    QWidget* previous = ui.DateTimePicker_EndDate;
+    for (const TLabelKey key : kLabelKeys) {
+        QWidget::setTabOrder(previous, &lists->List(key));
+        previous = &lists->List(key);
+    }
+    QWidget::setTabOrder(previous, &firstToolbarList);
+    return lists;
 }
 
 TToolbarLists LayOutMainForm(Ui::TQelStatMainForm& ui, const TLocaleFormat& locale,

@@ -12,6 +12,7 @@ class TQelStatMainForm;
 namespace qel {
 
 class TInsightPanel;
+class TNarrowingLists;
 class TLocaleFormat;
 class TReportTableModel;
 
@@ -28,5 +29,9 @@ TToolbarLists LayOutMainForm(Ui::TQelStatMainForm& ui, const TLocaleFormat& loca
 // Puts the insight panel under the date pickers, in the rest of the left column; it scrolls
 // where the column is too short for it.
 TInsightPanel* PlaceInsightPanel(Ui::TQelStatMainForm& ui, const TLocaleFormat& locale);
+
+// Puts the narrowing lists under the date pickers, above the insight panel, as wide as the
+// pickers, and into the tab order after them.
+TNarrowingLists* PlaceNarrowingLists(Ui::TQelStatMainForm& ui, QComboBox& firstToolbarList);
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #include "app/ReportTableModel.h"
 
 #include "platform/Translations.h"
+#include "report/LabelColumns.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,6 +16,14 @@ void TReportTableModel::Reset(const TStatLog& log, const TReportPeriod& period) 
     beginResetModel();
     m_table.reset();
     m_table.emplace(log, period);
+    endResetModel();
+}
+
+void TReportTableModel::SetLabelColumns(const std::vector<TLabelKey>& keys) {
+    if (keys == m_labelColumns)
+        return;
+    beginResetModel();
+    m_labelColumns = keys;
     endResetModel();
 }
 
@@ -47,7 +56,7 @@ void TReportTableModel::CarryOn(const TStatLog& log, const TReportPeriod& period
         m_table->CarryOn();
     }
     emit dataChanged(index(static_cast<int>(m_table->StableSessionCount()), 0),
-                     index(rowCount() - 1, kReportColumnCount - 1));
+                     index(rowCount() - 1, columnCount() - 1));
 }
 
 int TReportTableModel::rowCount(const QModelIndex& parent) const {
@@ -58,13 +67,20 @@ int TReportTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TReportTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kReportColumnCount;
+    return parent.isValid() ? 0 : kReportColumnCount + static_cast<int>(m_labelColumns.size());
 }
 
 QVariant TReportTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !m_table || !index.isValid())
         return {};
     const std::int64_t row = std::int64_t{index.row()} + 1;
+    if (index.column() >= kReportColumnCount) {
+        const auto label = static_cast<std::size_t>(index.column() - kReportColumnCount);
+        if (label >= m_labelColumns.size() || row > m_table->SessionCount())
+            return QString();
+        return QString::fromStdString(
+            LabelCell(m_table->Log(), m_table->Session(row - 1), m_labelColumns[label]));
+    }
     const std::string text = m_table->Cell(index.column(), row, m_locale);
     // The summary rows' captions are the core's English texts; the sessions' cells need none.
     if (index.column() == 0 && row > m_table->SessionCount())
@@ -74,8 +90,13 @@ QVariant TReportTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant TReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
-        section >= kReportColumnCount)
+        section >= columnCount())
         return {};
+    if (section >= kReportColumnCount)
+        return TranslateCore(
+            "ReportTable",
+            LabelColumnHeader(
+                m_labelColumns[static_cast<std::size_t>(section - kReportColumnCount)]));
     return TranslateCore("ReportTable", kReportHeaders[static_cast<std::size_t>(section)]);
 }
 

@@ -335,12 +335,16 @@ void TChartPainter::DrawPointLabels() {
         const QString text = Utf8(points[i].Label);
         const double x = m_layout.CategoryAxis.X(static_cast<double>(i));
         if (m_layout.PointLabels.Rotated) {
+            // A long name (a project's, say) is cut to the labels' room; its tip and its
+            // accessible name say it whole.
+            const QString shown = m_axisMetrics.elidedText(
+                text, Qt::ElideRight, static_cast<int>(std::ceil(m_layout.PointLabelExtent)));
             m_painter.save();
             m_painter.translate(x, y);
             m_painter.rotate(-90.0);
             m_painter.drawText(QRectF(-m_layout.PointLabelExtent, -height / 2.0,
                                       m_layout.PointLabelExtent, height),
-                               Qt::AlignRight | Qt::AlignVCenter, text);
+                               Qt::AlignRight | Qt::AlignVCenter, shown);
             m_painter.restore();
             continue;
         }

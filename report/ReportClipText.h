@@ -2,10 +2,12 @@
 // text and an HTML table, the header row first.
 #pragma once
 
-#include "time/LocaleFormat.h"
+#include "log/SessionLabels.h"
 #include "report/ReportTable.h"
+#include "time/LocaleFormat.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,11 @@ struct TReportClipText {
     std::string Html; // a <table> with the header in <th> cells
 };
 
-// The header, then the rows of the ranges in the order given. Tabs and line breaks inside a
-// cell become spaces in the text form, so that every row stays one line of cells.
+// The header, then the rows of the ranges in the order given, with a column per label of
+// labelColumns after the present ones (empty in the summary rows). Tabs and line breaks inside
+// a cell become spaces in the text form, so that every row stays one line of cells.
 TReportClipText ReportRowsForClipboard(const TReportTable& table, const TLocaleFormat& locale,
-                                       const std::vector<TRowRange>& rows);
+                                       const std::vector<TRowRange>& rows,
+                                       std::span<const TLabelKey> labelColumns = {});
 
 } // namespace qel

@@ -528,6 +528,39 @@
         <source>Sets an amount to reach a day or a week</source>
         <translation>Legt eine Menge fest, die an einem Tag oder in einer Woche erreicht werden soll</translation>
     </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Editor:</source>
+        <translation>Editor:</translation>
+    </message>
+    <message>
+        <source>Machine:</source>
+        <translation>Rechner:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a narrowing&apos;s label and value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>not enough memory to narrow the sessions: all are shown</source>
+        <translation>nicht genug Speicher, um die Sitzungen einzugrenzen: alle werden gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>
@@ -668,6 +701,22 @@
     <message>
         <source>Sessions:</source>
         <translation>Sitzungen:</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Rechner</translation>
     </message>
 </context>
 <context>

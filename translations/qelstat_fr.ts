@@ -528,6 +528,39 @@
         <source>Sets an amount to reach a day or a week</source>
         <translation>Fixe une quantité à atteindre par jour ou par semaine</translation>
     </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projet :</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langage :</translation>
+    </message>
+    <message>
+        <source>Editor:</source>
+        <translation>Éditeur :</translation>
+    </message>
+    <message>
+        <source>Machine:</source>
+        <translation>Machine :</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a narrowing&apos;s label and value</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>not enough memory to narrow the sessions: all are shown</source>
+        <translation>pas assez de mémoire pour restreindre les sessions : toutes sont affichées</translation>
+    </message>
 </context>
 <context>
     <name>Measures</name>
@@ -668,6 +701,22 @@
     <message>
         <source>Sessions:</source>
         <translation>Sessions :</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langage</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
     </message>
 </context>
 <context>

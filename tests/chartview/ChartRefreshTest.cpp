@@ -250,7 +250,7 @@ private slots:
 
         // An unknown grouping: no suffix, and the points stay.
         RefreshChart(
-            chart, PlanChart({GraphColumn, MeasureSessions, static_cast<TGrouping>(9), true, true}),
+            chart, PlanChart({GraphColumn, MeasureSessions, static_cast<TGrouping>(99), true, true}),
             TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
         QCOMPARE(chart.Title(), QStringLiteral("Sessions"));
         QCOMPARE(chart.ChartSeries_Column().Points().size(), std::size_t{7});

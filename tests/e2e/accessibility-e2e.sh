@@ -2,8 +2,9 @@
 # Reads the window through AT-SPI, the accessibility bus of Linux screen readers: a D-Bus
 # session of its own with the accessibility bus launched in it, and the window made accessible
 # without a desktop's setting. Exits 77 (skipped) without a display, the bus or pyatspi.
-# Usage: accessibility-e2e.sh <qelstat> <qelstat-report> <stats.log> <menu names, comma-separated>
-#        <the session table's name>
+# Usage: accessibility-e2e.sh [SCRIPT.py] <qelstat> <qelstat-report> <stats.log> ARGUMENTS...
+#   SCRIPT.py, one of this folder's, reads the window (atspi-window.py when not given); the
+#   arguments after the log are its own (see its usage).
 set -uo pipefail
 
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -15,6 +16,11 @@ if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1 || [ ! -x "$launcher" ] |
 fi
 
 here=$(cd "$(dirname "$0")" && pwd)
+script=atspi-window.py
+if [[ "${1:-}" == *.py ]]; then
+    script=$1
+    shift
+fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 exec dbus-run-session -- bash -c '
     "$0" --launch-immediately >/dev/null 2>&1 &
@@ -22,4 +28,4 @@ exec dbus-run-session -- bash -c '
     /usr/bin/python3 "$1" "$2" "$3" "$4" "$5" "$6"
     code=$?
     kill "$launcher" 2>/dev/null
-    exit $code' "$launcher" "$here/atspi-window.py" "$@"
+    exit $code' "$launcher" "$here/$script" "$@"
