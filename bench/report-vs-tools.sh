@@ -5,6 +5,7 @@
 #     memory (/usr/bin/time -v);
 #   - --chart hour-of-day --measure characters against a gawk script giving the same 24 values;
 #   - --format csv against gawk printing the same table with strftime (the same bytes);
+#   - --chart project and --summary --project NAME against --summary of the same log;
 #   - the window: start to shown (first pixels, bench/window-shown.py) at 10 M sessions less
 #     the --summary time of that log, against the same difference for the sample log (needs
 #     DISPLAY, e.g. from scripts/test-services.sh; skipped without one).
@@ -113,6 +114,14 @@ time_all gawk-summary 3 gawk "$gawk_summary_cmd"
 time_all hour "$runs" qelstat-report "$hour_cmd"
 time_all gawk-hour 3 gawk "$gawk_hour_cmd"
 time_all csv 3 qelstat-report "$csv_cmd"
+# The label views beside --summary: the chart by project, and the summary of the largest
+# project alone (its name from the chart; the empty name, the sessions of none, when the log
+# holds no project).
+project_cmd="$ours --chart project"
+top_project=$($ours --chart project --format json |
+    sed -n 's/.*"name": "\([^"]*\)".*/\1/p' | head -n 1)
+narrowed_cmd="$ours --summary --project '$top_project'"
+time_all labels "$runs" summary "$summary_cmd" project "$project_cmd" narrowed "$narrowed_cmd"
 time_all gawk-csv 3 gawk "$gawk_csv_cmd"
 
 mean() { awk -F, -v name="$2" 'NR > 1 && $1 == name { print $2 }' "$work/$1.csv"; }
@@ -157,6 +166,16 @@ gawk_c=$(mean gawk-csv gawk)
 row "qelstat-report" "$(printf %.3f "$ours_c")" "$(peak "$csv_cmd")"
 row "gawk with strftime (the same bytes)" "$(printf %.3f "$gawk_c")"
 r=$(ratio "$gawk_c" "$ours_c"); echo "  gawk / ours      $r x   (goal >= 10: $(check "$r" ">=" 10))"
+
+echo "--chart project and --summary --project NAME (${top_project:-no project})"
+label_s=$(mean labels summary)
+project_s=$(mean labels project)
+narrowed_s=$(mean labels narrowed)
+row "qelstat-report --summary" "$(printf %.3f "$label_s")"
+row "qelstat-report --chart project" "$(printf %.3f "$project_s")"
+row "qelstat-report --summary --project NAME" "$(printf %.3f "$narrowed_s")"
+r=$(ratio "$project_s" "$label_s"); echo "  chart / summary  $r x   (goal <= 1.5: $(check "$r" "<=" 1.5))"
+r=$(ratio "$narrowed_s" "$label_s"); echo "  narrowed / summary $r x (goal <= 1.2: $(check "$r" "<=" 1.2))"
 
 # ---- the window -------------------------------------------------------------------------
 if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then

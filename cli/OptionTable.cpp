@@ -130,15 +130,6 @@ exactly as the log's line gives it after its escapes are decoded.)man"},
      R"man(Only the sessions whose machine is
 .IR NAME ,
 exactly as the log's line gives it after its escapes are decoded.)man"},
-    {TOptionId::LabelColumns, "--label-columns", "", "", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "with --format text: the table's columns Project, Language, Editor and\n"
-                        "Machine after the others"),
-     "the label columns in the text table", "", TValueCompletion::Flag,
-     R"man(With
-.BR "\-\-format text" ,
-the session table's columns Project, Language, Editor and Machine after the others (CSV and
-JSON always hold them).)man"},
     {TOptionId::Summary, "--summary", "", "", "", nullptr,
      QEL_TRANSLATE_NOOP("ReportUsage",
                         "only the summary rows: totals, averages, maxima, number of sessions"),
@@ -386,8 +377,7 @@ std::vector<TSynopsisLine> ReportSynopsis() {
                       {.Id = Language},
                       {.Id = Editor},
                       {.Id = Machine},
-                      {.Id = LabelColumns, .NewLine = true},
-                      {.Id = Chart},
+                      {.Id = Chart, .NewLine = true},
                       {.Id = Measure, .Depth = 1, .NewLine = true},
                       {.Id = Trend, .Depth = 1},
                       {.Id = Output, .Depth = 1, .NewLine = true},

@@ -30,7 +30,6 @@ enum class TOptionId {
     Language,
     Editor,
     Machine,
-    LabelColumns,
     Summary,
     Insights,
     Chart,
@@ -73,7 +72,7 @@ struct TOptionDesc {
     bool TakesValue() const { return !ValueName.empty(); }
 };
 
-inline constexpr std::size_t kReportOptionCount = 26;
+inline constexpr std::size_t kReportOptionCount = 25;
 extern const std::array<TOptionDesc, kReportOptionCount> kReportOptionTable;
 
 // The row of an option by its name or alias; null for one no row has.

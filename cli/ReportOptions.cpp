@@ -137,9 +137,6 @@ private:
         case TOptionId::Check:
             o.Check = true;
             break;
-        case TOptionId::LabelColumns:
-            o.LabelColumns = true;
-            break;
         case TOptionId::Flat:
             SetDrawing(row.Name);
             o.View3D = false;
@@ -285,10 +282,6 @@ private:
             Fail(needs, {m_drawingOption, "--output"});
         else if (o.SummaryOnly && o.Chart)
             Fail(cannotCombine, {"--summary", "--chart"});
-        else if (o.LabelColumns && (o.SummaryOnly || o.Chart || o.Insights))
-            Fail(cannotCombine, {"--label-columns", o.SummaryOnly ? "--summary"
-                                                    : o.Chart     ? "--chart"
-                                                                  : "--insights"});
         else if (o.Insights && (o.SummaryOnly || o.Chart))
             Fail(cannotCombine, {"--insights", o.SummaryOnly ? "--summary" : "--chart"});
         else if (o.Goal && !o.Insights && !o.Chart)

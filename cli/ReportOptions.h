@@ -33,7 +33,6 @@ struct TReportOptions {
     // The sessions chosen by their labels (--project and the like): every report and chart
     // is made of them alone.
     TLabelFilter Labels;
-    bool LabelColumns = false; // the text table's label columns
 
     std::optional<TGrouping> Chart; // print the chart's points
     TMeasure Measure = MeasureTime;

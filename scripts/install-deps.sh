@@ -15,7 +15,7 @@ test_pkgs=(ccache clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmar
            datamash gawk mawk python3 imagemagick hyperfine time libx11-6 libxdamage1
            qt6-wayland weston groff man-db bash-completion zsh fish desktop-file-utils appstream lintian
            dpkg-dev file at-spi2-core python3-pyatspi dbus qt6ct
-           vim neovim emacs-nox tmux
+           vim neovim emacs-nox elpa-package-lint tmux
            chromium ripgrep make libkrb5-dev libx11-dev libxkbfile-dev libsecret-1-dev)
 
 pkgs=("${build_pkgs[@]}")

@@ -931,12 +931,6 @@ those without one)</source>
 NAME für die ohne einen)</translation>
     </message>
     <message>
-        <source>with --format text: the table&apos;s columns Project, Language, Editor and
-Machine after the others</source>
-        <translation>mit --format text: die Spalten Projekt, Sprache, Editor und Rechner
-nach den anderen</translation>
-    </message>
-    <message>
         <source>print the chart&apos;s points for this grouping instead of the table; as text,
 each value with a bar; weekday-hour is a heat map of days by hours,
 calendar a heat map of every day, weeks by weekdays, a block per year;

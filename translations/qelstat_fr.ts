@@ -933,12 +933,6 @@ those without one)</source>
 vide pour celles sans machine)</translation>
     </message>
     <message>
-        <source>with --format text: the table&apos;s columns Project, Language, Editor and
-Machine after the others</source>
-        <translation>avec --format text : les colonnes Projet, Langage, Éditeur et Machine
-après les autres</translation>
-    </message>
-    <message>
         <source>print the chart&apos;s points for this grouping instead of the table; as text,
 each value with a bar; weekday-hour is a heat map of days by hours,
 calendar a heat map of every day, weeks by weekdays, a block per year;

@@ -28,7 +28,7 @@ TEST(ChartGoalMarks, MetMissedOrOpenByTodayForDaysAndWeeks) {
     days.Add(SessionOn(monday + 2, 4000)); // today, met already
     std::vector<TChartPoint> points;
     for (int day = 0; day < 4; ++day)
-        points.push_back({0.0, "", monday + day});
+        points.push_back({0.0, "", monday + day, std::nullopt});
     const TChartGoalMarks dayMarks(days, points, monday + 2, "legend");
     EXPECT_EQ(dayMarks.Marks(), (std::vector<TGoalMark>{TGoalMark::Met, TGoalMark::Missed,
                                                         TGoalMark::Met, TGoalMark::Open}));
@@ -40,8 +40,9 @@ TEST(ChartGoalMarks, MetMissedOrOpenByTodayForDaysAndWeeks) {
     // This week below the amount is open; last week missed.
     TGoalAccumulator weeks({MeasureActiveTime, 7200, TGoalSpan::Week}, period);
     weeks.Add(SessionOn(monday + 8, 3600));
-    const TChartGoalMarks weekMarks(weeks, {{0.0, "", monday}, {0.0, "", monday + 7}}, monday + 9,
-                                    "legend");
+    const TChartGoalMarks weekMarks(
+        weeks, {{0.0, "", monday, std::nullopt}, {0.0, "", monday + 7, std::nullopt}}, monday + 9,
+        "legend");
     EXPECT_EQ(weekMarks.Marks(), (std::vector<TGoalMark>{TGoalMark::Missed, TGoalMark::Open}));
 }
 

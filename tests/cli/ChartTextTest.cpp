@@ -38,7 +38,7 @@ std::string Written(F&& write) {
 std::vector<TChartPoint> Points(std::initializer_list<std::pair<const char*, double>> points) {
     std::vector<TChartPoint> result;
     for (const auto& [label, value] : points)
-        result.push_back({value, label, 0.0});
+        result.push_back({value, label, 0.0, std::nullopt});
     return result;
 }
 
@@ -210,7 +210,7 @@ struct TSmallGrid {
             Columns.push_back(std::to_string(hour) + ":00");
         for (const std::string& row : Rows)
             for (const std::string& column : Columns)
-                Cells.push_back({0.0, row + ' ' + column, 0.0});
+                Cells.push_back({0.0, row + ' ' + column, 0.0, std::nullopt});
         Cells[1].Value = 10.0;
         Cells[23].Value = 5.0;
         Cells[24].Value = 1.0 / 3.0;

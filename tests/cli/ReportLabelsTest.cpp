@@ -127,13 +127,5 @@ TEST_F(ReportLabelsTest, UnlabelledSessionsAreThePointOfNone) {
     EXPECT_NE(german.Out.find("(keine)"), std::string::npos) << german.Out;
 }
 
-TEST_F(ReportLabelsTest, LabelColumnsOnlyForTheTable) {
-    for (const std::string& other : {"--chart=day", "--summary", "--insights"}) {
-        const TRunResult r = Run({"--label-columns", other});
-        EXPECT_EQ(r.Status, 2) << other;
-        EXPECT_NE(r.Err.find("--label-columns and"), std::string::npos) << r.Err;
-    }
-}
-
 } // namespace
 } // namespace qel
