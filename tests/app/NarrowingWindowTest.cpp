@@ -93,8 +93,9 @@ private slots:
         }
 
         // Tab goes from the end date through the lists shown to the measure list.
-        QWidget* next = window.Picker("DateTimePicker_EndDate").nextInFocusChain();
-        while (next != nullptr && !next->isVisible())
+        QDateEdit& endDate = window.Picker("DateTimePicker_EndDate");
+        QWidget* next = endDate.nextInFocusChain();
+        while (next != nullptr && (!next->isVisible() || endDate.isAncestorOf(next)))
             next = next->nextInFocusChain();
         QCOMPARE(next, &lists.List(TLabelKey::Project));
     }
