@@ -33,17 +33,17 @@ struct LabelledSession {
 
 class LabelledSessions {
 public:
-    explicit LabelledSessions(const std::vector<LabelledSession>& specs) {
-        for (const LabelledSession& spec : specs) {
+    explicit LabelledSessions(const std::vector<LabelledSession>& sessions) {
+        for (const LabelledSession& given : sessions) {
             TSessionLabels labels;
-            labels[TLabelKey::Project] = spec.Project;
+            labels[TLabelKey::Project] = given.Project;
             labels[TLabelKey::Editor] = "Vim"; // another key set alike changes nothing
             TStatSessionDesc session;
-            session.Begin = spec.Begin;
-            session.End = spec.Begin + static_cast<double>(spec.Seconds) / 86400.0;
-            session.ElapsedSeconds = spec.Seconds;
-            session.ActiveSeconds = spec.Active;
-            session.TypedCharacters = spec.Characters;
+            session.Begin = given.Begin;
+            session.End = given.Begin + static_cast<double>(given.Seconds) / 86400.0;
+            session.ElapsedSeconds = given.Seconds;
+            session.ActiveSeconds = given.Active;
+            session.TypedCharacters = given.Characters;
             session.LabelCombo = Table.AddLabels(labels);
             Sessions.push_back(session);
         }
@@ -198,10 +198,10 @@ TEST(LabelGroupings, UnknownCombinationsCountAsNone) {
 
 // The plan names the point of no label and the rest in the language shown.
 TEST(LabelGroupings, PlanNamesNoneAndOther) {
-    std::vector<LabelledSession> specs;
+    std::vector<LabelledSession> sessions;
     for (int i = 0; i < 14; ++i)
-        specs.push_back({60, 0, 0, i == 0 ? "" : "p" + std::to_string(i)});
-    const LabelledSessions log(specs);
+        sessions.push_back({60, 0, 0, i == 0 ? "" : "p" + std::to_string(i)});
+    const LabelledSessions log(sessions);
     TChartPlan plan = ProjectPlan(MeasureSessions);
     plan.NoLabelText = "(keine)";
     plan.OtherText = "Andere";
@@ -224,11 +224,11 @@ class LabelFold : public testing::TestWithParam<FoldCase> {};
 // smallest ones.
 TEST_P(LabelFold, FirstTwelveAndTheRest) {
     const FoldCase& c = GetParam();
-    std::vector<LabelledSession> specs;
+    std::vector<LabelledSession> sessions;
     for (int i = 0; i < c.Values; ++i)
         for (int n = 0; n <= i; ++n)
-            specs.push_back({60, 0, 0, "v" + std::to_string(100 + i)});
-    const LabelledSessions log(specs);
+            sessions.push_back({60, 0, 0, "v" + std::to_string(100 + i)});
+    const LabelledSessions log(sessions);
     const TChartPlan plan = ProjectPlan(MeasureSessions);
     TFilledChart chart = Fill(log, plan, &log.Table);
     const std::vector<ShownPoint> all = Shown(chart.Series[SlotColumn]);
