@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "posix/PrivateFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -8,7 +10,6 @@
 #include <algorithm>
 #include <memory>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qel {
@@ -26,11 +27,7 @@ constexpr char kActivatePrefix[] = "activate ";
 // our place. Empty when no such folder can be had.
 QString PrivateTempFolder() {
     QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("qelstat-%1").arg(::getuid()));
-    const QByteArray native = QFile::encodeName(path);
-    ::mkdir(native.constData(), 0700);
-    struct stat info {};
-    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
+    if (MakePrivateFolders(QFile::encodeName(path).toStdString(), TFolderCheck::UserAlone))
         return {};
     return path;
 }

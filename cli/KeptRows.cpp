@@ -1,8 +1,10 @@
 #include "cli/KeptRows.h"
 
+#include "posix/ErrorText.h"
+#include "posix/WholeWrite.h"
+
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,25 +19,20 @@ std::string TemporaryFolder() {
 }
 
 // A file that no other process can open by name and that goes when it is closed.
-int OpenUnnamedFile() {
+TFileDescriptor OpenUnnamedFile() {
     const std::string folder = TemporaryFolder();
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        return fd;
+    TFileDescriptor file = OpenFile(folder, O_TMPFILE | O_RDWR, 0600);
+    if (file.IsOpen())
+        return file;
     // A file system without O_TMPFILE: a named file, removed at once.
     std::string name = folder + "/qelstat-report-XXXXXX";
-    const int named = ::mkostemp(name.data(), O_CLOEXEC);
-    if (named >= 0)
+    TFileDescriptor named(::mkostemp(name.data(), O_CLOEXEC));
+    if (named.IsOpen())
         ::unlink(name.c_str());
     return named;
 }
 
 } // namespace
-
-TKeptRows::~TKeptRows() {
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
 
 void TKeptRows::Append(std::string_view text) {
     if (!m_error.empty())
@@ -46,32 +43,26 @@ void TKeptRows::Append(std::string_view text) {
 }
 
 void TKeptRows::Spill() {
-    if (m_fd < 0) {
-        m_fd = OpenUnnamedFile();
-        if (m_fd < 0) {
-            Fail("cannot open a temporary file in " + TemporaryFolder());
+    if (!m_file.IsOpen()) {
+        m_file = OpenUnnamedFile();
+        if (!m_file.IsOpen()) {
+            Fail("cannot open a temporary file in " + TemporaryFolder(), errno);
             return;
         }
     }
-    std::string_view rest = m_buffer;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(m_fd, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            Fail("cannot write a temporary file in " + TemporaryFolder());
-            return;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(written));
-        m_spilled += static_cast<std::size_t>(written);
+    if (const int error = WriteAll(m_file.Get(), m_buffer); error != 0) {
+        Fail("cannot write a temporary file in " + TemporaryFolder(), error);
+        return;
     }
+    m_spilled += m_buffer.size();
     m_buffer.clear();
 }
 
 bool TKeptRows::ReadBlock(std::size_t offset, std::string& block) {
     block.resize(kBlockSize);
     while (offset < m_spilled) {
-        const ssize_t got = ::pread(m_fd, block.data(), block.size(), static_cast<off_t>(offset));
+        const ssize_t got =
+            ::pread(m_file.Get(), block.data(), block.size(), static_cast<off_t>(offset));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -80,14 +71,14 @@ bool TKeptRows::ReadBlock(std::size_t offset, std::string& block) {
         return true;
     }
     if (offset < m_spilled)
-        Fail("cannot read a temporary file back");
+        Fail("cannot read a temporary file back", errno);
     block.clear();
     return false;
 }
 
-void TKeptRows::Fail(std::string_view what) {
+void TKeptRows::Fail(std::string_view what, int error) {
     if (m_error.empty())
-        m_error = std::string(what) + ": " + std::strerror(errno);
+        m_error = std::string(what) + ": " + ErrorText(error);
 }
 
 } // namespace qel

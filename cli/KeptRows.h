@@ -3,6 +3,8 @@
 // temporary file, so that memory stays the same whatever the log's size.
 #pragma once
 
+#include "posix/FileDescriptor.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,7 +14,6 @@ namespace qel {
 class TKeptRows {
 public:
     TKeptRows() = default;
-    ~TKeptRows();
     TKeptRows(const TKeptRows&) = delete;
     TKeptRows& operator=(const TKeptRows&) = delete;
 
@@ -21,7 +22,7 @@ public:
     // Hands the text back in the order appended, in pieces of any size, to piece(std::string_view).
     template <typename Piece>
     void ForEachPiece(Piece&& piece) {
-        if (m_fd >= 0) {
+        if (m_file.IsOpen()) {
             std::string block;
             for (std::size_t offset = 0; ReadBlock(offset, block); offset += block.size())
                 piece(std::string_view(block));
@@ -37,10 +38,10 @@ private:
 
     void Spill();
     bool ReadBlock(std::size_t offset, std::string& block);
-    void Fail(std::string_view what);
+    void Fail(std::string_view what, int error);
 
     std::string m_buffer;
-    int m_fd = -1;
+    TFileDescriptor m_file;
     std::size_t m_spilled = 0; // bytes in the file
     std::string m_error;
 };

@@ -1,12 +1,12 @@
 // qelstat-report: the editor's session statistics for scripts and terminals.
 #include "cli/ExitCode.h"
-#include "cli/ProgramFolder.h"
 #include "cli/ReportOptions.h"
 #include "cli/RunReport.h"
 #include "cli/ToolMessages.h"
 #include "cli/Usage.h"
 #include "log/LogLocation.h"
 #include "platform/Translations.h"
+#include "posix/ProgramFolder.h"
 
 #include <cstdio>
 #include <new>

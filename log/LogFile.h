@@ -3,29 +3,14 @@
 // never blocks.
 #pragma once
 
+#include "posix/FileDescriptor.h"
+
 #include <string>
-#include <unistd.h>
 
 namespace qel {
 
-// A descriptor of the regular file at path, open for reading in blocking mode; -1 when the
-// path cannot be opened or is not a regular file.
-int OpenRegularFile(const std::string& path);
-
-// Closes the descriptor it holds.
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd) : m_fd(fd) {}
-    ~TFileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+// The regular file at path, open for reading in blocking mode; not open when the path cannot
+// be opened or is not a regular file.
+TFileDescriptor OpenRegularFile(const std::string& path);
 
 } // namespace qel

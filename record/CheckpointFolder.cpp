@@ -1,7 +1,10 @@
 #include "record/CheckpointFolder.h"
 
 #include "log/OpenSession.h"
-#include "record/PosixFile.h"
+#include "posix/ErrorText.h"
+#include "posix/FileDescriptor.h"
+#include "posix/PrivateFolder.h"
+#include "posix/WholeWrite.h"
 
 #include <cerrno>
 #include <cstdio>

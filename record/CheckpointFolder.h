@@ -2,7 +2,7 @@
 // atomically, and claimed by a rename, so that of two runs only one takes a checkpoint.
 #pragma once
 
-#include "record/WriteFault.h"
+#include "posix/WriteFault.h"
 
 #include <optional>
 #include <string>

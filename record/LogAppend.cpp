@@ -1,6 +1,9 @@
 #include "record/LogAppend.h"
 
-#include "record/PosixFile.h"
+#include "posix/ErrorText.h"
+#include "posix/FileDescriptor.h"
+#include "posix/PrivateFolder.h"
+#include "posix/WholeWrite.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 // Appending one session line to the log: the one way qelstat-record writes it.
 #pragma once
 
-#include "record/WriteFault.h"
+#include "posix/WriteFault.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // qelstat-record: the one program that writes the session log, for the editors' recorders.
-#include "cli/ProgramFolder.h"
 #include "log/LogLocation.h"
 #include "log/OpenSession.h"
+#include "posix/ProgramFolder.h"
 #include "record/ProcessIdentity.h"
 #include "record/RecordUsage.h"
 #include "record/Recorder.h"

@@ -7,8 +7,8 @@
 #include "charts/FilledChart.h"
 #include "chartview/ImageModuleClient.h"
 #include "cli/ChartImageData.h"
-#include "cli/ProgramFolder.h"
 #include "log/StatLog.h"
+#include "posix/ProgramFolder.h"
 #include "report/ReportPeriod.h"
 #include "time/LocaleFormat.h"
 

@@ -1,5 +1,5 @@
-// Why a file of qelstat-record could not be written: the path and the reason, as the one
-// message "qelstat-record: PATH: reason" names them.
+// Why a file or folder could not be written: the path and the reason, as one message
+// ("qelstat-record: PATH: reason") names them.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "cli/ProgramFolder.h"
+#include "posix/ProgramFolder.h"
 
 #include <filesystem>
 #include <system_error>
