@@ -5,7 +5,7 @@
 #include "charts/Groupings.h"
 #include "cli/ChartGoalMarks.h"
 #include "cli/Output.h"
-#include "cli/ReportOptions.h"
+#include "cli/OutputFormat.h"
 #include "cli/Terminal.h"
 #include "time/LocaleFormat.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cli/Output.h"
-#include "cli/ReportOptions.h"
+#include "cli/OutputFormat.h"
 #include "cli/Terminal.h"
 #include "time/LocaleFormat.h"
 

@@ -1,7 +1,6 @@
 #include "cli/InsightsOutput.h"
 
 #include "cli/GoalOutput.h"
-#include "cli/RunReport.h"
 #include "cli/TextEscape.h"
 #include "report/CsvText.h"
 #include "report/InsightTexts.h"

@@ -19,7 +19,7 @@
 
 #include "cli/ExitCode.h"
 #include "cli/Output.h"
-#include "cli/ReportOptions.h"
+#include "cli/OutputFormat.h"
 #include "report/GoalProgress.h"
 #include "report/PeriodInsights.h"
 #include "report/TextCatalog.h"

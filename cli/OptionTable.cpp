@@ -1,15 +1,41 @@
 #include "cli/OptionTable.h"
 
 #include "charts/Groupings.h"
+#include "log/LogTexts.h"
 #include "measures/Measures.h"
+#include "report/Goal.h"
 #include "time/TextMarker.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include <array>
+#include <variant>
+#include <vector>
 
 namespace qel {
 
 namespace {
+
+constexpr std::array<TNamed<TReportRange>, 8> kRangeNames = {{
+    {"all", RangeAll},
+    {"specified", RangeSpecified},
+    {"this-month", RangeThisMonth},
+    {"this-week", RangeThisWeek},
+    {"this-year", RangeThisYear},
+    {"last-30-days", RangeLast30Days},
+    {"last-14-days", RangeLast14Days},
+    {"last-7-days", RangeLast7Days},
+}};
+
+constexpr std::array<TNamed<TOutputFormat>, 3> kFormatNames = {{
+    {"text", TOutputFormat::Text},
+    {"csv", TOutputFormat::Csv},
+    {"json", TOutputFormat::Json},
+}};
+
+constexpr std::array<TNamed<TGraphKind>, 3> kKindNames = {{
+    {"column", GraphColumn},
+    {"area", GraphArea},
+    {"line", GraphLine},
+}};
 
 template <const auto& Names>
 std::vector<std::string_view> NamesOf() {
@@ -35,38 +61,63 @@ std::vector<std::string_view> MeasureNames() {
     return names;
 }
 
-} // namespace
+using TReportOptionRow = TOptionRow<TReportArguments>;
 
-namespace {
-
-constexpr std::array<TOptionDesc, kReportOptionCount> kTable = {{
-    {TOptionId::Log, "--log", "", "FILE", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "the session log (default: stats.log beside this program if it exists,\n"
-                        "else $XDG_DATA_HOME/qel-text-editor/stats.log; - reads standard input)"),
-     "the session log (- reads standard input)", "log file", TValueCompletion::FilesOrStdin,
-     R"man(The session log; by default the log described under
+// Laid out by hand: a row's texts, then its Apply.
+// clang-format off
+constexpr TReportOptionRow kRows[] = {
+    {.Doc = {.Long = "--log",
+             .ValueName = "FILE",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "the session log (default: stats.log beside this program if it exists,\n"
+                 "else $XDG_DATA_HOME/qel-text-editor/stats.log; - reads standard input)"),
+             .Summary = "the session log (- reads standard input)",
+             .ValueHint = "log file",
+             .Completion = TValueCompletion::FilesOrStdin,
+             .Manual = R"man(The session log; by default the log described under
 .BR "THE LOG" .
 Only a regular file (after following links) is a log;
 .B \-
 reads the log from standard input to its end.)man"},
-    {TOptionId::Session, "--session", "", "LINE", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage", "one more session line, counted after the log's lines"),
-     "one more session line", "session line", TValueCompletion::FreeText,
-     R"man(One more session line, counted after the log's lines (its first 511 characters), as the
-window takes its command line; not counted when a session of the log begins at the same
-time.)man"},
-    {TOptionId::Today, "--today", "", "DATE", "YYYY-MM-DD", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "the date taken as today (default: the system's local date)"),
-     "the date taken as today", "date (YYYY-MM-DD)", TValueCompletion::FreeText,
-     R"man(The date taken as today, as
+     .Apply =
+         [](TReportArguments& a, const TGivenOption& o) {
+             a.Options.LogPath = std::string(o.Value);
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--session",
+             .ValueName = "LINE",
+             .Help = QEL_TRANSLATE_NOOP("ReportUsage",
+                                        "one more session line, counted after the log's lines"),
+             .Summary = "one more session line",
+             .ValueHint = "session line",
+             .Manual = R"man(One more session line, counted after the log's lines
+(its first 511 characters), as the window takes its command line; not counted when a session of
+the log begins at the same time.)man"},
+     .Apply =
+         [](TReportArguments& a, const TGivenOption& o) {
+             a.Options.SessionLine = std::string(o.Value.substr(0, kCommandLineLength));
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--today",
+             .ValueName = "DATE",
+             .SynopsisValue = "YYYY-MM-DD",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage", "the date taken as today (default: the system's local date)"),
+             .Summary = "the date taken as today",
+             .ValueHint = "date (YYYY-MM-DD)",
+             .Manual = R"man(The date taken as today, as
 .IR YYYY\-MM\-DD ;
 by default the system's local date.)man"},
-    {TOptionId::Range, "--range", "", "NAME", "", &NamesOf<kRangeNames>,
-     QEL_TRANSLATE_NOOP("ReportUsage", "the report range (default: all)"), "the report range",
-     "range", TValueCompletion::Names,
-     R"man(The report range, one of
+     .Apply = [](TReportArguments& a,
+                 const TGivenOption& o) { return a.Date(o, a.Options.Today); }},
+    {.Doc = {.Long = "--range",
+             .ValueName = "NAME",
+             .Choices = &NamesOf<kRangeNames>,
+             .Help = QEL_TRANSLATE_NOOP("ReportUsage", "the report range (default: all)"),
+             .Summary = "the report range",
+             .ValueHint = "range",
+             .Manual = R"man(The report range, one of
 .BR all " (the default: from the earliest session to tomorrow),"
 .BR specified " (from " \-\-begin " to " \-\-end ),
 .BR this\-month ,
@@ -75,82 +126,146 @@ by default the system's local date.)man"},
 .BR last\-30\-days ,
 .BR last\-14\-days " and"
 .BR last\-7\-days .)man"},
-    {TOptionId::Begin, "--begin", "", "DATE", "YYYY-MM-DD", nullptr,
-     QEL_TRANSLATE_NOOP(
-         "ReportUsage",
-         "first day of the specified range (default: the day of the earliest session)"),
-     "first day of the specified range", "date (YYYY-MM-DD)", TValueCompletion::FreeText,
-     R"man(The first day of the
+     .Apply = [](TReportArguments& a,
+                 const TGivenOption& o) { return a.Named(o, kRangeNames, a.Options.ReportRange); }},
+    {.Doc = {.Long = "--begin",
+             .ValueName = "DATE",
+             .SynopsisValue = "YYYY-MM-DD",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "first day of the specified range (default: the day of the earliest session)"),
+             .Summary = "first day of the specified range",
+             .ValueHint = "date (YYYY-MM-DD)",
+             .Manual = R"man(The first day of the
 .B specified
 range; by default the day of the earliest session.)man"},
-    {TOptionId::End, "--end", "", "DATE", "YYYY-MM-DD", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage", "the day after the specified range (default: tomorrow)"),
-     "the day after the specified range", "date (YYYY-MM-DD)", TValueCompletion::FreeText,
-     R"man(The day after the
+     .Apply = [](TReportArguments& a,
+                 const TGivenOption& o) { return a.Date(o, a.Options.Begin); }},
+    {.Doc = {.Long = "--end",
+             .ValueName = "DATE",
+             .SynopsisValue = "YYYY-MM-DD",
+             .Help = QEL_TRANSLATE_NOOP("ReportUsage",
+                                        "the day after the specified range (default: tomorrow)"),
+             .Summary = "the day after the specified range",
+             .ValueHint = "date (YYYY-MM-DD)",
+             .Manual = R"man(The day after the
 .B specified
 range (the end day itself is outside the period); by default tomorrow.)man"},
-    {TOptionId::Format, "--format", "", "NAME", "", &NamesOf<kFormatNames>,
-     QEL_TRANSLATE_NOOP("ReportUsage", "text (default), csv or json"), "the output format",
-     "format", TValueCompletion::Names,
-     R"man(.B text
+     .Apply = [](TReportArguments& a, const TGivenOption& o) { return a.Date(o, a.Options.End); }},
+    {.Doc = {.Long = "--format",
+             .ValueName = "NAME",
+             .Choices = &NamesOf<kFormatNames>,
+             .Help = QEL_TRANSLATE_NOOP("ReportUsage", "text (default), csv or json"),
+             .Summary = "the output format",
+             .ValueHint = "format",
+             .Manual = R"man(.B text
 (the default) aligns the table for a terminal;
 .B csv
 gives exactly the window's cell texts (RFC 4180, header row first, LF line ends);
 .B json
 gives the period, every session with its figures and its cell texts, and the summary.)man"},
-    {TOptionId::Project, "--project", "", "NAME", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "only the sessions of this project (again for more, an empty NAME for\n"
-                        "those without one)"),
-     "only the sessions of this project", "project name", TValueCompletion::FreeText,
-     R"man(Only the sessions whose project is
+     .Apply = [](TReportArguments& a,
+                 const TGivenOption& o) { return a.Named(o, kFormatNames, a.Options.Format); }},
+    {.Doc = {.Long = "--project",
+             .ValueName = "NAME",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "only the sessions of this project (again for more, an empty NAME for\n"
+                 "those without one)"),
+             .Summary = "only the sessions of this project",
+             .ValueHint = "project name",
+             .Manual = R"man(Only the sessions whose project is
 .IR NAME ,
 exactly as the log's line gives it after its escapes are decoded.)man"},
-    {TOptionId::Language, "--language", "", "NAME", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "only the sessions of this language (again for more, an empty NAME for\n"
-                        "those without one)"),
-     "only the sessions of this language", "language name", TValueCompletion::FreeText,
-     R"man(Only the sessions whose language is
+     .Apply =
+         [](TReportArguments& a, const TGivenOption& o) {
+             a.Options.Labels.Add(TLabelKey::Project, o.Value);
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--language",
+             .ValueName = "NAME",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "only the sessions of this language (again for more, an empty NAME for\n"
+                 "those without one)"),
+             .Summary = "only the sessions of this language",
+             .ValueHint = "language name",
+             .Manual = R"man(Only the sessions whose language is
 .IR NAME ,
 exactly as the log's line gives it after its escapes are decoded.)man"},
-    {TOptionId::Editor, "--editor", "", "NAME", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "only the sessions of this editor (again for more, an empty NAME for\n"
-                        "those without one)"),
-     "only the sessions of this editor", "editor name", TValueCompletion::FreeText,
-     R"man(Only the sessions whose editor is
+     .Apply =
+         [](TReportArguments& a, const TGivenOption& o) {
+             a.Options.Labels.Add(TLabelKey::Language, o.Value);
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--editor",
+             .ValueName = "NAME",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "only the sessions of this editor (again for more, an empty NAME for\n"
+                 "those without one)"),
+             .Summary = "only the sessions of this editor",
+             .ValueHint = "editor name",
+             .Manual = R"man(Only the sessions whose editor is
 .IR NAME ,
 exactly as the log's line gives it after its escapes are decoded.)man"},
-    {TOptionId::Machine, "--machine", "", "NAME", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "only the sessions of this machine (again for more, an empty NAME for\n"
-                        "those without one)"),
-     "only the sessions of this machine", "machine name", TValueCompletion::FreeText,
-     R"man(Only the sessions whose machine is
+     .Apply =
+         [](TReportArguments& a, const TGivenOption& o) {
+             a.Options.Labels.Add(TLabelKey::Editor, o.Value);
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--machine",
+             .ValueName = "NAME",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "only the sessions of this machine (again for more, an empty NAME for\n"
+                 "those without one)"),
+             .Summary = "only the sessions of this machine",
+             .ValueHint = "machine name",
+             .Manual = R"man(Only the sessions whose machine is
 .IR NAME ,
 exactly as the log's line gives it after its escapes are decoded.)man"},
-    {TOptionId::Summary, "--summary", "", "", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "only the summary rows: totals, averages, maxima, number of sessions"),
-     "only the summary rows", "", TValueCompletion::Flag,
-     R"man(Only the summary rows: totals, averages, maxima, number of sessions.)man"},
-    {TOptionId::Insights, "--insights", "", "", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "this period against the one before, active days and streaks"),
-     "this period against the one before, active days and streaks", "", TValueCompletion::Flag,
-     R"man(The insight panel's content instead of the table: the period's days; sessions, time, active
-time, characters, commands and active days, each for this period and the one before, with
-the change in percent; the longest and the current streak of active days.)man"},
-    {TOptionId::Chart, "--chart", "", "GROUPING", "", &GroupingNames,
-     QEL_TRANSLATE_NOOP(
-         "ReportUsage",
-         "print the chart's points for this grouping instead of the table; as text,\n"
-         "each value with a bar; weekday-hour is a heat map of days by hours,\n"
-         "calendar a heat map of every day, weeks by weekdays, a block per year;\n"
-         "project, language, editor and machine a point per value, largest first"),
-     "print the chart of this grouping", "grouping", TValueCompletion::Names,
-     R"man(The chart's points instead of the table, grouped by
+     .Apply =
+         [](TReportArguments& a, const TGivenOption& o) {
+             a.Options.Labels.Add(TLabelKey::Machine, o.Value);
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--summary",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "only the summary rows: totals, averages, maxima, number of sessions"),
+             .Summary = "only the summary rows",
+             .Manual = R"man(Only the summary rows: totals, averages, maxima,
+number of sessions.)man"},
+     .Apply =
+         [](TReportArguments& a, const TGivenOption&) {
+             a.Options.SummaryOnly = true;
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--insights",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage", "this period against the one before, active days and streaks"),
+             .Summary = "this period against the one before, active days and streaks",
+             .Manual = R"man(The insight panel's content instead of the table: the period's days;
+sessions, time, active time, characters, commands and active days, each for this period and the
+one before, with the change in percent; the longest and the current streak of active days.)man"},
+     .Apply =
+         [](TReportArguments& a, const TGivenOption&) {
+             a.Options.Insights = true;
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--chart",
+             .ValueName = "GROUPING",
+             .Choices = &GroupingNames,
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "print the chart's points for this grouping instead of the table; as text,\n"
+                 "each value with a bar; weekday-hour is a heat map of days by hours,\n"
+                 "calendar a heat map of every day, weeks by weekdays, a block per year;\n"
+                 "project, language, editor and machine a point per value, largest first"),
+             .Summary = "print the chart of this grouping",
+             .ValueHint = "grouping",
+             .Manual = R"man(The chart's points instead of the table, grouped by
 .BR day\-of\-week ,
 .BR hour\-of\-day ,
 .BR month\-of\-year ,
@@ -177,12 +292,24 @@ and null for none).
 As text, each point is a line with its label, its value and a bar; CSV gives
 .I label,value
 rows and JSON the title and the points.)man"},
-    {TOptionId::Measure, "--measure", "", "NAME", "", &MeasureNames,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "what the chart counts (default: time, in hours); weekday-hour takes all\n"
-                        "but inactive-time, and so does calendar"),
-     "what the chart counts", "measure", TValueCompletion::Names,
-     R"man(What the chart counts:
+     .Apply =
+         [](TReportArguments& a, const TGivenOption& o) {
+             const TGroupingDesc* const grouping = FindGroupingByCliName(o.Value);
+             if (grouping == nullptr)
+                 return a.Unknown(o);
+             a.Options.Chart = grouping->Code;
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--measure",
+             .ValueName = "NAME",
+             .Choices = &MeasureNames,
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "what the chart counts (default: time, in hours); weekday-hour takes all\n"
+                 "but inactive-time, and so does calendar"),
+             .Summary = "what the chart counts",
+             .ValueHint = "measure",
+             .Manual = R"man(What the chart counts:
 .B time
 (the default, in hours),
 .BR active\-time ,
@@ -196,12 +323,21 @@ and
 .B calendar
 take every measure but
 .BR inactive\-time .)man"},
-    {TOptionId::Trend, "--trend", "", "", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "with --chart day, week or month: the trailing average of 7 days, 4 weeks\n"
-                        "or 3 months beside each point"),
-     "the trailing average beside each point", "", TValueCompletion::Flag,
-     R"man(With
+     .Apply =
+         [](TReportArguments& a, const TGivenOption& o) {
+             const TMeasureDesc* const measure = FindMeasureByCliName(o.Value);
+             if (measure == nullptr)
+                 return a.Unknown(o);
+             a.Options.Measure = measure->Code;
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--trend",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "with --chart day, week or month: the trailing average of 7 days, 4 weeks\n"
+                 "or 3 months beside each point"),
+             .Summary = "the trailing average beside each point",
+             .Manual = R"man(With
 .BR "\-\-chart day" ,
 .B week
 or
@@ -211,16 +347,22 @@ the trailing average of 7 days, 4 weeks or 3 months beside each point (a
 column in CSV, a
 .I trend
 value in JSON, a mark beside each bar in text, a line in an image).)man"},
-    {TOptionId::Goal, "--goal", "", "GOAL", "", nullptr,
-     QEL_TRANSLATE_NOOP(
-         "ReportUsage",
-         "a goal, MEASURE:AMOUNT/day or MEASURE:AMOUNT/week, as active-time:2h/day,\n"
-         "time:1h30m/day or characters:20000/week; --insights tells how often it was\n"
-         "met and its streaks, --chart day (week) and calendar mark each day (week)\n"
-         "that met it"),
-     "a goal to mark, MEASURE:AMOUNT/day|week", "goal (MEASURE:AMOUNT/day|week)",
-     TValueCompletion::FreeText,
-     R"man(A goal,
+     .Apply =
+         [](TReportArguments& a, const TGivenOption&) {
+             a.Options.Trend = true;
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--goal",
+             .ValueName = "GOAL",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "a goal, MEASURE:AMOUNT/day or MEASURE:AMOUNT/week, as active-time:2h/day,\n"
+                 "time:1h30m/day or characters:20000/week; --insights tells how often it was\n"
+                 "met and its streaks, --chart day (week) and calendar mark each day (week)\n"
+                 "that met it"),
+             .Summary = "a goal to mark, MEASURE:AMOUNT/day|week",
+             .ValueHint = "goal (MEASURE:AMOUNT/day|week)",
+             .Manual = R"man(A goal,
 .IB MEASURE : AMOUNT /day
 or
 .IR MEASURE : AMOUNT /week:
@@ -258,41 +400,88 @@ outlined). Needs
 .B \-\-insights
 or
 .BR \-\-chart .)man"},
-    {TOptionId::Output, "--output", "", "FILE", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "draw the chart into FILE (.svg, .png or .pdf) instead of printing it"),
-     "draw the chart into this file (.svg, .png, .pdf)", "image file", TValueCompletion::Images,
-     R"man(Draw the chart into
+     .Apply =
+         [](TReportArguments& a, const TGivenOption& o) {
+             const auto goal = ParseGoal(o.Value);
+             if (const auto* fault = std::get_if<TGoalFault>(&goal))
+                 return a.Refuse(QEL_TRANSLATE_NOOP("ReportUsage", "%1: '%2' %3"),
+                                 {o.Name, o.Value, a.Text("Goals", GoalFaultText(*fault))});
+             a.Options.Goal = std::get<TGoal>(goal);
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--output",
+             .ValueName = "FILE",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "draw the chart into FILE (.svg, .png or .pdf) instead of printing it"),
+             .Summary = "draw the chart into this file (.svg, .png, .pdf)",
+             .ValueHint = "image file",
+             .Completion = TValueCompletion::Images,
+             .Manual = R"man(Draw the chart into
 .I FILE
 instead of printing it: SVG, PNG or PDF after the name's extension
 .RB ( .svg ", " .png ", " .pdf ).)man"},
-    {TOptionId::Kind, "--kind", "", "NAME", "", &NamesOf<kKindNames>,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "column (default), area or line; the heat map ignores it and --flat"),
-     "the graph kind", "kind", TValueCompletion::Names,
-     R"man(.B column
+     .Apply =
+         [](TReportArguments& a, const TGivenOption& o) {
+             if (o.Value.empty())
+                 return a.Refuse(QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs a file name"),
+                                 {o.Name});
+             a.Options.ImagePath = std::string(o.Value);
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--kind",
+             .ValueName = "NAME",
+             .Choices = &NamesOf<kKindNames>,
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "column (default), area or line; the heat map ignores it and --flat"),
+             .Summary = "the graph kind",
+             .ValueHint = "kind",
+             .Manual = R"man(.B column
 (the default),
 .B area
 or
 .BR line ;
 the heat map and the calendar ignore it.)man"},
-    {TOptionId::Flat, "--flat", "", "", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage", "no 3D view"), "no 3D view", "", TValueCompletion::Flag,
-     R"man(Draw the chart flat instead of in 3D.)man"},
-    {TOptionId::NoLabels, "--no-labels", "", "", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage", "no value labels"), "no value labels", "",
-     TValueCompletion::Flag, R"man(Draw no value labels.)man"},
-    {TOptionId::Size, "--size", "", "WxH", "WIDTHxHEIGHT", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage", "image size in pixels (default: 800x500)"),
-     "image size in pixels", "size (WIDTHxHEIGHT)", TValueCompletion::FreeText,
-     R"man(The image's size in pixels; by default 800x500.)man"},
-    {TOptionId::Check, "--check", "", "", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage",
-                        "list each line that is neither a session, a comment nor blank, as\n"
-                        "LINE: REASON: TEXT, then the number of sessions and of lines skipped"),
-     "list the lines that give no session", "", TValueCompletion::Flag,
-     R"man(Instead of a report, list every line of the log that is neither a session, a comment nor
-blank, and the
+     .Apply = [](TReportArguments& a,
+                 const TGivenOption& o) { return a.Named(o, kKindNames, a.Options.GraphKind); }},
+    {.Doc = {.Long = "--flat",
+             .Help = QEL_TRANSLATE_NOOP("ReportUsage", "no 3D view"),
+             .Summary = "no 3D view",
+             .Manual = R"man(Draw the chart flat instead of in 3D.)man"},
+     .Apply =
+         [](TReportArguments& a, const TGivenOption&) {
+             a.Options.View3D = false;
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--no-labels",
+             .Help = QEL_TRANSLATE_NOOP("ReportUsage", "no value labels"),
+             .Summary = "no value labels",
+             .Manual = R"man(Draw no value labels.)man"},
+     .Apply =
+         [](TReportArguments& a, const TGivenOption&) {
+             a.Options.ShowLabels = false;
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--size",
+             .ValueName = "WxH",
+             .SynopsisValue = "WIDTHxHEIGHT",
+             .Help = QEL_TRANSLATE_NOOP("ReportUsage", "image size in pixels (default: 800x500)"),
+             .Summary = "image size in pixels",
+             .ValueHint = "size (WIDTHxHEIGHT)",
+             .Manual = R"man(The image's size in pixels; by default 800x500.)man"},
+     .Apply =
+         [](TReportArguments& a, const TGivenOption& o) {
+             return a.Size(o, a.Options.ImageWidth, a.Options.ImageHeight);
+         }},
+    {.Doc = {.Long = "--check",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage",
+                 "list each line that is neither a session, a comment nor blank, as\n"
+                 "LINE: REASON: TEXT, then the number of sessions and of lines skipped"),
+             .Summary = "list the lines that give no session",
+             .Manual = R"man(Instead of a report, list every line of the log that is neither a
+session, a comment nor blank, and the
 .B \-\-session
 line when it is no session, as
 .IR LINE : " REASON" : " TEXT" ,
@@ -301,113 +490,78 @@ It takes no other option than
 .B \-\-log
 and
 .BR \-\-session .)man"},
-    {TOptionId::Help, "--help", "-h", "", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage", "show this text"), "show the usage", "",
-     TValueCompletion::Flag, R"man(Print the usage and exit.)man"},
-    {TOptionId::Version, "--version", "", "", "", nullptr,
-     QEL_TRANSLATE_NOOP("ReportUsage", "show the program's version"), "print the version", "",
-     TValueCompletion::Flag, R"man(Print the program's name and version and exit.)man"},
-}};
-
-// A row's index is its id, so that a lookup by id needs no search and cannot miss.
-constexpr bool IndexedById() {
-    for (std::size_t i = 0; i < kTable.size(); ++i)
-        if (static_cast<std::size_t>(kTable[i].Id) != i)
-            return false;
-    return true;
-}
-static_assert(IndexedById());
-
-} // namespace
-
-const std::array<TOptionDesc, kReportOptionCount> kReportOptionTable = kTable;
-
-const TOptionDesc* FindReportOption(std::string_view name) {
-    const auto found = std::find_if(
-        kReportOptionTable.begin(), kReportOptionTable.end(),
-        [name](const TOptionDesc& row) { return row.Name == name || row.Alias == name; });
-    return found == kReportOptionTable.end() ? nullptr : &*found;
-}
-
-const TOptionDesc& ReportOption(TOptionId id) {
-    return kReportOptionTable[static_cast<std::size_t>(id)];
-}
-
-namespace {
-
-// A word of the synopsis: an option of the table, inside `Depth` brackets.
-struct TSynopsisPlace {
-    TOptionId Id{};
-    unsigned Depth = 0;
-    bool Required = false;
-    bool Alternative = false;
-    bool NewLine = false;
+     .Apply =
+         [](TReportArguments& a, const TGivenOption&) {
+             a.Options.Check = true;
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--help",
+             .Short = "-h",
+             .Help = QEL_TRANSLATE_NOOP("ReportUsage", "show this text"),
+             .Summary = "show the usage",
+             .Alone = true,
+             .Manual = R"man(Print the usage and exit.)man"},
+     .Apply =
+         [](TReportArguments& a, const TGivenOption&) {
+             a.Options.Help = true;
+             return TApplied{};
+         }},
+    {.Doc = {.Long = "--version",
+             .Help = QEL_TRANSLATE_NOOP("ReportUsage", "show the program's version"),
+             .Summary = "print the version",
+             .Alone = true,
+             .Manual = R"man(Print the program's name and version and exit.)man"},
+     .Apply =
+         [](TReportArguments& a, const TGivenOption&) {
+             a.Options.Version = true;
+             return TApplied{};
+         }},
 };
-
-TSynopsisLine SynopsisLine(std::initializer_list<TSynopsisPlace> places) {
-    TSynopsisLine line;
-    for (const TSynopsisPlace& place : places) {
-        const TOptionDesc& row = ReportOption(place.Id);
-        line.push_back(
-            {row.Name, row.SynopsisValue.empty() ? row.ValueName : row.SynopsisValue,
-             row.AcceptedNames != nullptr ? row.AcceptedNames() : std::vector<std::string_view>{},
-             place.Depth, place.Required, place.Alternative, place.NewLine});
-    }
-    return line;
-}
+// clang-format on
 
 } // namespace
 
-std::vector<TSynopsisLine> ReportSynopsis() {
-    using enum TOptionId;
+std::span<const TOptionRow<TReportArguments>> ReportOptionRows() {
+    return kRows;
+}
+
+TCommandLine ReportCommandLine() {
+    TCommandLine commandLine;
+    commandLine.Program = "qelstat-report";
+    commandLine.Options = OptionDocs(ReportOptionRows());
+    const auto word = [&commandLine](std::string_view name, TSynopsisPlace place = {}) {
+        return SynopsisWordOf(commandLine.Option(name), place);
+    };
     // --measure and --trend only with --chart, the image's options only with --output; the
     // new lines keep --help within a terminal's width.
-    return {
-        SynopsisLine({{.Id = Log},
-                      {.Id = Session},
-                      {.Id = Today},
-                      {.Id = Summary, .NewLine = true},
-                      {.Id = Insights},
-                      {.Id = Goal},
-                      {.Id = Range, .NewLine = true},
-                      {.Id = Begin, .NewLine = true},
-                      {.Id = End},
-                      {.Id = Format},
-                      {.Id = Project, .NewLine = true},
-                      {.Id = Language},
-                      {.Id = Editor},
-                      {.Id = Machine},
-                      {.Id = Chart, .NewLine = true},
-                      {.Id = Measure, .Depth = 1, .NewLine = true},
-                      {.Id = Trend, .Depth = 1},
-                      {.Id = Output, .Depth = 1, .NewLine = true},
-                      {.Id = Kind, .Depth = 2},
-                      {.Id = Flat, .Depth = 2},
-                      {.Id = NoLabels, .Depth = 2},
-                      {.Id = Size, .Depth = 2}}),
-        SynopsisLine({{.Id = Check, .Required = true}, {.Id = Log}, {.Id = Session}}),
-        SynopsisLine({{.Id = Help, .Required = true},
-                      {.Id = Version, .Required = true, .Alternative = true}}),
+    commandLine.Synopsis = {
+        {word("--log"),
+         word("--session"),
+         word("--today"),
+         word("--summary", {.NewLine = true}),
+         word("--insights"),
+         word("--goal"),
+         word("--range", {.NewLine = true}),
+         word("--begin", {.NewLine = true}),
+         word("--end"),
+         word("--format"),
+         word("--project", {.NewLine = true}),
+         word("--language"),
+         word("--editor"),
+         word("--machine"),
+         word("--chart", {.NewLine = true}),
+         word("--measure", {.Depth = 1, .NewLine = true}),
+         word("--trend", {.Depth = 1}),
+         word("--output", {.Depth = 1, .NewLine = true}),
+         word("--kind", {.Depth = 2}),
+         word("--flat", {.Depth = 2}),
+         word("--no-labels", {.Depth = 2}),
+         word("--size", {.Depth = 2})},
+        {word("--check", {.Required = true}), word("--log"), word("--session")},
+        {word("--help", {.Required = true}),
+         word("--version", {.Required = true, .Alternative = true})},
     };
-}
-
-TManPageSource ReportManPageSource() {
-    TManPageSource source;
-    source.Program = "qelstat-report";
-    source.Synopsis = ReportSynopsis();
-    for (const TOptionDesc& row : kReportOptionTable)
-        source.Options.push_back({row.Name, row.Alias, row.ValueName, row.Manual});
-    return source;
-}
-
-TCompletionSource ReportCompletionSource() {
-    TCompletionSource source;
-    source.Program = "qelstat-report";
-    for (const TOptionDesc& row : kReportOptionTable)
-        source.Options.push_back(
-            {row.Name, row.Alias, row.Summary, row.ValueHint, row.Completion,
-             row.AcceptedNames != nullptr ? row.AcceptedNames() : std::vector<std::string_view>{}});
-    return source;
+    return commandLine;
 }
 
 } // namespace qel

@@ -1,10 +1,11 @@
 #include "cli/ReportOptions.h"
 
 #include "charts/Groupings.h"
-#include "cli/TextLanguage.h"
-#include "log/LogTexts.h"
+#include "cli/OptionTable.h"
+#include "cli/ReportArguments.h"
 #include "measures/Measures.h"
-#include "report/ReportPeriod.h"
+#include "options/OptionParser.h"
+#include "report/CatalogText.h"
 #include "time/TextMarker.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <charconv>
 #include <initializer_list>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace qel {
@@ -29,25 +29,8 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
-// "WIDTHxHEIGHT", both positive.
-bool ParseSize(std::string_view text, int& width, int& height) {
-    const std::size_t x = text.find('x');
-    if (x == std::string_view::npos)
-        return false;
-    const auto w = ParseNumber<int>(text.substr(0, x));
-    const auto h = ParseNumber<int>(text.substr(x + 1));
-    if (!w || !h || *w <= 0 || *h <= 0)
-        return false;
-    width = *w;
-    height = *h;
-    return true;
-}
-
-// The usage errors' texts; the options and values in them stay as typed.
-constexpr const char* kUsageContext = "ReportUsage";
-
 // "day, week or month": the groupings that have a trend, from their table.
-std::string TrendGroupingNames(const TTranslations* translations) {
+std::string TrendGroupingNames(const TReportArguments& arguments) {
     std::vector<std::string_view> names;
     for (const TGroupingDesc& grouping : kGroupings)
         if (grouping.TrendWindow != 0)
@@ -57,254 +40,87 @@ std::string TrendGroupingNames(const TTranslations* translations) {
         if (i == 0)
             text = names[i];
         else if (i + 1 == names.size())
-            text = InLanguage(translations, kUsageContext,
-                              QEL_TRANSLATE_NOOP("ReportUsage", "%1 or %2"), {text, names[i]});
+            text = arguments.Text("ReportUsage", QEL_TRANSLATE_NOOP("ReportUsage", "%1 or %2"),
+                                  {text, names[i]});
         else
             text += ", " + std::string(names[i]);
     }
     return text;
 }
 
-class TParser {
-public:
-    explicit TParser(const TTranslations* translations) : m_translations(translations) {}
+// The first of the options given that is one of names (any, when names is empty, but those of
+// except); empty when none is.
+std::string_view FirstGiven(const std::vector<std::string_view>& given,
+                            std::initializer_list<std::string_view> names,
+                            std::initializer_list<std::string_view> except = {}) {
+    const auto in = [](std::initializer_list<std::string_view> list, std::string_view name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    for (const std::string_view name : given)
+        if ((names.size() == 0 || in(names, name)) && !in(except, name))
+            return name;
+    return {};
+}
 
-    TParsedOptions Parse(std::span<const std::string_view> args) {
-        for (std::size_t i = 0; i < args.size() && m_result.Error.empty(); ++i) {
-            std::string_view option = args[i];
-            std::optional<std::string_view> value;
-            if (const std::size_t eq = option.find('=');
-                option.starts_with("--") && eq != std::string_view::npos) {
-                value = option.substr(eq + 1);
-                option = option.substr(0, eq);
-            }
-            const TOptionDesc* const row = FindReportOption(option);
-            if (row == nullptr) {
-                Fail(QEL_TRANSLATE_NOOP("ReportUsage", "unknown option '%1'"), {option});
-                break;
-            }
-            if (row->Id != TOptionId::Log && row->Id != TOptionId::Session &&
-                row->Id != TOptionId::Check && m_reportOption.empty())
-                m_reportOption = option;
-            if (!row->TakesValue()) {
-                if (value)
-                    Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1 takes no value"), {option});
-                else
-                    Flag(*row);
-                continue;
-            }
-            if (!value) {
-                if (i + 1 >= args.size()) {
-                    Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs a value"), {option});
-                    break;
-                }
-                value = args[++i];
-            }
-            Option(*row, *value);
-        }
-        if (m_result.Error.empty())
-            CheckCombinations();
-        return std::move(m_result);
-    }
-
-private:
-    TReportOptions& Options() { return m_result.Options; }
-
-    // The first fault is the one told; text is marked for translation, with %1, %2 for args.
-    void Fail(const char* text, std::initializer_list<std::string_view> args = {}) {
-        if (m_result.Error.empty())
-            m_result.Error = InLanguage(m_translations, kUsageContext, text, args);
-    }
-
-    void Flag(const TOptionDesc& row) {
-        TReportOptions& o = Options();
-        switch (row.Id) {
-        case TOptionId::Help:
-            o.Help = true;
-            break;
-        case TOptionId::Version:
-            o.Version = true;
-            break;
-        case TOptionId::Summary:
-            o.SummaryOnly = true;
-            break;
-        case TOptionId::Insights:
-            o.Insights = true;
-            break;
-        case TOptionId::Trend:
-            o.Trend = true;
-            break;
-        case TOptionId::Check:
-            o.Check = true;
-            break;
-        case TOptionId::Flat:
-            SetDrawing(row.Name);
-            o.View3D = false;
-            break;
-        case TOptionId::NoLabels:
-            SetDrawing(row.Name);
-            o.ShowLabels = false;
-            break;
-        default:
-            break; // the options with a value go to Option
-        }
-    }
-
-    template <typename T, std::size_t N>
-    std::optional<T> Named(std::string_view option, std::string_view value,
-                           const std::array<TNamed<T>, N>& names) {
-        const auto found = LookupName(names, value);
-        if (!found)
-            FailUnknown(option, value);
-        return found;
-    }
-
-    void FailUnknown(std::string_view option, std::string_view value) {
-        // "unknown range 'x'": the option's name without its dashes says what was asked for.
-        Fail(QEL_TRANSLATE_NOOP("ReportUsage", "unknown %1 '%2'"), {option.substr(2), value});
-    }
-
-    std::optional<DateTime> Date(std::string_view option, std::string_view value) {
-        const auto date = ParseIsoDate(value);
-        if (!date)
-            Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1: '%2' is not a date of the form YYYY-MM-DD"),
-                 {option, value});
-        return date;
-    }
-
-    void Option(const TOptionDesc& row, std::string_view value) {
-        TReportOptions& o = Options();
-        const std::string_view option = row.Name;
-        switch (row.Id) {
-        case TOptionId::Log:
-            o.LogPath = std::string(value);
-            break;
-        case TOptionId::Session:
-            o.SessionLine = std::string(value.substr(0, kCommandLineLength));
-            break;
-        case TOptionId::Today:
-            o.Today = Date(option, value);
-            break;
-        case TOptionId::Begin:
-            o.Begin = Date(option, value);
-            break;
-        case TOptionId::End:
-            o.End = Date(option, value);
-            break;
-        case TOptionId::Range:
-            if (const auto range = Named(option, value, kRangeNames))
-                o.ReportRange = *range;
-            break;
-        case TOptionId::Format:
-            if (const auto format = Named(option, value, kFormatNames))
-                o.Format = *format;
-            break;
-        case TOptionId::Project:
-            o.Labels.Add(TLabelKey::Project, value);
-            break;
-        case TOptionId::Language:
-            o.Labels.Add(TLabelKey::Language, value);
-            break;
-        case TOptionId::Editor:
-            o.Labels.Add(TLabelKey::Editor, value);
-            break;
-        case TOptionId::Machine:
-            o.Labels.Add(TLabelKey::Machine, value);
-            break;
-        case TOptionId::Chart:
-            m_grouping = FindGroupingByCliName(value);
-            if (m_grouping != nullptr)
-                o.Chart = m_grouping->Code;
-            else
-                FailUnknown(option, value);
-            break;
-        case TOptionId::Measure:
-            m_measureGiven = true;
-            if (const TMeasureDesc* measure = FindMeasureByCliName(value))
-                o.Measure = measure->Code;
-            else
-                FailUnknown(option, value);
-            break;
-        case TOptionId::Goal: {
-            const auto goal = ParseGoal(value);
-            if (const auto* fault = std::get_if<TGoalFault>(&goal))
-                Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1: '%2' %3"),
-                     {option, value, InLanguage(m_translations, "Goals", GoalFaultText(*fault))});
-            else
-                o.Goal = std::get<TGoal>(goal);
-            break;
-        }
-        case TOptionId::Output:
-            if (value.empty())
-                Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs a file name"), {option});
-            o.ImagePath = std::string(value);
-            break;
-        case TOptionId::Kind:
-            SetDrawing(option);
-            if (const auto kind = Named(option, value, kKindNames))
-                o.GraphKind = *kind;
-            break;
-        case TOptionId::Size:
-            SetDrawing(option);
-            if (!ParseSize(value, o.ImageWidth, o.ImageHeight))
-                Fail(
-                    QEL_TRANSLATE_NOOP("ReportUsage",
-                                       "%1: '%2' is not a size of the form WIDTHxHEIGHT in pixels"),
-                    {option, value});
-            break;
-        default:
-            break; // the flags go to Flag
-        }
-    }
-
-    void SetDrawing(std::string_view option) {
-        if (m_drawingOption.empty())
-            m_drawingOption = option;
-    }
-
-    void CheckCombinations() {
-        const TReportOptions& o = Options();
-        if (o.Help || o.Version)
-            return;
-        const char* const cannotCombine =
-            QEL_TRANSLATE_NOOP("ReportUsage", "%1 and %2 cannot be combined");
-        const char* const needs = QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs %2");
-        const char* const needsEither = QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs %2 or %3");
-        if (o.Check && !m_reportOption.empty())
-            Fail(cannotCombine, {"--check", m_reportOption});
-        else if ((o.Begin || o.End) && o.ReportRange != RangeSpecified)
-            Fail(needs, {o.Begin ? "--begin" : "--end", "--range specified"});
-        else if (m_measureGiven && !o.Chart)
-            Fail(needs, {"--measure", "--chart"});
-        else if (o.ImagePath && !o.Chart)
-            Fail(needs, {"--output", "--chart"});
-        else if (!m_drawingOption.empty() && !o.ImagePath)
-            Fail(needs, {m_drawingOption, "--output"});
-        else if (o.SummaryOnly && o.Chart)
-            Fail(cannotCombine, {"--summary", "--chart"});
-        else if (o.Insights && (o.SummaryOnly || o.Chart))
-            Fail(cannotCombine, {"--insights", o.SummaryOnly ? "--summary" : "--chart"});
-        else if (o.Goal && !o.Insights && !o.Chart)
-            Fail(needsEither, {"--goal", "--insights", "--chart"});
-        else if (o.Trend && (m_grouping == nullptr || m_grouping->TrendWindow == 0))
-            Fail(needs, {"--trend", "--chart " + TrendGroupingNames(m_translations)});
-        else if (m_grouping != nullptr && !GroupingTakes(m_grouping->Code, o.Measure))
-            // The grids show the measures of the window's list; inactive time is only the
-            // lower half of the stacked area view, which a grid does not have.
-            Fail(QEL_TRANSLATE_NOOP("ReportUsage", "%1 cannot be shown by %2"),
-                 {"--measure " + std::string(FindMeasure(o.Measure)->CliName),
-                  "--chart " + std::string(m_grouping->CliName)});
-    }
-
-    const TTranslations* m_translations;
-    TParsedOptions m_result;
-    bool m_measureGiven = false;
-    const TGroupingDesc* m_grouping = nullptr; // the last --chart's
-    std::string m_drawingOption;               // the first option that only drawing uses
-    std::string m_reportOption;                // the first option that is not about the log read
-};
+// The options that are refused together, or without another they need; the first rule broken
+// is the one told.
+TApplied CheckCombinations(const TReportArguments& arguments,
+                           const std::vector<std::string_view>& given) {
+    const TReportOptions& o = arguments.Options;
+    if (o.Help || o.Version)
+        return {};
+    const char* const cannotCombine =
+        QEL_TRANSLATE_NOOP("ReportUsage", "%1 and %2 cannot be combined");
+    const char* const needs = QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs %2");
+    const char* const needsEither = QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs %2 or %3");
+    // The first option that is not about the log read, and the first that only drawing uses.
+    const std::string_view reportOption = FirstGiven(given, {}, {"--log", "--session", "--check"});
+    const std::string_view drawingOption =
+        FirstGiven(given, {"--kind", "--flat", "--no-labels", "--size"});
+    const bool measureGiven = !FirstGiven(given, {"--measure"}).empty();
+    const TGroupingDesc* const grouping = o.Chart ? FindGrouping(*o.Chart) : nullptr;
+    if (o.Check && !reportOption.empty())
+        return arguments.Refuse(cannotCombine, {"--check", reportOption});
+    if ((o.Begin || o.End) && o.ReportRange != RangeSpecified)
+        return arguments.Refuse(needs, {o.Begin ? "--begin" : "--end", "--range specified"});
+    if (measureGiven && !o.Chart)
+        return arguments.Refuse(needs, {"--measure", "--chart"});
+    if (o.ImagePath && !o.Chart)
+        return arguments.Refuse(needs, {"--output", "--chart"});
+    if (!drawingOption.empty() && !o.ImagePath)
+        return arguments.Refuse(needs, {drawingOption, "--output"});
+    if (o.SummaryOnly && o.Chart)
+        return arguments.Refuse(cannotCombine, {"--summary", "--chart"});
+    if (o.Insights && (o.SummaryOnly || o.Chart))
+        return arguments.Refuse(cannotCombine,
+                                {"--insights", o.SummaryOnly ? "--summary" : "--chart"});
+    if (o.Goal && !o.Insights && !o.Chart)
+        return arguments.Refuse(needsEither, {"--goal", "--insights", "--chart"});
+    if (o.Trend && (grouping == nullptr || grouping->TrendWindow == 0))
+        return arguments.Refuse(needs, {"--trend", "--chart " + TrendGroupingNames(arguments)});
+    if (grouping != nullptr && !GroupingTakes(grouping->Code, o.Measure))
+        // The grids show the measures of the window's list; inactive time is only the lower
+        // half of the stacked area view, which a grid does not have.
+        return arguments.Refuse(QEL_TRANSLATE_NOOP("ReportUsage", "%1 cannot be shown by %2"),
+                                {"--measure " + std::string(FindMeasure(o.Measure)->CliName),
+                                 "--chart " + std::string(grouping->CliName)});
+    return {};
+}
 
 } // namespace
+
+TParsedOptions ParseReportOptions(std::span<const std::string_view> args,
+                                  const TTextCatalog* catalog) {
+    TReportArguments arguments{.Catalog = catalog};
+    const TParseRules rules{.Words = [catalog](TArgumentFault fault, std::string_view argument) {
+        return InCatalog(catalog, "CommandLine", ArgumentFaultText(fault), {argument});
+    }};
+    const TParsedArguments parsed = ParseArguments(ReportOptionRows(), args, arguments, rules);
+    std::string error = parsed.Fault;
+    if (error.empty())
+        error = CheckCombinations(arguments, parsed.Given).Fault;
+    return {std::move(arguments.Options), std::move(error)};
+}
 
 std::optional<DateTime> ParseIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
@@ -327,9 +143,15 @@ std::optional<DateTime> ParseIsoDate(std::string_view text) {
     return EncodeDate(y, m, d);
 }
 
-TParsedOptions ParseReportOptions(std::span<const std::string_view> args,
-                                  const TTranslations* translations) {
-    return TParser(translations).Parse(args);
+std::optional<TImageSize> ParseImageSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    const auto width = ParseNumber<int>(text.substr(0, x));
+    const auto height = ParseNumber<int>(text.substr(x + 1));
+    if (!width || !height || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    return TImageSize{*width, *height};
 }
 
 } // namespace qel

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "charts/ChartCodes.h"
-#include "cli/OptionTable.h"
+#include "cli/OutputFormat.h"
 #include "log/LabelFilter.h"
 #include "report/Goal.h"
 #include "report/ReportPeriod.h"
@@ -15,7 +15,7 @@
 
 namespace qel {
 
-class TTranslations;
+class TTextCatalog;
 
 struct TReportOptions {
     bool Help = false;
@@ -56,12 +56,20 @@ struct TParsedOptions {
 };
 
 // Reads the arguments after the program name. Options take their value as the next argument
-// or after "=" ("--range=all"). A usage error is told in the language of translations (English
+// or after "=" ("--range=all"). A usage error is told in the language of catalog (English
 // without), with the options and values as typed.
 TParsedOptions ParseReportOptions(std::span<const std::string_view> args,
-                                  const TTranslations* translations = nullptr);
+                                  const TTextCatalog* catalog = nullptr);
 
 // "YYYY-MM-DD" as a date at 00:00; no value for anything else or an impossible date.
 std::optional<DateTime> ParseIsoDate(std::string_view text);
+
+struct TImageSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+// "WIDTHxHEIGHT", both positive; no value for anything else.
+std::optional<TImageSize> ParseImageSize(std::string_view text);
 
 } // namespace qel

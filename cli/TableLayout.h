@@ -4,7 +4,7 @@
 // without its session rows (and, in JSON, without its "sessions").
 #pragma once
 
-#include "cli/OptionTable.h"
+#include "cli/OutputFormat.h"
 #include "cli/TableRows.h"
 #include "log/StatSession.h"
 #include "report/ReportPeriod.h"

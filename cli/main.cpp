@@ -5,6 +5,7 @@
 #include "cli/ToolMessages.h"
 #include "cli/Usage.h"
 #include "log/LogLocation.h"
+#include "platform/CoreCatalog.h"
 #include "platform/Translations.h"
 #include "posix/ProgramFolder.h"
 
@@ -25,15 +26,17 @@ int main(int argc, char* argv[]) {
         const qel::TTranslations translations =
             qel::TTranslations::ForProcess(qel::TQtCatalog::Skip);
         outOfMemory = qel::TToolMessages(stderr, &translations).Line(qel::kOutOfMemory) + '\n';
+        // The command line is read below Qt, through the core's interface to the catalogs.
+        const qel::TTranslationsCatalog catalog(translations);
         const std::vector<std::string_view> args(argv + 1, argv + argc);
-        const qel::TParsedOptions parsed = qel::ParseReportOptions(args, &translations);
+        const qel::TParsedOptions parsed = qel::ParseReportOptions(args, &catalog);
         if (!parsed.Error.empty()) {
-            std::fputs(qel::UsageErrorText(parsed.Error, &translations).c_str(), stderr);
+            std::fputs(qel::UsageErrorText(parsed.Error, &catalog).c_str(), stderr);
             return ExitStatus(TExitCode::Usage);
         }
         qel::TOutput out(stdout);
         if (parsed.Options.Help || parsed.Options.Version) {
-            out << (parsed.Options.Help ? qel::ReportUsage(&translations) : qel::ReportVersion());
+            out << (parsed.Options.Help ? qel::ReportUsage(&catalog) : qel::ReportVersion());
             return ExitStatus(out.Finish() ? TExitCode::Success : TExitCode::Failure);
         }
         // Only a run that reads the default log looks for it.

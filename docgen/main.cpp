@@ -1,10 +1,10 @@
 // qelstat-docgen: writes the shell completions and the man pages' synopses and option lists of
 // qelstat-report and qelstat-record from their option tables, and the editors' parts of the
 // language table, at build time, so that they cannot drift from their sources.
-#include "cli/CompletionScripts.h"
-#include "cli/ManPage.h"
 #include "cli/OptionTable.h"
 #include "labels/LanguageScripts.h"
+#include "options/Completions.h"
+#include "options/ManPage.h"
 #include "record/RecordOptionTable.h"
 
 #include <cstdio>
@@ -30,11 +30,11 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 // The page from its template (dist/man/*.1.in, configured), with the generated sections.
 int WriteManPage(std::string_view program, const std::filesystem::path& templatePath,
                  const std::filesystem::path& pagePath) {
-    qel::TManPageSource source;
+    qel::TCommandLine commandLine;
     if (program == "qelstat-report")
-        source = qel::ReportManPageSource();
+        commandLine = qel::ReportCommandLine();
     else if (program == "qelstat-record")
-        source = qel::RecordManPageSource();
+        commandLine = qel::RecordCommandLine();
     else {
         std::fprintf(stderr, "qelstat-docgen: no option table for '%.*s'\n",
                      static_cast<int>(program.size()), program.data());
@@ -46,7 +46,7 @@ int WriteManPage(std::string_view program, const std::filesystem::path& template
         std::fprintf(stderr, "qelstat-docgen: %s: cannot be read\n", templatePath.c_str());
         return 1;
     }
-    const std::string filled = qel::FillManTemplate(page, source);
+    const std::string filled = qel::FillManTemplate(page, commandLine);
     if (filled.empty()) {
         std::fprintf(stderr,
                      "qelstat-docgen: %s: a marker line of the generated sections is missing\n",
@@ -85,12 +85,14 @@ int main(int argc, char* argv[]) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     bool written = true;
-    for (const qel::TCompletionSource& source :
-         {qel::ReportCompletionSource(), qel::RecordCompletionSource()}) {
-        const std::string program(source.Program);
-        written = WriteText(folder / (program + ".bash"), qel::BashCompletion(source)) && written;
-        written = WriteText(folder / ("_" + program), qel::ZshCompletion(source)) && written;
-        written = WriteText(folder / (program + ".fish"), qel::FishCompletion(source)) && written;
+    for (const qel::TCommandLine& commandLine :
+         {qel::ReportCommandLine(), qel::RecordCommandLine()}) {
+        const std::string program(commandLine.Program);
+        written =
+            WriteText(folder / (program + ".bash"), qel::BashCompletion(commandLine)) && written;
+        written = WriteText(folder / ("_" + program), qel::ZshCompletion(commandLine)) && written;
+        written =
+            WriteText(folder / (program + ".fish"), qel::FishCompletion(commandLine)) && written;
     }
     return written ? 0 : 1;
 }

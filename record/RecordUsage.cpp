@@ -1,6 +1,6 @@
 #include "record/RecordUsage.h"
 
-#include "cli/ManPage.h"
+#include "options/HelpText.h"
 #include "record/RecordOptionTable.h"
 
 #ifndef QELSTAT_VERSION
@@ -14,16 +14,11 @@ namespace {
 // The help column of the command and option lists.
 constexpr std::size_t kHelpColumn = 22;
 
-void AppendListLine(std::string& out, const std::string& head, std::string_view help) {
-    out += "  " + head;
-    out.append(head.size() + 2 < kHelpColumn ? kHelpColumn - head.size() - 2 : 1, ' ');
-    out.append(help) += '\n';
-}
-
 } // namespace
 
 std::string RecordUsage() {
-    std::string out = SynopsisText(RecordManPageSource().Synopsis, kRecordProgramName, "Usage:");
+    const TCommandLine commandLine = RecordCommandLine();
+    std::string out = SynopsisText(commandLine, "Usage:");
     out += R"(
 Appends the editors' session lines to the statistics log, the one program that writes it.
 LINE is a session line "begin,end,characters,commands,active" (Unix seconds and three whole
@@ -36,23 +31,13 @@ A-Z a-z 0-9 _ . -).
 
 Commands:
 )";
-    for (const TRecordCommandDesc& command : kRecordCommands) {
-        std::string head(command.Name);
-        head += command.TakesId ? " ID" : "";
-        head += command.TakesLine ? " LINE|VALUES" : command.TakesValues ? " VALUES" : "";
-        AppendListLine(out, head, command.Help);
-    }
+    out += CommandListText(commandLine, kHelpColumn);
     out += R"(
 Every command but line first appends the checkpoints of sessions whose editor no longer runs.
 
 Options:
 )";
-    for (const TRecordOptionDesc& option : kRecordOptions) {
-        std::string head = option.Alias.empty() ? "" : std::string(option.Alias) + ", ";
-        head += option.Name;
-        head += option.ValueName.empty() ? "" : " " + std::string(option.ValueName);
-        AppendListLine(out, head, option.Help);
-    }
+    out += OptionListText(commandLine, kHelpColumn);
     out += R"(
 Exit status: 0 on success, 1 when the log or a checkpoint cannot be written (the session is
 then kept as a checkpoint), 2 on a usage error.

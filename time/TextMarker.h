@@ -15,8 +15,10 @@
 //   "SkipReason"    log/SkipReason.cpp: why a line gives no session (qelstat-report --check)
 //   "ToolMessages"  cli/ToolMessages.h: qelstat-report's messages on standard error
 //   "Goals"         report/Goal.cpp, report/GoalTexts.cpp: a goal's faults and texts
-//   "ReportUsage"   cli/OptionTable.cpp, cli/Usage.cpp, cli/ReportOptions.cpp: qelstat-report's
-//                   --help and usage errors
+//   "ReportUsage"   cli/OptionTable.cpp, cli/Usage.cpp, cli/ReportOptions.cpp,
+//                   cli/ReportArguments.cpp: qelstat-report's --help and usage errors
+//   "CommandLine"   options/OptionParser.cpp: the parser's own faults (an unknown option, a
+//                   value missing or too many), which qelstat-report translates
 // The counts of sessions and skipped lines need plural forms, which a marked English text cannot
 // give: platform/CoreTexts.cpp holds them ("StoreCount").
 #pragma once

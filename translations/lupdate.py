@@ -23,7 +23,8 @@ import xml.etree.ElementTree as ET
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS_DIR = os.path.join(ROOT, "translations")
 # The folders whose texts the programs show; tests, benchmarks and tools are not translated.
-SOURCE_DIRS = ["app", "chartview", "cli", "platform", "charts", "measures", "report", "log", "time"]
+SOURCE_DIRS = ["app", "chartview", "cli", "options", "platform", "charts", "measures", "report", "log",
+               "time"]
 OPTIONS = ["-tr-function-alias", "QT_TRANSLATE_NOOP+=QEL_TRANSLATE_NOOP",
            "-tr-function-alias", "QT_TRANSLATE_N_NOOP+=QEL_TRANSLATE_N_NOOP",
            "-locations", "none", "-no-ui-lines", "-extensions", "cpp,h,ui"]

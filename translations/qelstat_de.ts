@@ -85,6 +85,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+</context>
+<context>
     <name>GoalSettings</name>
     <message>
         <source>No goal: %1 cannot be read</source>
@@ -821,18 +836,6 @@ LINE: REASON: TEXT auflisten, dann die Zahl der Sitzungen und der
     <message>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unbekannte Option &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>%1 takes no value</source>
-        <translation>%1 nimmt keinen Wert</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>unknown %1 &apos;%2&apos;</source>

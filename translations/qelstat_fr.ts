@@ -85,6 +85,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 a besoin d&apos;une valeur</translation>
+    </message>
+</context>
+<context>
     <name>GoalSettings</name>
     <message>
         <source>No goal: %1 cannot be read</source>
@@ -822,18 +837,6 @@ lignes ignorées</translation>
     <message>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>%1 takes no value</source>
-        <translation>%1 ne prend pas de valeur</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>%1 a besoin d&apos;une valeur</translation>
     </message>
     <message>
         <source>unknown %1 &apos;%2&apos;</source>

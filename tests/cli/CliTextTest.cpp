@@ -6,6 +6,7 @@
 #include "cli/Usage.h"
 #include "report/CsvText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -165,40 +166,51 @@ TEST(CliOptions, DatesAreCheckedAgainstTheCalendar) {
         EXPECT_FALSE(ParseIsoDate(bad)) << bad;
 }
 
-// The option table is the parser's and --help's one source: every option and every name it
-// accepts is understood by the parser and shown by --help, and nothing else is an option.
-TEST(OptionTableTest, ParserAndHelpFollowTheTable) {
+// The option table is the parser's, --help's and the synopsis's one source: every option and
+// every name it accepts is understood by the parser and shown by --help and the synopsis.
+TEST(OptionTableTest, ParserHelpAndSynopsisFollowTheTable) {
     const std::string usage = ReportUsage();
-    for (const TOptionDesc& option : kReportOptionTable) {
-        SCOPED_TRACE(std::string(option.Name));
-        EXPECT_EQ(FindReportOption(option.Name), &option);
-        EXPECT_EQ(&ReportOption(option.Id), &option);
-        EXPECT_NE(usage.find("\n  " + std::string(option.Name)), std::string::npos);
+    const TCommandLine commandLine = ReportCommandLine();
+    std::vector<std::string_view> inSynopsis;
+    for (const TSynopsisLine& line : commandLine.Synopsis)
+        for (const TSynopsisWord& word : line)
+            inSynopsis.push_back(word.Name);
+    for (const TOptionRow<TReportArguments>& row : ReportOptionRows()) {
+        const TOptionDoc& option = row.Doc;
+        SCOPED_TRACE(std::string(option.Long));
+        const std::string listed =
+            option.Short.empty() ? std::string(option.Long)
+                                 : std::string(option.Short) + ", " + std::string(option.Long);
+        EXPECT_NE(usage.find("\n  " + listed + (option.TakesValue() ? " " : "")),
+                  std::string::npos);
+        EXPECT_NE(std::find(inSynopsis.begin(), inSynopsis.end(), option.Long), inSynopsis.end());
         if (option.TakesValue()) {
-            const std::vector<std::string_view> missing = {option.Name};
+            const std::vector<std::string_view> missing = {option.Long};
             EXPECT_EQ(ParseReportOptions(missing).Error,
-                      std::string(option.Name) + " needs a value");
+                      std::string(option.Long) + " needs a value");
         }
-        if (option.AcceptedNames == nullptr)
+        if (option.Choices == nullptr)
             continue;
-        const std::vector<std::string_view> names = option.AcceptedNames();
+        const std::vector<std::string_view> names = option.Choices();
         EXPECT_FALSE(names.empty());
         std::string joined;
         for (const std::string_view name : names) {
             joined += joined.empty() ? "" : "|";
             joined += name;
             // Each name is accepted (with the options it needs beside it).
-            std::vector<std::string_view> args = {option.Name, name};
-            if (option.Id == TOptionId::Measure || option.Id == TOptionId::Kind)
+            std::vector<std::string_view> args = {option.Long, name};
+            if (option.Long == "--measure" || option.Long == "--kind")
                 args.insert(args.end(), {"--chart", "day"});
-            if (option.Id == TOptionId::Kind)
+            if (option.Long == "--kind")
                 args.insert(args.end(), {"--output", "c.svg"});
             EXPECT_EQ(ParseReportOptions(args).Error, "") << name;
         }
-        EXPECT_NE(usage.find(std::string(option.Name) + " " + joined), std::string::npos);
+        EXPECT_NE(usage.find(std::string(option.Long) + " " + joined), std::string::npos);
     }
-    EXPECT_EQ(FindReportOption("--frobnicate"), nullptr);
-    EXPECT_EQ(FindReportOption("-h"), &ReportOption(TOptionId::Help));
+    const std::vector<std::string_view> unknown = {"--frobnicate"};
+    EXPECT_EQ(ParseReportOptions(unknown).Error, "unknown option '--frobnicate'");
+    const std::vector<std::string_view> shortHelp = {"-h"};
+    EXPECT_TRUE(ParseReportOptions(shortHelp).Options.Help);
     const std::vector<std::string_view> version = {"--version"};
     EXPECT_TRUE(ParseReportOptions(version).Options.Version);
 }

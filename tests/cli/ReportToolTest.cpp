@@ -770,7 +770,7 @@ TEST_F(ReportToolTest, HelpPrintsTheUsage) {
          {"--log FILE", "--session LINE", "--today DATE", "--range NAME", "--begin DATE",
           "--end DATE", "--format NAME", "--summary", "--chart GROUPING", "--measure NAME",
           "--output FILE", "--kind NAME", "--flat", "--no-labels", "--size WxH", "--check",
-          "--help", "--version"})
+          "-h, --help", "--version"})
         EXPECT_NE(r.Out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     // The names a value takes come from their tables.
     EXPECT_NE(r.Out.find("[--chart day-of-week|hour-of-day|month-of-year|day|week|month|"

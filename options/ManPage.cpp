@@ -1,5 +1,4 @@
-// Writes a man page's synopsis and option list in roff from a program's option table.
-#include "cli/ManPage.h"
+#include "options/ManPage.h"
 
 #include <cctype>
 
@@ -105,53 +104,10 @@ std::string SynopsisWord(const TSynopsisLine& line, std::size_t i) {
 
 } // namespace
 
-unsigned SynopsisClosingBrackets(const TSynopsisLine& line, std::size_t i) {
-    const TSynopsisWord& word = line[i];
-    const unsigned nextDepth = i + 1 < line.size() ? line[i + 1].Depth : 0;
-    if (i + 1 < line.size() && nextDepth > word.Depth)
-        return 0; // the next words are inside this one's bracket
-    const unsigned own = word.Required ? 0 : 1;
-    return own + (word.Depth > nextDepth ? word.Depth - nextDepth : 0);
-}
-
-std::string SynopsisText(const std::vector<TSynopsisLine>& lines, std::string_view program,
-                         std::string_view usage) {
-    // The width of a UTF-8 text on a terminal, one column a character.
-    std::size_t usageColumns = 1;
-    for (const char c : usage)
-        usageColumns += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
-    // The other forms start under the program's name, the continued lines two further in.
-    const std::string formIndent(usageColumns, ' ');
-    const std::string indent = formIndent + "  ";
+std::string ManSynopsis(const TCommandLine& commandLine) {
     std::string out;
-    for (const TSynopsisLine& line : lines) {
-        out += out.empty() ? std::string(usage) + ' ' : formIndent;
-        out.append(program) += ' ';
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const TSynopsisWord& word = line[i];
-            if (i > 0)
-                out += word.NewLine       ? '\n' + indent + std::string(word.Depth, ' ')
-                       : word.Alternative ? "|"
-                                          : " ";
-            out += word.Required ? "" : "[";
-            out += word.Name;
-            if (!word.Names.empty()) {
-                for (std::size_t n = 0; n < word.Names.size(); ++n)
-                    out.append(n == 0 ? " " : "|").append(word.Names[n]);
-            } else if (!word.Value.empty()) {
-                out.append(" ").append(word.Value);
-            }
-            out.append(SynopsisClosingBrackets(line, i), ']');
-        }
-        out += '\n';
-    }
-    return out;
-}
-
-std::string ManSynopsis(const TManPageSource& source) {
-    std::string out;
-    for (const TSynopsisLine& line : source.Synopsis) {
-        out += ".SY " + Escaped(source.Program) + '\n';
+    for (const TSynopsisLine& line : commandLine.Synopsis) {
+        out += ".SY " + Escaped(commandLine.Program) + '\n';
         for (std::size_t i = 0; i < line.size(); ++i)
             out += SynopsisWord(line, i);
         out += ".YS\n";
@@ -159,16 +115,16 @@ std::string ManSynopsis(const TManPageSource& source) {
     return out;
 }
 
-std::string ManOptions(const TManPageSource& source) {
+std::string ManOptions(const TCommandLine& commandLine) {
     std::string out;
-    for (const TManOption& option : source.Options) {
+    for (const TOptionDoc& option : commandLine.Options) {
         out += ".TP\n";
         std::vector<TSegment> head;
-        if (!option.Alias.empty()) {
-            Append(head, TFont::Bold, Escaped(option.Alias));
+        if (!option.Short.empty()) {
+            Append(head, TFont::Bold, Escaped(option.Short));
             Append(head, TFont::Roman, ", ");
         }
-        Append(head, TFont::Bold, Escaped(option.Name));
+        Append(head, TFont::Bold, Escaped(option.Long));
         if (!option.ValueName.empty()) {
             // ".BI \-\-log " FILE"": the space before the value belongs to the value.
             std::vector<TSegment> value;
@@ -185,7 +141,7 @@ std::string ManOptions(const TManPageSource& source) {
     return out;
 }
 
-std::string FillManTemplate(std::string_view page, const TManPageSource& source) {
+std::string FillManTemplate(std::string_view page, const TCommandLine& commandLine) {
     constexpr std::string_view kSynopsisMarker = ".\\\" generated: synopsis";
     constexpr std::string_view kOptionsMarker = ".\\\" generated: options";
     std::string out;
@@ -196,10 +152,10 @@ std::string FillManTemplate(std::string_view page, const TManPageSource& source)
         const std::string_view line = page.substr(0, end);
         page = end == std::string_view::npos ? std::string_view() : page.substr(end + 1);
         if (line == kSynopsisMarker) {
-            out += ManSynopsis(source);
+            out += ManSynopsis(commandLine);
             synopsis = true;
         } else if (line == kOptionsMarker) {
-            out += ManOptions(source);
+            out += ManOptions(commandLine);
             options = true;
         } else {
             out.append(line) += '\n';

@@ -1,4 +1,4 @@
-#include "cli/CompletionScripts.h"
+#include "options/Completions.h"
 
 namespace qel {
 
@@ -52,16 +52,39 @@ std::string Capitalized(std::string_view text) {
     return result;
 }
 
-std::string Header(std::string_view shell, const TCompletionSource& source) {
-    return "# " + std::string(shell) + " completion for " + std::string(source.Program) +
+std::string Header(std::string_view shell, const TCommandLine& commandLine) {
+    return "# " + std::string(shell) + " completion for " + std::string(commandLine.Program) +
            ", written by qelstat-docgen from the program's option table.\n";
+}
+
+// What a shell offers after an option.
+enum class TOffer { Nothing, FreeText, Files, FilesOrStdin, Images, Pids, Choices };
+
+TOffer OfferOf(const TOptionDoc& option) {
+    if (!option.TakesValue())
+        return TOffer::Nothing;
+    if (option.Choices != nullptr)
+        return TOffer::Choices;
+    switch (option.Completion) {
+    case TValueCompletion::FreeText:
+        return TOffer::FreeText;
+    case TValueCompletion::Files:
+        return TOffer::Files;
+    case TValueCompletion::FilesOrStdin:
+        return TOffer::FilesOrStdin;
+    case TValueCompletion::Images:
+        return TOffer::Images;
+    case TValueCompletion::Pids:
+        return TOffer::Pids;
+    }
+    return TOffer::FreeText;
 }
 
 } // namespace
 
-std::string BashCompletion(const TCompletionSource& source) {
-    const std::string function = FunctionName(source.Program);
-    std::string out = Header("bash", source);
+std::string BashCompletion(const TCommandLine& commandLine) {
+    const std::string function = FunctionName(commandLine.Program);
+    std::string out = Header("bash", commandLine);
     out += "\n" + function + "() {\n";
     out += R"(    local cur prev
     cur=${COMP_WORDS[COMP_CWORD]}
@@ -77,26 +100,26 @@ std::string BashCompletion(const TCompletionSource& source) {
     case $prev in
 )";
     std::vector<std::string_view> free;
-    for (const TCompletedOption& option : source.Options) {
-        switch (option.Value) {
-        case TValueCompletion::Flag:
+    for (const TOptionDoc& option : commandLine.Options) {
+        switch (OfferOf(option)) {
+        case TOffer::Nothing:
             break;
-        case TValueCompletion::FreeText:
-        case TValueCompletion::Pids:
-            free.push_back(option.Name);
+        case TOffer::FreeText:
+        case TOffer::Pids:
+            free.push_back(option.Long);
             break;
-        case TValueCompletion::Names:
-            out += "        " + std::string(option.Name) + ")\n";
-            out += "            COMPREPLY=($(compgen -W " + Quoted(Joined(option.Names, " ")) +
+        case TOffer::Choices:
+            out += "        " + std::string(option.Long) + ")\n";
+            out += "            COMPREPLY=($(compgen -W " + Quoted(Joined(option.Choices(), " ")) +
                    " -- \"$cur\"))\n            return 0 ;;\n";
             break;
-        case TValueCompletion::Files:
-        case TValueCompletion::Images:
-        case TValueCompletion::FilesOrStdin:
-            out += "        " + std::string(option.Name) + ")\n";
+        case TOffer::Files:
+        case TOffer::Images:
+        case TOffer::FilesOrStdin:
+            out += "        " + std::string(option.Long) + ")\n";
             out += "            local IFS=$'\\n'\n";
             out += "            COMPREPLY=($(compgen -f -- \"$cur\"))\n";
-            if (option.Value == TValueCompletion::FilesOrStdin)
+            if (OfferOf(option) == TOffer::FilesOrStdin)
                 out += "            [ -z \"$cur\" ] && COMPREPLY+=(\"-\")\n";
             out += "            compopt -o filenames 2>/dev/null\n            return 0 ;;\n";
             break;
@@ -107,13 +130,13 @@ std::string BashCompletion(const TCompletionSource& source) {
                ")\n            COMPREPLY=()\n            return 0 ;;\n";
     out += "    esac\n";
     std::vector<std::string_view> options;
-    for (const TCompletedOption& option : source.Options)
-        options.push_back(option.Name);
-    if (source.Commands.empty()) {
+    for (const TOptionDoc& option : commandLine.Options)
+        options.push_back(option.Long);
+    if (commandLine.Commands.empty()) {
         out += "    COMPREPLY=($(compgen -W " + Quoted(Joined(options, " ")) + " -- \"$cur\"))\n";
     } else {
         std::vector<std::string_view> commands;
-        for (const TCompletedCommand& command : source.Commands)
+        for (const TCommandDoc& command : commandLine.Commands)
             commands.push_back(command.Name);
         out += "    # After the command come its arguments, which nothing can complete.\n";
         out += "    local word\n    for word in \"${COMP_WORDS[@]:1:COMP_CWORD-1}\"; do\n";
@@ -126,39 +149,39 @@ std::string BashCompletion(const TCompletionSource& source) {
         out += "        COMPREPLY=($(compgen -W " + Quoted(Joined(commands, " ")) +
                " -- \"$cur\"))\n    fi\n";
     }
-    out += "}\n\ncomplete -F " + function + " " + std::string(source.Program) + "\n";
+    out += "}\n\ncomplete -F " + function + " " + std::string(commandLine.Program) + "\n";
     return out;
 }
 
-std::string ZshCompletion(const TCompletionSource& source) {
-    std::string out = "#compdef " + std::string(source.Program) + "\n" + Header("zsh", source);
+std::string ZshCompletion(const TCommandLine& commandLine) {
+    std::string out =
+        "#compdef " + std::string(commandLine.Program) + "\n" + Header("zsh", commandLine);
     out += "\n_arguments -s";
-    for (const TCompletedOption& option : source.Options) {
-        const bool ends = option.Name == "--help" || option.Name == "--version";
-        std::string argument = ends ? "(- *)" : "";
-        argument += std::string(option.Name);
+    for (const TOptionDoc& option : commandLine.Options) {
+        std::string argument = option.Alone ? "(- *)" : "";
+        argument += std::string(option.Long);
         const std::string summary = "[" + ZshText(option.Summary) + "]";
         // What follows the value's description: how zsh completes it.
         std::string action;
-        switch (option.Value) {
-        case TValueCompletion::Flag:
-        case TValueCompletion::FreeText:
+        switch (OfferOf(option)) {
+        case TOffer::Nothing:
+        case TOffer::FreeText:
             break;
-        case TValueCompletion::Pids:
+        case TOffer::Pids:
             action = "_pids";
             break;
-        case TValueCompletion::Files:
-        case TValueCompletion::FilesOrStdin:
+        case TOffer::Files:
+        case TOffer::FilesOrStdin:
             action = "_files";
             break;
-        case TValueCompletion::Images:
+        case TOffer::Images:
             action = "_files -g \"*.(svg|png|pdf)\"";
             break;
-        case TValueCompletion::Names:
-            action.append("(").append(Joined(option.Names, " ")).append(")");
+        case TOffer::Choices:
+            action.append("(").append(Joined(option.Choices(), " ")).append(")");
             break;
         }
-        if (option.Value == TValueCompletion::Flag)
+        if (OfferOf(option) == TOffer::Nothing)
             argument += summary;
         else
             argument.append("=")
@@ -169,51 +192,51 @@ std::string ZshCompletion(const TCompletionSource& source) {
                 .append(action);
         out += " \\\n    " + Quoted(argument);
     }
-    if (!source.Commands.empty()) {
+    if (!commandLine.Commands.empty()) {
         std::string commands = "1:command:((";
-        for (std::size_t i = 0; i < source.Commands.size(); ++i) {
+        for (std::size_t i = 0; i < commandLine.Commands.size(); ++i) {
             if (i > 0)
                 commands += ' ';
-            commands += std::string(source.Commands[i].Name) + "\\:\"" +
-                        std::string(source.Commands[i].Summary) + "\"";
+            commands += std::string(commandLine.Commands[i].Name) + "\\:\"" +
+                        std::string(commandLine.Commands[i].Summary) + "\"";
         }
         out += " \\\n    " + Quoted(commands + "))") + " \\\n    '*::argument:'";
     }
     return out + "\n";
 }
 
-std::string FishCompletion(const TCompletionSource& source) {
-    const std::string program(source.Program);
-    std::string out = Header("fish", source) + "\ncomplete -c " + program + " -f\n";
-    for (const TCompletedOption& option : source.Options) {
-        out += "complete -c " + program + " -l " + std::string(option.Name.substr(2));
-        if (option.Alias.size() == 2)
-            out += " -s " + std::string(option.Alias.substr(1));
-        switch (option.Value) {
-        case TValueCompletion::Flag:
+std::string FishCompletion(const TCommandLine& commandLine) {
+    const std::string program(commandLine.Program);
+    std::string out = Header("fish", commandLine) + "\ncomplete -c " + program + " -f\n";
+    for (const TOptionDoc& option : commandLine.Options) {
+        out += "complete -c " + program + " -l " + std::string(option.Long.substr(2));
+        if (option.Short.size() == 2)
+            out += " -s " + std::string(option.Short.substr(1));
+        switch (OfferOf(option)) {
+        case TOffer::Nothing:
             break;
-        case TValueCompletion::FreeText:
-        case TValueCompletion::Pids:
+        case TOffer::FreeText:
+        case TOffer::Pids:
             out += " -x";
             break;
-        case TValueCompletion::Files:
-        case TValueCompletion::FilesOrStdin:
-        case TValueCompletion::Images:
+        case TOffer::Files:
+        case TOffer::FilesOrStdin:
+        case TOffer::Images:
             out += " -r -F";
             break;
-        case TValueCompletion::Names:
-            out += " -x -a " + Quoted(Joined(option.Names, " "));
+        case TOffer::Choices:
+            out += " -x -a " + Quoted(Joined(option.Choices(), " "));
             break;
         }
         out += " -d " + Quoted(Capitalized(option.Summary)) + "\n";
     }
-    if (!source.Commands.empty()) {
+    if (!commandLine.Commands.empty()) {
         std::vector<std::string_view> names;
-        for (const TCompletedCommand& command : source.Commands)
+        for (const TCommandDoc& command : commandLine.Commands)
             names.push_back(command.Name);
         const std::string condition =
             "'not __fish_seen_subcommand_from " + Joined(names, " ") + "'";
-        for (const TCompletedCommand& command : source.Commands)
+        for (const TCommandDoc& command : commandLine.Commands)
             out.append("complete -c ")
                 .append(program)
                 .append(" -n ")

@@ -1,0 +1,18 @@
+// A text of the core in the user's language, its placeholders filled in.
+#pragma once
+
+#include "report/TextCatalog.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace qel {
+
+// source (marked with QEL_TRANSLATE_NOOP in context) as the catalog translates it, its English
+// without a catalog or a translation; %1, %2, ... replaced by args in one pass, so that an
+// argument that holds "%2" (a user's value) stays as it is.
+std::string InCatalog(const TTextCatalog* catalog, const char* context, std::string_view source,
+                      std::initializer_list<std::string_view> args = {});
+
+} // namespace qel
