@@ -30,6 +30,7 @@ enum class TOptionId {
     Language,
     Editor,
     Machine,
+    LabelColumns,
     Summary,
     Insights,
     Chart,
@@ -72,7 +73,7 @@ struct TOptionDesc {
     bool TakesValue() const { return !ValueName.empty(); }
 };
 
-inline constexpr std::size_t kReportOptionCount = 25;
+inline constexpr std::size_t kReportOptionCount = static_cast<std::size_t>(TOptionId::Version) + 1;
 extern const std::array<TOptionDesc, kReportOptionCount> kReportOptionTable;
 
 // The row of an option by its name or alias; null for one no row has.

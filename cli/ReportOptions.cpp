@@ -128,6 +128,9 @@ private:
         case TOptionId::Summary:
             o.SummaryOnly = true;
             break;
+        case TOptionId::LabelColumns:
+            o.LabelColumns = true;
+            break;
         case TOptionId::Insights:
             o.Insights = true;
             break;
@@ -282,6 +285,10 @@ private:
             Fail(needs, {m_drawingOption, "--output"});
         else if (o.SummaryOnly && o.Chart)
             Fail(cannotCombine, {"--summary", "--chart"});
+        else if (o.LabelColumns && (o.SummaryOnly || o.Chart || o.Insights))
+            Fail(cannotCombine, {"--label-columns", o.SummaryOnly ? "--summary"
+                                                    : o.Chart     ? "--chart"
+                                                                  : "--insights"});
         else if (o.Insights && (o.SummaryOnly || o.Chart))
             Fail(cannotCombine, {"--insights", o.SummaryOnly ? "--summary" : "--chart"});
         else if (o.Goal && !o.Insights && !o.Chart)

@@ -941,6 +941,10 @@ nach Stunden, calendar eine Heatmap jedes Tages, Wochen nach
 Wochentagen, ein Block je Jahr; project, language, editor und machine
 ein Punkt je Wert, der größte zuerst</translation>
     </message>
+    <message>
+        <source>the text table&apos;s columns Project, Language, Editor and Machine</source>
+        <translation>die Spalten Projekt, Sprache, Editor und Rechner der Texttabelle</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialogs</name>
@@ -1016,6 +1020,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>label ignored: cut by the line limit</source>
         <translation>Label ignoriert: von der Zeilengrenze abgeschnitten</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>

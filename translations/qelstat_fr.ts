@@ -943,6 +943,10 @@ des jours par heures, calendar une carte de chaleur de chaque jour,
 semaines par jours de la semaine, un bloc par année ; project, language,
 editor et machine un point par valeur, le plus grand d&apos;abord</translation>
     </message>
+    <message>
+        <source>the text table&apos;s columns Project, Language, Editor and Machine</source>
+        <translation>les colonnes Projet, Langage, Éditeur et Machine du tableau texte</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialogs</name>
@@ -1018,6 +1022,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>label ignored: cut by the line limit</source>
         <translation>étiquette ignorée : coupée par la limite de ligne</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
     </message>
 </context>
 <context>

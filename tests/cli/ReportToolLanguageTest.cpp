@@ -209,7 +209,8 @@ TEST_P(ReportToolLanguageTest, CsvAndJsonAreTheEnglishBytes) {
     // In the full locale, dates and numbers change, the CSV header and JSON keys do not.
     const TRunResult csv = RunInLocale({"--range", "all", "--format", "csv"}, c.Locale);
     EXPECT_EQ(csv.Out.substr(0, csv.Out.find('\n')),
-              "Date,Begin,End,Session Time,Active Time,Characters,Commands");
+              "Date,Begin,End,Session Time,Active "
+              "Time,Characters,Commands,Project,Language,Editor,Machine");
     const TRunResult json =
         RunInLocale({"--range", "all", "--format", "json", "--chart", "day"}, c.Locale);
     EXPECT_NE(json.Out.find("\"title\": \"Time by Day Increment\""), std::string::npos) << json.Out;

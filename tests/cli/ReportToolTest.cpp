@@ -56,17 +56,18 @@ TEST_F(ReportToolTest, CsvIsTheGridsTextsRowByRow) {
     const TRunResult r = Run({"--format", "csv"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
-    EXPECT_EQ(r.Out, "Date,Begin,End,Session Time,Active Time,Characters,Commands\n"
-                     "1/3/00,9:00:00 AM,9:00:35 AM,00:00:35,00:00:30,100,5\n"
-                     "1/5/00,1:02:03 PM,2:03:04 PM,01:01:01,-00:00:05,7,-1\n"
-                     "12/20/99,11:59:59 PM,12:00:01 AM,00:00:02,00:00:02,8,3\n"
-                     ",,,,,,\n"
-                     "Total:,,,01:01:38,00:00:27,115,7\n"
-                     "Average:,,,00:20:32,00:00:09,38,2\n"
-                     "Max:,,,01:01:01,00:00:30,100,5\n"
-                     ",,,,,,\n"
-                     "Sessions:,3,,,,,\n"
-                     ",,,,,,\n");
+    EXPECT_EQ(r.Out, "Date,Begin,End,Session Time,Active "
+                     "Time,Characters,Commands,Project,Language,Editor,Machine\n"
+                     "1/3/00,9:00:00 AM,9:00:35 AM,00:00:35,00:00:30,100,5,,,,\n"
+                     "1/5/00,1:02:03 PM,2:03:04 PM,01:01:01,-00:00:05,7,-1,,,,\n"
+                     "12/20/99,11:59:59 PM,12:00:01 AM,00:00:02,00:00:02,8,3,,,,\n"
+                     ",,,,,,,,,,\n"
+                     "Total:,,,01:01:38,00:00:27,115,7,,,,\n"
+                     "Average:,,,00:20:32,00:00:09,38,2,,,,\n"
+                     "Max:,,,01:01:01,00:00:30,100,5,,,,\n"
+                     ",,,,,,,,,,\n"
+                     "Sessions:,3,,,,,,,,,\n"
+                     ",,,,,,,,,,\n");
 }
 
 TEST_F(ReportToolTest, TextAlignsTheColumns) {
@@ -123,14 +124,15 @@ TEST_F(ReportToolTest, EmptyPeriodIsASuccessInEveryFormat) {
     csv.insert(csv.end(), {"--format", "csv"});
     const TRunResult r = Run(csv);
     EXPECT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, "Date,Begin,End,Session Time,Active Time,Characters,Commands\n"
-                     ",,,,,,\n"
-                     "Total:,,,00:00:00,00:00:00,0,0\n"
-                     "Average:,,,00:00:00,00:00:00,0,0\n"
-                     "Max:,,,00:00:00,00:00:00,0,0\n"
-                     ",,,,,,\n"
-                     "Sessions:,0,,,,,\n"
-                     ",,,,,,\n");
+    EXPECT_EQ(r.Out, "Date,Begin,End,Session Time,Active "
+                     "Time,Characters,Commands,Project,Language,Editor,Machine\n"
+                     ",,,,,,,,,,\n"
+                     "Total:,,,00:00:00,00:00:00,0,0,,,,\n"
+                     "Average:,,,00:00:00,00:00:00,0,0,,,,\n"
+                     "Max:,,,00:00:00,00:00:00,0,0,,,,\n"
+                     ",,,,,,,,,,\n"
+                     "Sessions:,0,,,,,,,,,\n"
+                     ",,,,,,,,,,\n");
     std::vector<std::string> json = range;
     json.insert(json.end(), {"--format", "json"});
     const TRunResult j = Run(json);
@@ -142,14 +144,15 @@ TEST_F(ReportToolTest, EmptyPeriodIsASuccessInEveryFormat) {
 TEST_F(ReportToolTest, SummaryPrintsOnlyTheSummaryRows) {
     const TRunResult csv = Run({"--summary", "--format", "csv"});
     EXPECT_EQ(csv.Status, 0) << csv.Err;
-    EXPECT_EQ(csv.Out, "Date,Begin,End,Session Time,Active Time,Characters,Commands\n"
-                       ",,,,,,\n"
-                       "Total:,,,01:01:38,00:00:27,115,7\n"
-                       "Average:,,,00:20:32,00:00:09,38,2\n"
-                       "Max:,,,01:01:01,00:00:30,100,5\n"
-                       ",,,,,,\n"
-                       "Sessions:,3,,,,,\n"
-                       ",,,,,,\n");
+    EXPECT_EQ(csv.Out, "Date,Begin,End,Session Time,Active "
+                       "Time,Characters,Commands,Project,Language,Editor,Machine\n"
+                       ",,,,,,,,,,\n"
+                       "Total:,,,01:01:38,00:00:27,115,7,,,,\n"
+                       "Average:,,,00:20:32,00:00:09,38,2,,,,\n"
+                       "Max:,,,01:01:01,00:00:30,100,5,,,,\n"
+                       ",,,,,,,,,,\n"
+                       "Sessions:,3,,,,,,,,,\n"
+                       ",,,,,,,,,,\n");
 
     const TRunResult text = Run({"--summary"});
     EXPECT_EQ(text.Status, 0) << text.Err;
@@ -191,7 +194,7 @@ TEST_P(ReportToolPeriods, CountTheSessionsOfTheRange) {
     args.insert(args.end(), {"--summary", "--format", "csv"});
     const TRunResult r = Run(args);
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_NE(r.Out.find("\nSessions:," + std::to_string(GetParam().Sessions) + ",,,,,\n"),
+    EXPECT_NE(r.Out.find("\nSessions:," + std::to_string(GetParam().Sessions) + ",,,,,,,,,\n"),
               std::string::npos)
         << r.Out;
 }
@@ -230,7 +233,7 @@ TEST_F(ReportToolTest, SessionLineIsReadToItsFirst511Characters) {
     const TRunResult r = Run({"--session", line, "--range", "specified", "--begin", "2000-01-03",
                               "--end", "2000-01-04", "--format", "csv"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_NE(r.Out.find("\n1/3/00,9:01:40 AM,9:01:50 AM,00:00:10,00:00:00,1,1\n"),
+    EXPECT_NE(r.Out.find("\n1/3/00,9:01:40 AM,9:01:50 AM,00:00:10,00:00:00,1,1,,,,\n"),
               std::string::npos)
         << r.Out;
 }
