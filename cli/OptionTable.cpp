@@ -303,6 +303,16 @@ blank, and the
 line when it is no session, as
 .IR LINE : " REASON" : " TEXT" ,
 then the number of sessions and of lines skipped.
+A label of a session that is ignored (a token of
+.BR project ,
+.BR language ,
+.B editor
+or
+.B machine
+with a bad escape, a control byte, a value that is not UTF\-8 or an escaped NUL, or cut by the
+line limit) gives a line
+.IR LINE ": warning:" " REASON" : " TOKEN" ,
+which counts neither as a skipped line nor in the exit status.
 It takes no other option than
 .B \-\-log
 and
