@@ -23,7 +23,7 @@
 // nights; durations from seconds to hours, a few of zero length and a few spanning days;
 // active 15-95 % of the duration. Example, the project's sample log:
 //   qelstat-genlog 405 --seed 5 --start 2026-08-01 --days 130 --comments 0.012
-//       --output data/sample-stats.log   (one command line)
+//       --labels-from 2026-11-02 --output data/sample-stats.log   (one command line)
 #include "tools/LogGenerator.h"
 
 #include <charconv>
