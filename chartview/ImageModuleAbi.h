@@ -72,7 +72,7 @@ typedef struct {
     const qelstat_image_text* month_names;
     size_t month_name_count;
     /* The trend over the drawn series: its window (0 for none), its legend name as shown and a
-       value per point. */
+       value per point up to the one that holds today; the points past trend_count have none. */
     int trend_window;
     qelstat_image_text trend_name;
     const double* trend;

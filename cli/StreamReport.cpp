@@ -326,8 +326,8 @@ private:
             return TExitCode::Success;
         }
         WriteChartPoints(m_out, Title(code), points, *grouping, m_options.Format,
-                         m_locale.NumberSymbols(), StandardOutputTerminal(), filled->Trend,
-                         m_translations, marks);
+                         m_locale.NumberSymbols(), StandardOutputTerminal(),
+                         plan.TrendWindow > 0 ? &filled->Trend : nullptr, m_translations, marks);
         return TExitCode::Success;
     }
 
@@ -345,7 +345,7 @@ private:
     // The plan's chart from buckets that the log's sessions were added to while it was read.
     std::optional<TFilledChart> Fill(const TChartPlan& plan, TChartBuckets& buckets,
                                      const TReportPeriod& period) const {
-        return FillChart(plan, period.Begin, period.End, m_locale,
+        return FillChart(plan, period.Begin, period.End, m_today, m_locale,
                          [&](std::span<const TSeriesFill> series) {
                              for (const TSeriesFill& fill : series)
                                  FillFromAddedBuckets(buckets, *fill.Series, period.Begin,

@@ -13,7 +13,9 @@
 #include "chartview/ChartToolTip.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace qel;
 using namespace qel::test;
@@ -33,10 +35,11 @@ const QRect kRect(0, 0, 900, 400);
 
 TChartModel Chart(TGrouping grouping, bool trend, TGraphKind kind = GraphColumn,
                   TMeasure measure = MeasureSessions, const TStatLog& log = YearEndLog(),
-                  const TReportPeriod& period = kYearEndWeek, bool view3D = true) {
+                  const TReportPeriod& period = kYearEndWeek, bool view3D = true,
+                  std::optional<DateTime> today = std::nullopt) {
     TChartModel chart;
     RefreshChart(chart, PlanChart({kind, measure, grouping, view3D, true, trend}), log, period,
-                 FixedLocaleFormat());
+                 today.value_or(period.End), FixedLocaleFormat());
     return chart;
 }
 
@@ -203,9 +206,40 @@ private slots:
         // A refresh without the trend forgets it.
         TChartModel chart = columns;
         RefreshChart(chart, PlanChart({GraphColumn, MeasureSessions, GroupingDayIncrement}),
-                     YearEndLog(), kYearEndWeek, FixedLocaleFormat());
+                     YearEndLog(), kYearEndWeek, kYearEndWeek.End, FixedLocaleFormat());
         QVERIFY(!chart.HasTrend());
         QVERIFY(chart.Trend().empty());
+    }
+
+    // On Wednesday the 31st the days after it have no trend: the line ends at Wednesday, the
+    // same line as the whole week's so far, and their tooltips tell none.
+    void trendStopsAtToday() {
+        const auto week = [](std::optional<DateTime> today) {
+            return Chart(GroupingDayIncrement, true, GraphColumn, MeasureSessions, YearEndLog(),
+                         kYearEndWeek, false, today);
+        };
+        const TChartModel cut = week(EncodeDate(2025, 12, 31));
+        const TChartModel whole = week(std::nullopt);
+        QCOMPARE(cut.Trend().size(), std::size_t{3});
+        QVERIFY(whole.Trend().size() > cut.Trend().size());
+        QVERIFY(std::equal(cut.Trend().begin(), cut.Trend().end(), whole.Trend().begin()));
+        const TChartPoints points(cut, kRect);
+        QCOMPARE(points.ToolTip(2), QStringLiteral("2025-12-31: 0, 7-day average 0.333"));
+        QCOMPARE(points.ToolTip(3), QStringLiteral("2026-01-01: 0"));
+
+        const QImage a = RenderChartImage(cut, kRect.size());
+        const QImage b = RenderChartImage(whole, kRect.size());
+        const double wednesday = points.Rect(2).center().x();
+        const double thursday = points.Rect(3).center().x();
+        int right = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    QVERIFY2(x >= wednesday - 2.0,
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                    right += x > thursday ? 1 : 0;
+                }
+        QVERIFY(right > 0);
     }
 
     void pointsTellTheTrend() {

@@ -49,7 +49,7 @@ TChartModel GoalChart(TGrouping grouping, const std::optional<TGoal>& goal,
     TChartModel chart;
     TChartBucketCache buckets;
     FixedLocaleFormat locale;
-    RefreshChart(chart, PlanChart(choices), log, kWeek, locale, buckets);
+    RefreshChart(chart, PlanChart(choices), log, kWeek, kWeek.End, locale, buckets);
     RefreshChartGoal(chart, choices, goal, nullptr, log, kWeek, locale, buckets, kToday);
     return chart;
 }

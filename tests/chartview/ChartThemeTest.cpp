@@ -42,7 +42,7 @@ TChartModel DayOfWeekChart(TGrouping grouping = GroupingDayOfWeek) {
     TChartModel chart;
     RefreshChart(chart, PlanChart({GraphColumn, MeasureTime, grouping, true, true}),
                  TwoSessionLog(), {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)},
-                 FixedLocaleFormat());
+                 EncodeDate(2024, 1, 8), FixedLocaleFormat());
     return chart;
 }
 

@@ -960,11 +960,13 @@ TEST_F(ReportToolTest, TrendIsAColumnAFieldAndAMark) {
                        "12/20/99,8,8\n"
                        "12/27/99,0,4\n"
                        "1/3/00,107,38.333333333333336\n"
-                       "1/10/00,0,28.75\n");
+                       "1/10/00,0,\n");
     const TRunResult json =
         Run({"--chart", "week", "--trend", "--measure", "characters", "--format", "json"});
     EXPECT_NE(json.Out.find("{\"label\": \"1/3/00\", \"value\": 107, \"date\": \"2000-01-03\", "
-                            "\"trend\": 38.333333333333336}"),
+                            "\"trend\": 38.333333333333336},\n"
+                            "    {\"label\": \"1/10/00\", \"value\": 0, \"date\": \"2000-01-10\", "
+                            "\"trend\": null}"),
               std::string::npos)
         << json.Out;
     const TRunResult text =
@@ -974,6 +976,8 @@ TEST_F(ReportToolTest, TrendIsAColumnAFieldAndAMark) {
               std::string::npos)
         << text.Out;
     EXPECT_NE(text.Out.find("12/27/99    0       4"), std::string::npos) << text.Out;
+    // The week after today's has no trend yet: neither a value nor a mark.
+    EXPECT_NE(text.Out.find("\n1/10/00     0\n"), std::string::npos) << text.Out;
     // Without the trend the outputs stay as they were.
     EXPECT_EQ(Run({"--chart", "week", "--format", "csv"}).Out.rfind("label,value\n", 0), 0U);
 }
@@ -1084,12 +1088,19 @@ TEST_F(ReportToolTest, CalendarDaysAreTheDayPointsAndTrendsTrailingMeans) {
         pointsByDate.pop_back();
         EXPECT_EQ(days, pointsByDate);
     }
+    // The buckets that begin after today (2000-01-05) have no trend: tomorrow's day, which "all"
+    // runs to, and the week after this one.
     for (const auto& [grouping, window] :
          std::vector<std::pair<std::string, std::size_t>>{{"day", 7}, {"week", 4}, {"month", 3}}) {
         SCOPED_TRACE(grouping);
         const TRunResult r = Run({"--chart", grouping, "--trend", "--format", "json"});
-        const auto rows = JsonFields(r.Out, {"value", "trend"});
+        auto rows = JsonFields(r.Out, {"value", "date", "trend"});
         ASSERT_GT(rows.size(), 3U);
+        const auto toCome = std::partition_point(
+            rows.begin(), rows.end(), [](const auto& row) { return row[1] <= "2000-01-05"; });
+        for (auto row = rows.begin(); row != rows.end(); ++row)
+            EXPECT_EQ(row->at(2) == "null", row >= toCome) << row->at(1);
+        rows.erase(toCome, rows.end());
         std::vector<double> values;
         for (const auto& row : rows) {
             values.push_back(std::stod(row[0]));
@@ -1097,7 +1108,7 @@ TEST_F(ReportToolTest, CalendarDaysAreTheDayPointsAndTrendsTrailingMeans) {
             double sum = 0.0;
             for (std::size_t i = first; i < values.size(); ++i)
                 sum += values[i];
-            EXPECT_NEAR(std::stod(row[1]), sum / static_cast<double>(values.size() - first),
+            EXPECT_NEAR(std::stod(row[2]), sum / static_cast<double>(values.size() - first),
                         1e-9 * (1.0 + std::abs(sum)));
         }
     }
