@@ -219,12 +219,19 @@ void TCalendarView::DrawLabels(QPainter& painter) const {
         }
         if (!m_geometry.MonthLabelsEveryBlock && b > 0)
             continue;
+        // The month over the first week, begun before the block, gives way to the next.
+        const bool begunBefore =
+            !block.Days.empty() && DecodeDate(block.Days.front().Date).Day != 1;
         double lastRight = -std::numeric_limits<double>::infinity();
-        for (const TCalendarMonth& month : block.Months) {
+        for (std::size_t m = 0; m < block.Months.size(); ++m) {
+            const TCalendarMonth& month = block.Months[m];
             const QString text = NameOf(m_chart.MonthNames(), month.Month - 1u);
             const double width = metrics.horizontalAdvance(text);
             const double left = m_geometry.Left + month.Column * cell;
             if (left < lastRight + 2.0)
+                continue;
+            if (m == 0 && begunBefore && block.Months.size() > 1 &&
+                left + width + 2.0 > m_geometry.Left + block.Months[1].Column * cell)
                 continue;
             painter.drawText(QRectF(left, top - height, width + 1.0, height),
                              Qt::AlignLeft | Qt::AlignBottom, text);

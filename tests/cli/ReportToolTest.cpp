@@ -1007,7 +1007,21 @@ TEST_F(ReportToolTest, CalendarIsEveryDayOfThePeriod) {
     args.push_back("characters");
     const TRunResult text = Run(args);
     EXPECT_EQ(text.Out, "Typed Characters by Calendar Day\n"
-                        "2000  Jan  Feb Mar Apr  May Jun Jul  Aug Sep Oct  Nov Dec\n"
+                        "2000  Jan\n"
+                        "Mon   \u2588\nTue\nWed   \u2591\nThu   \u2591\nFri\nSat\nSun\n"
+                        "Largest: 100 (1/3/00)\n");
+}
+
+// The text lays out the period's own weeks, a block per year where it spans two: from Monday 29
+// November, whose week December's name takes as it begins there, to Thursday 6 January.
+TEST_F(ReportToolTest, CalendarTextLaysOutThePeriodsWeeks) {
+    const TRunResult text = Run({"--range", "specified", "--begin", "1999-11-29", "--end",
+                                 "2000-01-07", "--chart", "calendar", "--measure", "characters"});
+    EXPECT_EQ(text.Status, 0) << text.Err;
+    EXPECT_EQ(text.Out, "Typed Characters by Calendar Day\n"
+                        "1999  Dec\n"
+                        "Mon      \u2591\nTue\nWed\nThu\nFri\nSat\nSun\n"
+                        "2000  Jan\n"
                         "Mon    \u2588\nTue\nWed    \u2591\nThu    \u2591\nFri\nSat\nSun\n"
                         "Largest: 100 (1/3/00)\n");
 }
