@@ -385,9 +385,9 @@ private:
                 data.SetGoal(GoalChartValue(goal->Goal()), goal->Legend(), goal->Marks());
                 break;
             }
-        const std::string error = WriteChartImage(data.Chart(), ProgramFolder());
-        if (!error.empty()) {
-            m_messages.SayAsIs(error);
+        const TImageResult image = WriteChartImage(data.Chart(), ProgramFolder());
+        if (!image.Written()) {
+            m_messages.SayImageFailure(image);
             return TExitCode::Failure;
         }
         return TExitCode::Success;

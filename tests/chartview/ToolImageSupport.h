@@ -8,10 +8,12 @@
 #include "chartview/ImageModuleClient.h"
 #include "cli/ChartImageData.h"
 #include "cli/ProgramFolder.h"
+#include "cli/ToolMessages.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
 #include "time/LocaleFormat.h"
 
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,7 +44,8 @@ inline std::string WriteToolImage(const TToolImageRequest& request, const TStatL
         return "unknown grouping";
     const TChartImageData data(plan, *filled, locale.NumberSymbols(), request.Width, request.Height,
                                request.OutputPath);
-    return WriteChartImage(data.Chart(), ProgramFolder());
+    // The tool's English message, empty when the image was written.
+    return TToolMessages(stderr, nullptr).ImageLine(WriteChartImage(data.Chart(), ProgramFolder()));
 }
 
 } // namespace qel::test

@@ -438,7 +438,8 @@ TEST_F(ReportToolTest, ChartImageTakesTheDrawingOptions) {
     // A file that cannot be written is a failure, with the reason on standard error.
     const TRunResult failed = Run({"--chart", "day", "--output", "/nonexistent/chart.svg"});
     EXPECT_EQ(failed.Status, 1);
-    EXPECT_NE(failed.Err.find("qelstat-report: "), std::string::npos) << failed.Err;
+    EXPECT_EQ(failed.Err,
+              "qelstat-report: cannot write /nonexistent/chart.svg: the folder does not exist\n");
 }
 
 // The drawing is a module beside the program, loaded only for an image: without it every
