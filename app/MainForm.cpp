@@ -337,8 +337,8 @@ void TQelStatMainForm::RefreshChart() {
         return;
     // The window's chart (on screen, printed, copied, saved) reads in the window's language.
     const TChartPlan plan = TranslatedChartPlan(ApplicationTranslator(), m_state.Chart);
-    qel::RefreshChart(ui->Chart->Model(), plan, *ViewStore(), GetReportPeriod(), m_locale,
-                      m_chartBuckets);
+    qel::RefreshChart(ui->Chart->Model(), plan, *ViewStore(), GetReportPeriod(), m_today(),
+                      m_locale, m_chartBuckets);
     const std::optional<TGoal>& goal = m_goal->Goal();
     const TApplicationCatalog catalog;
     RefreshChartGoal(ui->Chart->Model(), m_state.Chart, goal, &catalog, *ViewStore(),

@@ -366,8 +366,8 @@ private:
             return TExitCode::Success;
         }
         WriteChartPoints(m_out, Title(code), points, *grouping, m_options.Format,
-                         m_locale.NumberSymbols(), StandardOutputTerminal(), filled->Trend,
-                         m_translations, marks);
+                         m_locale.NumberSymbols(), StandardOutputTerminal(),
+                         plan.TrendWindow > 0 ? &filled->Trend : nullptr, m_translations, marks);
         return TExitCode::Success;
     }
 
@@ -385,7 +385,7 @@ private:
     // The plan's chart from buckets that the log's sessions were added to while it was read.
     std::optional<TFilledChart> Fill(const TChartPlan& plan, TChartBuckets& buckets,
                                      const TReportPeriod& period) const {
-        return FillChart(plan, period.Begin, period.End, m_locale,
+        return FillChart(plan, period.Begin, period.End, m_today, m_locale,
                          [&](std::span<const TSeriesFill> series) {
                              for (const TSeriesFill& fill : series)
                                  FillFromAddedBuckets(buckets, *fill.Series, period.Begin,
@@ -425,9 +425,9 @@ private:
                 data.SetGoal(GoalChartValue(goal->Goal()), goal->Legend(), goal->Marks());
                 break;
             }
-        const std::string error = WriteChartImage(data.Chart(), ProgramFolder());
-        if (!error.empty()) {
-            m_messages.SayAsIs(error);
+        const TImageResult image = WriteChartImage(data.Chart(), ProgramFolder());
+        if (!image.Written()) {
+            m_messages.SayImageFailure(image);
             return TExitCode::Failure;
         }
         return TExitCode::Success;

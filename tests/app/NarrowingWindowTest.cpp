@@ -172,7 +172,8 @@ private slots:
 
         TChartModel expected;
         const FixedLocaleFormat chartLocale;
-        RefreshChart(expected, PlanChart(window.State().Chart), chosen, period, chartLocale);
+        RefreshChart(expected, PlanChart(window.State().Chart), chosen, period, period.End,
+                     chartLocale);
         const auto& want = expected.Series(SlotColumn).Points();
         const auto& got = window.Chart().Series(SlotColumn).Points();
         QCOMPARE(got.size(), want.size());

@@ -113,12 +113,13 @@ TExitCode StoredReport(const TReportOptions& options, const std::string& path, T
             return TExitCode::Failure;
         const TChartPlan plan =
             PlanChart({GraphColumn, options.Measure, grouping->Code, true, true, options.Trend});
-        const std::optional<TFilledChart> filled = FillChart(
-            plan, period.Begin, period.End, locale, [&](std::span<const TSeriesFill> series) {
-                for (const TSeriesFill& fill : series)
-                    FillChartSeries(log, *fill.Series, period.Begin, period.End, grouping->Code,
-                                    fill.Measure, locale);
-            });
+        const std::optional<TFilledChart> filled =
+            FillChart(plan, period.Begin, period.End, options.Today.value_or(Date()), locale,
+                      [&](std::span<const TSeriesFill> series) {
+                          for (const TSeriesFill& fill : series)
+                              FillChartSeries(log, *fill.Series, period.Begin, period.End,
+                                              grouping->Code, fill.Measure, locale);
+                      });
         if (!filled)
             return TExitCode::Failure;
         const TPointSeries& points = filled->Series[kGridSlot];
@@ -129,7 +130,7 @@ TExitCode StoredReport(const TReportOptions& options, const std::string& path, T
         }
         WriteChartPoints(out, ChartTitle(options.Measure, grouping->Code), points, *grouping,
                          options.Format, locale.NumberSymbols(), StandardOutputTerminal(),
-                         filled->Trend);
+                         options.Trend ? &filled->Trend : nullptr);
         return TExitCode::Success;
     }
     const TTableLayout layout(options.Format, !options.SummaryOnly, nullptr, options.LabelColumns);
