@@ -4,9 +4,9 @@
 #include "charts/ChartBucketCache.h"
 #include "charts/ChartPlan.h"
 #include "chartview/ChartModel.h"
-#include "time/LocaleFormat.h"
 #include "log/StatLog.h"
 #include "report/ReportPeriod.h"
+#include "time/LocaleFormat.h"
 
 namespace qel {
 
