@@ -68,6 +68,8 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     // What the window is narrowed to, hidden while it shows every session.
     m_narrowingStatus = new QLabel(statusBar());
     m_narrowingStatus->setObjectName(QStringLiteral("NarrowingStatus"));
+    // Framed apart from the log's count beside it, which is not the narrowed sessions'.
+    m_narrowingStatus->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_narrowingStatus->hide();
     statusBar()->addPermanentWidget(m_narrowingStatus);
     statusBar()->addPermanentWidget(m_goalStatus);

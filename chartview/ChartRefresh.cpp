@@ -22,8 +22,11 @@ void RefreshChart(TChartModel& chart, const TChartPlan& plan, const TStatLog& lo
         plan, period.Begin, period.End, today, locale, [&](std::span<const TSeriesFill> series) {
             buckets.Fill(log, plan.Grouping, period.Begin, period.End, series, locale);
         });
-    if (filled)
-        chart.SetFilled(plan, std::move(*filled));
+    if (!filled)
+        return;
+    // A label grouping shows its first points and "Other", as every shown chart does.
+    FoldLabelPoints(*filled, plan);
+    chart.SetFilled(plan, std::move(*filled));
 }
 
 } // namespace qel

@@ -12,8 +12,9 @@ namespace qel {
 
 // The window's RefreshChart: the plan's 3D flag, labels on all four series, title, series
 // activity, titles and legend, the locale's number signs, then each active series filled as
-// FillChartSeries fills it with the code the plan gives it. Inactive series keep their points.
-// today is the date taken as today: the trend stops at the point that holds it.
+// FillChartSeries fills it with the code the plan gives it, a label grouping's points folded
+// to those shown (FoldLabelPoints). Inactive series keep their points. today is the date taken
+// as today: the trend stops at the point that holds it.
 void RefreshChart(TChartModel& chart, const TChartPlan& plan, const TStatLog& log,
                   const TReportPeriod& period, DateTime today, const TLocaleFormat& locale);
 // The same, the series filled from buckets that carry on from the refresh before.

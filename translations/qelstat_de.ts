@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>&amp;Machine</source>
-        <translation>Masc&amp;hine</translation>
+        <translation>Rec&amp;hner</translation>
     </message>
     <message>
         <source>(none)</source>
