@@ -68,6 +68,8 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     // What the window is narrowed to, hidden while it shows every session.
     m_narrowingStatus = new QLabel(statusBar());
     m_narrowingStatus->setObjectName(QStringLiteral("NarrowingStatus"));
+    // Framed apart from the log's count beside it, which is not the narrowed sessions'.
+    m_narrowingStatus->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_narrowingStatus->hide();
     statusBar()->addPermanentWidget(m_narrowingStatus);
     statusBar()->addPermanentWidget(m_goalStatus);
@@ -337,8 +339,8 @@ void TQelStatMainForm::RefreshChart() {
         return;
     // The window's chart (on screen, printed, copied, saved) reads in the window's language.
     const TChartPlan plan = TranslatedChartPlan(ApplicationTranslator(), m_state.Chart);
-    qel::RefreshChart(ui->Chart->Model(), plan, *ViewStore(), GetReportPeriod(), m_locale,
-                      m_chartBuckets);
+    qel::RefreshChart(ui->Chart->Model(), plan, *ViewStore(), GetReportPeriod(), m_today(),
+                      m_locale, m_chartBuckets);
     const std::optional<TGoal>& goal = m_goal->Goal();
     const TApplicationCatalog catalog;
     RefreshChartGoal(ui->Chart->Model(), m_state.Chart, goal, &catalog, *ViewStore(),

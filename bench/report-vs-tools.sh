@@ -5,7 +5,9 @@
 #     memory (/usr/bin/time -v);
 #   - --chart hour-of-day --measure characters against a gawk script giving the same 24 values;
 #   - --format csv against gawk printing the same table with strftime (the same bytes);
-#   - --chart project and --summary --project NAME against --summary of the same log;
+#   - the same sessions with labels (qelstat-genlog --labels, about 2.8 times the bytes):
+#     --summary against `wc -l` of that file, and --chart project and --summary --project NAME
+#     against its --summary;
 #   - the window: start to shown (first pixels, bench/window-shown.py) at 10 M sessions less
 #     the --summary time of that log, against the same difference for the sample log (needs
 #     DISPLAY, e.g. from scripts/test-services.sh; skipped without one).
@@ -35,8 +37,11 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 log=$work/stats.log
-echo "Generating $lines lines in $work ..." >&2
+labelled=$work/labelled.log
+echo "Generating $lines lines in $work, without labels and with ..." >&2
 "$genlog" "$lines" --output "$log"
+# The same sessions, every line with its labels: about 2.8 times the bytes.
+"$genlog" "$lines" --labels --output "$labelled"
 
 # A "today" after the generated span, so that "All" holds every session. The text tools know no
 # time zone or regional format: ours runs in UTC and the C locale too.
@@ -114,14 +119,17 @@ time_all gawk-summary 3 gawk "$gawk_summary_cmd"
 time_all hour "$runs" qelstat-report "$hour_cmd"
 time_all gawk-hour 3 gawk "$gawk_hour_cmd"
 time_all csv 3 qelstat-report "$csv_cmd"
-# The label views beside --summary: the chart by project, and the summary of the largest
-# project alone (its name from the chart; the empty name, the sessions of none, when the log
-# holds no project).
-project_cmd="$ours --chart project"
-top_project=$($ours --chart project --format json |
+# The labelled log: --summary against wc -l of its own bytes, and the label views beside its
+# --summary: the chart by project, and the summary of the largest project alone (its name from
+# the chart).
+ours_labelled="$report --log $labelled --today $today"
+labelled_cmd="$ours_labelled --summary"
+project_cmd="$ours_labelled --chart project"
+top_project=$($ours_labelled --chart project --format json |
     sed -n 's/.*"name": "\([^"]*\)".*/\1/p' | head -n 1)
-narrowed_cmd="$ours --summary --project '$top_project'"
-time_all labels "$runs" summary "$summary_cmd" project "$project_cmd" narrowed "$narrowed_cmd"
+narrowed_cmd="$ours_labelled --summary --project '$top_project'"
+time_all labels "$runs" summary "$labelled_cmd" wc "wc -l $labelled" project "$project_cmd" \
+    narrowed "$narrowed_cmd"
 time_all gawk-csv 3 gawk "$gawk_csv_cmd"
 
 mean() { awk -F, -v name="$2" 'NR > 1 && $1 == name { print $2 }' "$work/$1.csv"; }
@@ -150,7 +158,7 @@ row "gawk (the same figures)" "$(printf %.3f "$gawk_s")" "$(peak "$gawk_summary_
 row "wc -l (one scan)" "$(printf %.3f "$wc_s")" "$(peak "$wc_cmd")"
 r=$(ratio "$datamash_s" "$ours_s"); echo "  datamash / ours  $r x   (goal >= 8: $(check "$r" ">=" 8))"
 r=$(ratio "$gawk_s" "$ours_s"); echo "  gawk / ours      $r x   (goal >= 25: $(check "$r" ">=" 25))"
-r=$(ratio "$ours_s" "$wc_s"); echo "  ours / wc -l     $r x   (goal <= 5: $(check "$r" "<=" 5))"
+r=$(ratio "$ours_s" "$wc_s"); echo "  ours / wc -l     $r x   (goal <= 2: $(check "$r" "<=" 2))"
 echo "  peak memory      $ours_mb MB (goal < 32: $(check "$ours_mb" "<=" 31.999))"
 
 echo "--chart hour-of-day --measure characters"
@@ -167,11 +175,15 @@ row "qelstat-report" "$(printf %.3f "$ours_c")" "$(peak "$csv_cmd")"
 row "gawk with strftime (the same bytes)" "$(printf %.3f "$gawk_c")"
 r=$(ratio "$gawk_c" "$ours_c"); echo "  gawk / ours      $r x   (goal >= 10: $(check "$r" ">=" 10))"
 
-echo "--chart project and --summary --project NAME (${top_project:-no project})"
+echo "the labelled log (labels on nearly every line): --summary, --chart project and" \
+     "--summary --project NAME (${top_project:-no project})"
 label_s=$(mean labels summary)
+label_wc_s=$(mean labels wc)
 project_s=$(mean labels project)
 narrowed_s=$(mean labels narrowed)
-row "qelstat-report --summary" "$(printf %.3f "$label_s")"
+row "qelstat-report --summary" "$(printf %.3f "$label_s")" "$(peak "$labelled_cmd")"
+row "wc -l (one scan)" "$(printf %.3f "$label_wc_s")"
+r=$(ratio "$label_s" "$label_wc_s"); echo "  ours / wc -l     $r x   (goal <= 2: $(check "$r" "<=" 2))"
 row "qelstat-report --chart project" "$(printf %.3f "$project_s")"
 row "qelstat-report --summary --project NAME" "$(printf %.3f "$narrowed_s")"
 r=$(ratio "$project_s" "$label_s"); echo "  chart / summary  $r x   (goal <= 1.5: $(check "$r" "<=" 1.5))"

@@ -2,6 +2,7 @@
 
 #include "charts/AggregationCalendar.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -25,10 +26,15 @@ TCalendarBlock LayoutYear(int year, TCalendarDays period, std::int64_t firstPoin
                           std::span<const double> dayValues) {
     TCalendarBlock block;
     block.Year = year;
-    const std::int64_t first = DayOf(year, 1, 1);
-    const std::int64_t last = DayOf(year, 12, 31);
-    const std::int64_t firstMonday = first - WeekdayRow(first);
-    block.Columns = static_cast<int>((last - firstMonday) / 7 + 1);
+    const std::int64_t yearFirst = DayOf(year, 1, 1);
+    const std::int64_t yearLast = DayOf(year, 12, 31);
+    const std::int64_t firstMonday =
+        std::max(yearFirst, period.First) - WeekdayRow(std::max(yearFirst, period.First));
+    const std::int64_t lastSunday =
+        std::min(yearLast, period.Last) + 6 - WeekdayRow(std::min(yearLast, period.Last));
+    const std::int64_t first = std::max(yearFirst, firstMonday);
+    const std::int64_t last = std::min(yearLast, lastSunday);
+    block.Columns = static_cast<int>((lastSunday - firstMonday) / 7 + 1);
     block.Days.reserve(static_cast<std::size_t>(last - first + 1));
     for (std::int64_t day = first; day <= last; ++day) {
         TCalendarDay cell;
@@ -41,10 +47,17 @@ TCalendarBlock LayoutYear(int year, TCalendarDays period, std::int64_t firstPoin
             cell.Value = dayValues[point];
         block.Days.push_back(cell);
     }
-    block.Months.reserve(12);
-    for (unsigned month = 1; month <= 12; ++month)
-        block.Months.push_back(
-            {month, static_cast<int>((DayOf(year, month, 1) - firstMonday) / 7)});
+    const unsigned firstMonth = DecodeDate(static_cast<DateTime>(first)).Month;
+    for (unsigned month = firstMonth; month <= 12; ++month) {
+        const std::int64_t begins = DayOf(year, month, 1);
+        if (begins > last)
+            break;
+        const int column = begins < first ? 0 : static_cast<int>((begins - firstMonday) / 7);
+        // A month begun before the block gives its week to the next month that begins there.
+        if (column == 0 && !block.Months.empty())
+            block.Months.pop_back();
+        block.Months.push_back({month, column});
+    }
     return block;
 }
 

@@ -1,7 +1,9 @@
-// The calendar chart's layout: every day of each calendar year that a period touches, as a
-// grid of weeks (columns, Monday first) by weekdays (rows, Monday to Sunday), with the column
-// where each month begins. A day's value is the Day Increment chart's value for it; days
-// outside the period are marked absent and drawn blank.
+// The calendar chart's layout: the weeks of a period as a grid of weeks (columns, Monday first)
+// by weekdays (rows, Monday to Sunday), a block per calendar year that the period touches, with
+// the column where each month begins. Only the period's own weeks are laid out, so that a short
+// period gets cells as large as the chart has room for. A day's value is the Day Increment
+// chart's value for it; the days of those weeks outside the period are marked absent and drawn
+// blank.
 #pragma once
 
 #include "time/DateTime.h"
@@ -23,11 +25,14 @@ struct TCalendarDay {
 
 struct TCalendarMonth {
     unsigned Month = 1; // 1 = January
-    int Column = 0;     // the week that holds the month's first day
+    int Column = 0;     // the week that holds the month's first day, or the block's first week
 };
 
-// One calendar year: January 1 to December 31 in order, 53 or 54 weeks (the first and the last
-// partly in the years beside it), its twelve months.
+// One calendar year's part of the period: the weeks from the one that holds the period's first
+// day in that year to the one that holds its last, and their days of that year in order (January
+// 1 at the earliest, December 31 at the latest). Its months are those whose first day it holds,
+// each at the week of that day, after the month of the first week when that month began before
+// it and the next does not begin in that week too.
 struct TCalendarBlock {
     int Year = 0;
     int Columns = 0;

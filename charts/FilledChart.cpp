@@ -28,6 +28,21 @@ std::vector<double> ShownValues(const TFilledChart& chart, const TChartPlan& pla
     return values;
 }
 
+// The points whose bucket begins by today: the trend's points. The trend groupings' buckets are
+// dated and in order.
+std::size_t PointsBegunBy(const TFilledChart& chart, const TChartPlan& plan, DateTime today) {
+    for (std::size_t slot = 0; slot < kSeriesSlots; ++slot)
+        if (plan.Series[slot].Active) {
+            const std::vector<TChartPoint>& points = chart.Series[slot].Points();
+            return static_cast<std::size_t>(std::partition_point(points.begin(), points.end(),
+                                                                 [today](const TChartPoint& p) {
+                                                                     return p.LabelDate <= today;
+                                                                 }) -
+                                            points.begin());
+        }
+    return 0;
+}
+
 // The day buckets run to the end's day, which a period ending at midnight does not hold.
 void CutToPeriodDays(TPointSeries& days, DateTime begin, DateTime end) {
     const TCalendarDays period = PeriodDays(begin, end);
@@ -119,7 +134,8 @@ std::vector<double> TPointSeries::Values() const {
 }
 
 std::optional<TFilledChart> FillChart(const TChartPlan& plan, DateTime begin, DateTime end,
-                                      const TLocaleFormat& locale, const TFillFromBuckets& fill) {
+                                      DateTime today, const TLocaleFormat& locale,
+                                      const TFillFromBuckets& fill) {
     if (FindGrouping(plan.Grouping) == nullptr)
         return std::nullopt;
     TFilledChart chart;
@@ -147,8 +163,11 @@ std::optional<TFilledChart> FillChart(const TChartPlan& plan, DateTime begin, Da
         for (int month = 1; month <= 12; ++month)
             chart.MonthNames.push_back(locale.ShortMonthName(month));
     }
-    if (plan.TrendWindow > 0)
-        chart.Trend = ChartTrend(plan.Grouping, ShownValues(chart, plan));
+    if (plan.TrendWindow > 0) {
+        std::vector<double> values = ShownValues(chart, plan);
+        values.resize(std::min(values.size(), PointsBegunBy(chart, plan, today)));
+        chart.Trend = ChartTrend(plan.Grouping, values);
+    }
     return chart;
 }
 

@@ -64,7 +64,9 @@ private:
 struct TFilledChart {
     // The plan's active slots filled; the others empty.
     std::array<TPointSeries, kSeriesSlots> Series;
-    // A value per point of the drawn series (the stacked areas' total); empty without a trend.
+    // A value per point of the drawn series (the stacked areas' total) up to the point that
+    // holds today; the later points have none, as a mean over days to come would tell what has
+    // not happened. Empty without a trend.
     std::vector<double> Trend;
     // The period [PeriodBegin, PeriodEnd). On the calendar the grid series holds exactly the
     // period's days (PeriodDays), point i being day DayNumber(PeriodBegin) + i.
@@ -81,13 +83,15 @@ struct TFilledChart {
 using TFillFromBuckets = std::function<void(std::span<const TSeriesFill> series)>;
 
 // The plan's chart over the period [begin, end): each active series filled through fill, the
-// calendar cut to the period's days and given its names, the trend over the shown values, a
+// calendar cut to the period's days and given its names, the trend over the shown values up to
+// the point that holds today (the date taken as today, 00:00), a
 // label grouping's points ordered (OrderLabelPoints) and its point of no label named with the
 // plan's NoLabelText. Every point is kept: CSV and JSON list them all, and what shows the
 // chart folds them (FoldLabelPoints). None for a grouping that no row has, which leaves a chart
 // as it was.
 std::optional<TFilledChart> FillChart(const TChartPlan& plan, DateTime begin, DateTime end,
-                                      const TLocaleFormat& locale, const TFillFromBuckets& fill);
+                                      DateTime today, const TLocaleFormat& locale,
+                                      const TFillFromBuckets& fill);
 
 // Orders a label grouping's points, the same in every active series of the plan: by the
 // value the chart shows (the stacked areas' total), largest first; equal values by name in

@@ -10,7 +10,8 @@ constexpr double kLabelGap = 6.0;
 constexpr double kBarGap = 12.0;
 constexpr double kBarWidth = 12.0;
 constexpr double kTickGap = 5.0;
-constexpr double kMaxCell = 40.0;
+// A week's period still reads as days, not as tiles.
+constexpr double kMaxCell = 64.0;
 // Below this side the month names move from every block to the first.
 constexpr double kMinCellWithMonths = 6.0;
 
@@ -61,7 +62,12 @@ TCalendarGeometry LayoutCalendarGrid(const QRectF& area, int blocks, int columns
         cell = std::min(byWidth, byHeight(false));
     }
     g.Cell = std::clamp(std::floor(cell), 1.0, kMaxCell);
-    g.Left = std::round(gridLeft);
+    // The labels, the blocks and the bar stand in the middle of the width they leave.
+    const double spare =
+        std::floor(std::max(0.0, (gridRight - gridLeft - g.Columns * g.Cell) / 2.0));
+    g.YearLabelLeft += spare;
+    g.DayLabelRight += spare;
+    g.Left = std::round(gridLeft + spare);
     const double gap = g.MonthLabelsEveryBlock ? std::round(texts.TextHeight / 2.0) : 2.0;
     const double label = g.MonthLabelsEveryBlock ? std::round(texts.TextHeight) : 0.0;
     // The blocks stand in the middle of the height they leave.

@@ -46,7 +46,9 @@ struct TCalendarGeometry {
 
 // Lays out blocks of seven rows by columns weeks in area (the chart's rectangle below its
 // title): the years and weekday names on the left, the month names above, the colour bar and
-// its numbers on the right. Cells shrink as the blocks grow in number, down to a pixel.
+// its numbers on the right, all of it in the middle of the area. Cells take as much of the area
+// as the blocks leave them (up to a limit), and shrink as the blocks and weeks grow in number,
+// down to a pixel.
 TCalendarGeometry LayoutCalendarGrid(const QRectF& area, int blocks, int columns,
                                      const TCalendarTexts& texts);
 

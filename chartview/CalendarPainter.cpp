@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace qel {
 namespace {
@@ -174,22 +175,43 @@ void TCalendarView::DrawCells(QPainter& painter) const {
     DrawGoalOutlines(painter);
 }
 
-// A day that met the goal is outlined in the texts' colour, inside its cell so that the
-// neighbours' frames stay; two pixels wide where the cell has room for it.
+// A day that met the goal is outlined inside its cell, so that the neighbours' frames stay: an
+// edge in the texts' colour with a dark (light) edge within it, so that it stands out from the
+// panel and from a fill of any shade in every theme (MetDayEdges). Each edge is two pixels wide
+// where the cell has room; a cell too small for both edges and some fill between them takes the
+// edge that stands out more from its fill.
 void TCalendarView::DrawGoalOutlines(QPainter& painter) const {
     if (!m_chart.Goal())
         return;
-    const double width = m_geometry.Cell >= 8.0 ? 2.0 : 1.0;
-    QVector<QRectF> outlines;
-    for (int day = 0; day < Count(); ++day)
-        if (GoalMarkOf(m_chart, day) == TGoalMark::Met)
-            outlines.append(
-                DayRect(day).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
-    if (outlines.isEmpty())
-        return;
+    const TMetDayEdges edges = MetDayEdges(m_colors);
+    const double cell = m_geometry.Cell;
+    const double width = cell >= 16.0 ? 2.0 : 1.0;
+    const bool bothEdges = cell >= 4.0 * width + 1.0;
+    const auto inset = [](const QRectF& rect, double by) {
+        return rect.adjusted(by, by, -by, -by);
+    };
+    QVector<QRectF> outer;
+    QVector<QRectF> inner;
+    for (int day = 0; day < Count(); ++day) {
+        if (GoalMarkOf(m_chart, day) != TGoalMark::Met)
+            continue;
+        const QRectF rect = DayRect(day);
+        if (bothEdges) {
+            outer.append(inset(rect, width / 2.0));
+            inner.append(inset(rect, width * 1.5));
+            continue;
+        }
+        // A met day has a value above 0, so it has a fill.
+        const auto fill = m_scale.Color(Day(day).Value);
+        const QColor colour = fill ? MetDayEdgeOn(edges, m_colors.Cell(*fill)) : edges.Outer;
+        (colour == edges.Outer ? outer : inner).append(inset(rect, width / 2.0));
+    }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(m_colors.Text, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRects(outlines);
+    for (const auto& [rects, colour] : {std::pair{&outer, edges.Outer}, {&inner, edges.Inner}})
+        if (!rects->isEmpty()) {
+            painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.drawRects(*rects);
+        }
 }
 
 void TCalendarView::DrawLabels(QPainter& painter) const {
@@ -219,12 +241,19 @@ void TCalendarView::DrawLabels(QPainter& painter) const {
         }
         if (!m_geometry.MonthLabelsEveryBlock && b > 0)
             continue;
+        // The month over the first week, begun before the block, gives way to the next.
+        const bool begunBefore =
+            !block.Days.empty() && DecodeDate(block.Days.front().Date).Day != 1;
         double lastRight = -std::numeric_limits<double>::infinity();
-        for (const TCalendarMonth& month : block.Months) {
+        for (std::size_t m = 0; m < block.Months.size(); ++m) {
+            const TCalendarMonth& month = block.Months[m];
             const QString text = NameOf(m_chart.MonthNames(), month.Month - 1u);
             const double width = metrics.horizontalAdvance(text);
             const double left = m_geometry.Left + month.Column * cell;
             if (left < lastRight + 2.0)
+                continue;
+            if (m == 0 && begunBefore && block.Months.size() > 1 &&
+                left + width + 2.0 > m_geometry.Left + block.Months[1].Column * cell)
                 continue;
             painter.drawText(QRectF(left, top - height, width + 1.0, height),
                              Qt::AlignLeft | Qt::AlignBottom, text);

@@ -1,5 +1,6 @@
-// The drawing of the calendar: a block of day cells per calendar year that the period touches,
-// weeks as columns and weekdays as rows, each day coloured by its value on the heat map's
+// The drawing of the calendar: the period's weeks as columns of day cells and weekdays as rows,
+// a block per calendar year that the period touches, each day coloured by its value on the heat
+// map's
 // scale beside its colour bar, the year, weekday and month names around the blocks, the values
 // in the cells where they fit. The same object answers the tooltips, the keyboard and the
 // accessible children, so that all of them see the cells where they are drawn.

@@ -3,6 +3,7 @@
 
 #include "chartview/ChartLayout.h"
 #include "chartview/ChartModel.h"
+#include "chartview/ColorContrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,25 @@ TGoalMark GoalMarkOf(const TChartModel& chart, int point) {
     const auto& marks = chart.Goal()->Marks;
     return static_cast<std::size_t>(point) < marks.size() ? marks[static_cast<std::size_t>(point)]
                                                           : TGoalMark::Open;
+}
+
+namespace {
+
+TRgb Rgb(const QColor& color) {
+    return {color.red(), color.green(), color.blue()};
+}
+
+} // namespace
+
+TMetDayEdges MetDayEdges(const TChartColors& colors) {
+    const bool lightText = IsLight(Rgb(colors.Text));
+    return {colors.Text, lightText ? QColor(0, 0, 0) : QColor(255, 255, 255)};
+}
+
+QColor MetDayEdgeOn(const TMetDayEdges& edges, const QColor& fill) {
+    return ContrastRatio(Rgb(edges.Outer), Rgb(fill)) >= ContrastRatio(Rgb(edges.Inner), Rgb(fill))
+               ? edges.Outer
+               : edges.Inner;
 }
 
 QString WithGoal(const TChartModel& chart, int point, const QString& text) {

@@ -3,9 +3,11 @@
 // fields, so that the window's refresh and the report tool's image module both fill them.
 #pragma once
 
+#include "chartview/ChartStyle.h"
 #include "report/Goal.h"
 #include "time/DateTime.h"
 
+#include <QColor>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -36,6 +38,19 @@ bool GoalLineShown(const TChartModel& chart, const TChartLayout& layout);
 
 // The mark of a point (or calendar day); None when the chart has no goal.
 TGoalMark GoalMarkOf(const TChartModel& chart, int point);
+
+// The outline of a calendar day that met the goal: an outer edge in the texts' colour, which
+// stands out from the panel and the frames around the day, and inside it an edge at the far end
+// from the texts' colour (black inside a light one, white inside a dark one), which stands out
+// from the day's fill where the outer edge does not: a pale day on a dark panel, a saturated
+// one on a light panel.
+struct TMetDayEdges {
+    QColor Outer;
+    QColor Inner;
+};
+TMetDayEdges MetDayEdges(const TChartColors& colors);
+// The one of the two edges that stands out more from a fill, for a day too small for both.
+QColor MetDayEdgeOn(const TMetDayEdges& edges, const QColor& fill);
 
 // A point's tooltip with its standing against the goal on a line of its own: "Mon 01/12: 3.2"
 // and "Goal met" or "Goal not met"; the text as it is for a point not judged yet.

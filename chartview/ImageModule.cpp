@@ -6,14 +6,16 @@
 #include "chartview/ChartModel.h"
 #include "chartview/ImageModuleAbi.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <new>
 #include <string>
+#include <unistd.h>
 #include <utility>
 
 namespace qel {
@@ -96,37 +98,58 @@ void FillModel(TChartModel& model, const qelstat_image_chart& chart) {
     }
 }
 
-std::string WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size() || !file.flush())
-        return "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
-    file.close();
+// What became of the file: a code of ImageModuleAbi.h and the failure's fields.
+struct TDrawn {
+    int Code = QELSTAT_IMAGE_WRITTEN;
+    int SystemError = 0;
+    std::string Detail;
+};
+
+// Written with the system's calls, so that a failure keeps its errno for the caller to tell.
+TDrawn WriteBytes(const std::string& path, const QByteArray& bytes) {
+    const auto failed = [] { return TDrawn{QELSTAT_IMAGE_CANNOT_WRITE, errno, {}}; };
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failed();
+    const char* data = bytes.constData();
+    std::size_t left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const TDrawn failure =
+                written < 0 ? failed() : TDrawn{QELSTAT_IMAGE_CANNOT_WRITE, EIO, {}};
+            ::close(fd);
+            return failure;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (::close(fd) != 0)
+        return failed();
     return {};
 }
 
-std::string DrawInto(const qelstat_image_chart& chart) {
+TDrawn DrawInto(const qelstat_image_chart& chart) {
     const std::string outputPath = Text(chart.output_path);
-    const QString path = QString::fromStdString(outputPath);
-    const auto type = ChartFileTypeOf(path);
+    const auto type = ChartFileTypeOf(QString::fromStdString(outputPath));
     if (!type)
-        return "cannot tell the image type of " + outputPath +
-               ": its name must end in .svg, .png or .pdf";
+        return {QELSTAT_IMAGE_UNKNOWN_TYPE, 0, {}};
     const QSize size(chart.width, chart.height);
     if (size.isEmpty())
-        return "the chart size must be at least 1x1";
+        return {QELSTAT_IMAGE_EMPTY_SIZE, 0, {}};
 
     TChartModel model;
     FillModel(model, chart);
 
     const QByteArray bytes = EncodeChartFile(model, *type, size);
-    if (bytes.isEmpty()) {
-        if (*type == TChartFileType::Png)
-            return "cannot draw a chart of " + std::to_string(size.width()) + "x" +
-                   std::to_string(size.height()) + " pixels";
-        return "cannot draw the chart as " + ChartFileSuffix(*type).toStdString();
-    }
-    return WriteBytes(path, bytes);
+    if (bytes.isEmpty())
+        return {*type == TChartFileType::Png ? QELSTAT_IMAGE_TOO_LARGE
+                                             : QELSTAT_IMAGE_CANNOT_ENCODE,
+                0,
+                {}};
+    return WriteBytes(outputPath, bytes);
 }
 
 // Qt's own messages (QStandardPaths on a missing XDG_RUNTIME_DIR under cron, a font
@@ -149,10 +172,10 @@ private:
     QtMessageHandler m_previous;
 };
 
-std::string Draw(const qelstat_image_chart& chart) {
+TDrawn Draw(const qelstat_image_chart& chart) {
     if (QCoreApplication::instance() != nullptr) {
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-            return "chart images need a GUI application";
+            return {QELSTAT_IMAGE_NOT_GUI, 0, {}};
         return DrawInto(chart);
     }
     // The headless tool draws without a display, whatever the environment says.
@@ -165,12 +188,10 @@ std::string Draw(const qelstat_image_chart& chart) {
     return DrawInto(chart);
 }
 
-void CopyMessage(const std::string& message, char* error, std::size_t errorSize) {
-    if (error == nullptr || errorSize == 0)
-        return;
-    const std::size_t size = std::min(message.size(), errorSize - 1);
-    std::memcpy(error, message.data(), size);
-    error[size] = '\0';
+void CopyDetail(const std::string& detail, char (&to)[256]) {
+    const std::size_t size = std::min(detail.size(), sizeof to - 1);
+    std::memcpy(to, detail.data(), size);
+    to[size] = '\0';
 }
 
 } // namespace
@@ -181,15 +202,18 @@ extern "C" __attribute__((visibility("default"))) unsigned qelstat_image_version
 }
 
 extern "C" __attribute__((visibility("default"))) int
-qelstat_image_write(const qelstat_image_chart* chart, char* error, size_t errorSize) {
-    std::string message;
+qelstat_image_write(const qelstat_image_chart* chart, qelstat_image_failure* failure) {
+    qel::TDrawn drawn;
     try {
-        message = chart == nullptr ? "no chart to draw" : qel::Draw(*chart);
+        drawn = chart == nullptr ? qel::TDrawn{QELSTAT_IMAGE_NO_CHART, 0, {}} : qel::Draw(*chart);
     } catch (const std::bad_alloc&) {
-        message = "not enough memory to draw the chart";
+        drawn = {QELSTAT_IMAGE_NO_MEMORY, 0, {}};
     } catch (const std::exception& e) {
-        message = std::string("cannot draw the chart: ") + e.what();
+        drawn = {QELSTAT_IMAGE_FAILED, 0, e.what()};
     }
-    qel::CopyMessage(message, error, errorSize);
-    return message.empty() ? 0 : 1;
+    if (failure != nullptr) {
+        failure->system_error = drawn.SystemError;
+        qel::CopyDetail(drawn.Detail, failure->detail);
+    }
+    return drawn.Code;
 }

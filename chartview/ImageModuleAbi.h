@@ -4,8 +4,9 @@
    QELSTAT_IMAGE_ABI_VERSION, then calls qelstat_image_write(). Texts are UTF-8 with a length,
    drawn as they are given: the caller translates the titles, the legend's names and the
    calendar's names, since the module carries no catalog. Nothing the module gets is kept after
-   the call returns. Change the version with any change of these structs or of what their
-   fields mean. */
+   the call returns. The module says nothing in words of its own: it returns a code, which the
+   caller tells in the user's language. Change the version with any change of these structs, of
+   the codes or of what their fields mean. */
 #pragma once
 
 #include <stddef.h>
@@ -14,7 +15,7 @@
 extern "C" {
 #endif
 
-#define QELSTAT_IMAGE_ABI_VERSION 3u
+#define QELSTAT_IMAGE_ABI_VERSION 4u
 #define QELSTAT_IMAGE_SERIES 4
 #define QELSTAT_IMAGE_VERSION_SYMBOL "qelstat_image_version"
 #define QELSTAT_IMAGE_WRITE_SYMBOL "qelstat_image_write"
@@ -72,7 +73,7 @@ typedef struct {
     const qelstat_image_text* month_names;
     size_t month_name_count;
     /* The trend over the drawn series: its window (0 for none), its legend name as shown and a
-       value per point. */
+       value per point up to the one that holds today; the points past trend_count have none. */
     int trend_window;
     qelstat_image_text trend_name;
     const double* trend;
@@ -87,12 +88,34 @@ typedef struct {
     size_t goal_mark_count;
 } qelstat_image_chart;
 
+/* What qelstat_image_write returns: the file was written, or what kept it from being written.
+   The caller tells it with the chart it gave (its output path and size) and the failure's
+   fields. */
+enum {
+    QELSTAT_IMAGE_WRITTEN = 0,
+    QELSTAT_IMAGE_NO_CHART = 1,      /* chart is NULL */
+    QELSTAT_IMAGE_UNKNOWN_TYPE = 2,  /* output_path ends in none of .svg, .png and .pdf */
+    QELSTAT_IMAGE_EMPTY_SIZE = 3,    /* width or height is below 1 */
+    QELSTAT_IMAGE_TOO_LARGE = 4,     /* no PNG of width by height pixels can be drawn */
+    QELSTAT_IMAGE_CANNOT_ENCODE = 5, /* the SVG or PDF document cannot be made */
+    QELSTAT_IMAGE_CANNOT_WRITE = 6,  /* output_path cannot be written; see system_error */
+    QELSTAT_IMAGE_NOT_GUI = 7,       /* the process runs a Qt application without a GUI */
+    QELSTAT_IMAGE_NO_MEMORY = 8,     /* not enough memory to draw the chart */
+    QELSTAT_IMAGE_FAILED = 9         /* anything else; see detail */
+};
+
+typedef struct {
+    int system_error; /* QELSTAT_IMAGE_CANNOT_WRITE: the errno of the call that failed */
+    /* QELSTAT_IMAGE_FAILED: the reason as the library that failed gave it, NUL-terminated;
+       empty for the other codes. */
+    char detail[256];
+} qelstat_image_failure;
+
 /* QELSTAT_IMAGE_ABI_VERSION as the module was built. */
 typedef unsigned (*qelstat_image_version_fn)(void);
-/* 0 when the file was written; otherwise nonzero, with a one-line message in error (cut to
-   error_size bytes, always NUL-terminated when error_size > 0). */
-typedef int (*qelstat_image_write_fn)(const qelstat_image_chart* chart, char* error,
-                                      size_t error_size);
+/* One of the codes above. failure, unless NULL, is filled in. */
+typedef int (*qelstat_image_write_fn)(const qelstat_image_chart* chart,
+                                      qelstat_image_failure* failure);
 
 #ifdef __cplusplus
 }

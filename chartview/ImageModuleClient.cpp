@@ -1,6 +1,5 @@
 #include "chartview/ImageModuleClient.h"
 
-#include <array>
 #include <dlfcn.h>
 #include <filesystem>
 #include <system_error>
@@ -19,15 +18,17 @@ struct TModuleEntries {
 
 std::string DlError() {
     const char* const reason = ::dlerror();
-    return reason != nullptr ? reason : "unknown error";
+    return reason != nullptr ? reason : "";
 }
 
-// The module's entries; none, with a message, when they cannot be had.
-TModuleEntries LoadEntries(const std::string& module, std::string& error) {
+// The module's entries; none, with the reason in result, when they cannot be had.
+TModuleEntries LoadEntries(const std::string& module, TImageResult& result) {
+    result.Module = module;
     // Never closed: Qt keeps state of its own in the libraries it loads until the process ends.
     void* const handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        error = "cannot load the chart drawing (" + module + "): " + DlError();
+        result.Status = TImageStatus::CannotLoad;
+        result.Detail = DlError();
         return {};
     }
     TModuleEntries entries;
@@ -36,18 +37,44 @@ TModuleEntries LoadEntries(const std::string& module, std::string& error) {
     entries.Write =
         reinterpret_cast<qelstat_image_write_fn>(::dlsym(handle, QELSTAT_IMAGE_WRITE_SYMBOL));
     if (entries.Version == nullptr || entries.Write == nullptr) {
-        error = "cannot load the chart drawing: " + module + " has no " +
-                (entries.Version == nullptr ? QELSTAT_IMAGE_VERSION_SYMBOL
-                                            : QELSTAT_IMAGE_WRITE_SYMBOL);
+        result.Status = TImageStatus::MissingEntry;
+        result.Detail =
+            entries.Version == nullptr ? QELSTAT_IMAGE_VERSION_SYMBOL : QELSTAT_IMAGE_WRITE_SYMBOL;
         return {};
     }
     if (const unsigned version = entries.Version(); version != QELSTAT_IMAGE_ABI_VERSION) {
-        error = "cannot load the chart drawing: " + module + " has interface version " +
-                std::to_string(version) + ", this program needs " +
-                std::to_string(QELSTAT_IMAGE_ABI_VERSION);
+        result.Status = TImageStatus::OtherVersion;
+        result.Number = version;
         return {};
     }
     return entries;
+}
+
+TImageStatus StatusOf(int code) {
+    switch (code) {
+    case QELSTAT_IMAGE_WRITTEN:
+        return TImageStatus::Written;
+    case QELSTAT_IMAGE_NO_CHART:
+        return TImageStatus::NoChart;
+    case QELSTAT_IMAGE_UNKNOWN_TYPE:
+        return TImageStatus::UnknownType;
+    case QELSTAT_IMAGE_EMPTY_SIZE:
+        return TImageStatus::EmptySize;
+    case QELSTAT_IMAGE_TOO_LARGE:
+        return TImageStatus::TooLarge;
+    case QELSTAT_IMAGE_CANNOT_ENCODE:
+        return TImageStatus::CannotEncode;
+    case QELSTAT_IMAGE_CANNOT_WRITE:
+        return TImageStatus::CannotWrite;
+    case QELSTAT_IMAGE_NOT_GUI:
+        return TImageStatus::NotGui;
+    case QELSTAT_IMAGE_NO_MEMORY:
+        return TImageStatus::NoMemory;
+    case QELSTAT_IMAGE_FAILED:
+        return TImageStatus::Failed;
+    default:
+        return TImageStatus::UnknownStatus;
+    }
 }
 
 std::string FindModule(std::string_view programFolder) {
@@ -70,15 +97,24 @@ std::string InstalledImageModule(std::string_view programFolder) {
         .string();
 }
 
-std::string WriteChartImage(const qelstat_image_chart& chart, std::string_view programFolder) {
-    std::string error;
-    const TModuleEntries entries = LoadEntries(FindModule(programFolder), error);
+TImageResult WriteChartImage(const qelstat_image_chart& chart, std::string_view programFolder) {
+    TImageResult result;
+    if (chart.output_path.size > 0)
+        result.Path.assign(chart.output_path.data, chart.output_path.size);
+    result.Width = chart.width;
+    result.Height = chart.height;
+    const TModuleEntries entries = LoadEntries(FindModule(programFolder), result);
     if (entries.Write == nullptr)
-        return error;
-    std::array<char, 1024> message{};
-    if (entries.Write(&chart, message.data(), message.size()) == 0)
-        return {};
-    return message[0] != '\0' ? std::string(message.data()) : "cannot draw the chart";
+        return result;
+    qelstat_image_failure failure{};
+    const int code = entries.Write(&chart, &failure);
+    result.Status = StatusOf(code);
+    if (result.Status == TImageStatus::UnknownStatus)
+        result.Number = static_cast<unsigned>(code);
+    result.SystemError = failure.system_error;
+    failure.detail[sizeof failure.detail - 1] = '\0';
+    result.Detail = failure.detail;
+    return result;
 }
 
 } // namespace qel

@@ -18,9 +18,44 @@ inline constexpr std::string_view kChartImageModule = "qelstat-report-images.so"
 std::string ImageModuleBesideProgram(std::string_view programFolder);
 std::string InstalledImageModule(std::string_view programFolder);
 
+// What became of an image: written, or why not, in fields for the caller to tell in the
+// user's language.
+enum class TImageStatus {
+    Written,
+    // The module could not be used: it cannot be loaded (Detail: the loader's reason), lacks an
+    // entry (Detail: its name), or was built for another interface (Number: its version).
+    CannotLoad,
+    MissingEntry,
+    OtherVersion,
+    // The module's answers (ImageModuleAbi.h).
+    NoChart,
+    UnknownType,
+    EmptySize,
+    TooLarge,
+    CannotEncode,
+    CannotWrite, // SystemError: the errno of the call that failed
+    NotGui,
+    NoMemory,
+    Failed,        // Detail: the reason as the library that failed gave it
+    UnknownStatus, // a code this program does not know; Number: the code
+};
+
+struct TImageResult {
+    TImageStatus Status = TImageStatus::Written;
+    std::string Module; // the module tried, for the statuses before NoChart
+    std::string Detail;
+    unsigned Number = 0;
+    int SystemError = 0;
+    // The chart's output file and size, which the statuses are about.
+    std::string Path;
+    int Width = 0;
+    int Height = 0;
+
+    bool Written() const { return Status == TImageStatus::Written; }
+};
+
 // Draws the chart into its output file with the module found from programFolder (loaded on
-// the first call, and kept). Returns an empty string on success, else a one-line message
-// saying what went wrong, naming the module when it cannot be loaded.
-std::string WriteChartImage(const qelstat_image_chart& chart, std::string_view programFolder);
+// the first call, and kept).
+TImageResult WriteChartImage(const qelstat_image_chart& chart, std::string_view programFolder);
 
 } // namespace qel

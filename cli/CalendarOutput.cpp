@@ -24,7 +24,8 @@ std::string RowDayName(int row, const TLocaleFormat& locale) {
 }
 
 // The months' names above the weeks where they begin: the short name where it fits before the
-// next month's week, else its first letter (a whole UTF-8 character).
+// next month's week, else its first letter (a whole UTF-8 character). The last month's name may
+// run past the block's weeks, as nothing follows it.
 std::string MonthLine(const TCalendarBlock& block, const TLocaleFormat& locale) {
     std::string line;
     std::size_t width = 0; // the line's display width
@@ -34,11 +35,11 @@ std::string MonthLine(const TCalendarBlock& block, const TLocaleFormat& locale) 
             continue; // no room left after the month before
         const std::size_t room = i + 1 < block.Months.size()
                                      ? static_cast<std::size_t>(block.Months[i + 1].Column) - column
-                                     : static_cast<std::size_t>(block.Columns) - column;
+                                     : std::string::npos;
         line.append(column - width, ' ');
         width = column;
         std::string name = locale.ShortMonthName(static_cast<int>(block.Months[i].Month));
-        if (DisplayWidth(name) + 1 > room && !name.empty()) {
+        if (room != std::string::npos && DisplayWidth(name) + 1 > room && !name.empty()) {
             std::size_t bytes = 1;
             while (bytes < name.size() && (static_cast<unsigned char>(name[bytes]) & 0xC0) == 0x80)
                 ++bytes;

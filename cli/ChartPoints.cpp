@@ -9,18 +9,19 @@ namespace qel {
 
 namespace {
 
-void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points, std::span<const double> trend,
-              const TChartGoalMarks* goal) {
-    out << (trend.empty() ? "label,value" : "label,value,trend") << (goal ? ",met\n" : "\n");
+void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points,
+              const std::vector<double>* trend, const TChartGoalMarks* goal) {
+    out << (trend == nullptr ? "label,value" : "label,value,trend") << (goal ? ",met\n" : "\n");
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TChartPoint& point = points[i];
         std::string& buffer = out.Buffer();
         AppendCsvField(buffer, point.Label);
         buffer += ',';
         AppendShortestDouble(buffer, point.Value);
-        if (i < trend.size()) {
+        if (trend != nullptr) {
             buffer += ',';
-            AppendShortestDouble(buffer, trend[i]);
+            if (i < trend->size())
+                AppendShortestDouble(buffer, (*trend)[i]);
         }
         if (goal != nullptr)
             buffer += goal->Met(i) ? ",true" : ",false";
@@ -30,7 +31,7 @@ void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points, std::span<co
 }
 
 void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points,
-               bool withDates, bool withNames, std::span<const double> trend,
+               bool withDates, bool withNames, const std::vector<double>* trend,
                const TChartGoalMarks* goal) {
     std::string& head = out.Buffer();
     head += "{\n  \"title\": ";
@@ -57,9 +58,12 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
             AppendIsoDate(b, point.LabelDate);
             b += '"';
         }
-        if (i < trend.size()) {
+        if (trend != nullptr) {
             b += ", \"trend\": ";
-            AppendShortestDouble(b, trend[i]);
+            if (i < trend->size())
+                AppendShortestDouble(b, (*trend)[i]);
+            else
+                b += "null";
         }
         if (goal != nullptr)
             b += goal->Met(i) ? ", \"met\": true" : ", \"met\": false";
@@ -74,7 +78,7 @@ void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartP
 void WriteChartPoints(TOutput& out, const std::string& title, const TPointSeries& series,
                       const TGroupingDesc& grouping, TOutputFormat format,
                       const TNumberSymbols& symbols, const TTerminal& terminal,
-                      std::span<const double> trend, const TTranslations* translations,
+                      const std::vector<double>* trend, const TTranslations* translations,
                       const TChartGoalMarks* goal) {
     if (grouping.Grid) {
         WriteChartGrid(out, title, {series.GridRows(), series.GridColumns(), series.Points()},
@@ -84,10 +88,10 @@ void WriteChartPoints(TOutput& out, const std::string& title, const TPointSeries
     const std::vector<TChartPoint>& points = series.Points();
     switch (format) {
     case TOutputFormat::Text:
-        if (trend.empty()) {
+        if (trend == nullptr) {
             WriteChartText(out, title, points, symbols, terminal, nullptr, goal);
         } else {
-            const TChartTrendColumn column{grouping.TrendName, trend};
+            const TChartTrendColumn column{grouping.TrendName, *trend};
             WriteChartText(out, title, points, symbols, terminal, &column, goal);
         }
         break;

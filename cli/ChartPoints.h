@@ -9,7 +9,6 @@
 #include "cli/Terminal.h"
 #include "time/LocaleFormat.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -22,15 +21,16 @@ class TTranslations;
 // the points, with "date" for the groupings of dated buckets and "name" (the label's value,
 // null for the point of none) for the label groupings. CSV and JSON keep every value in
 // full. A grid grouping's cells go out as WriteChartGrid writes them.
-// A trend (a value per point, empty for none) adds a "trend" column to the CSV
-// ("label,value,trend"), a "trend" to each JSON point, and its value and mark to the text.
+// A trend (its values for the points up to the one that holds today; the later points have none)
+// adds a "trend" column to the CSV ("label,value,trend", an empty cell for a point without one),
+// a "trend" to each JSON point (null without one), and its value and mark to the text.
 // A goal (ChartGoalMarks.h) adds a "met" column to the CSV after the others, a "met" to each
 // JSON point after its other fields, and its legend and a mark beside each met point to the
 // text.
 void WriteChartPoints(TOutput& out, const std::string& title, const TPointSeries& points,
                       const TGroupingDesc& grouping, TOutputFormat format,
                       const TNumberSymbols& symbols, const TTerminal& terminal,
-                      std::span<const double> trend = {},
+                      const std::vector<double>* trend = nullptr,
                       const TTranslations* translations = nullptr,
                       const TChartGoalMarks* goal = nullptr);
 

@@ -105,13 +105,17 @@ void WriteChartText(TOutput& out, const std::string& title, const std::vector<TC
         }
     std::vector<std::string> values;
     values.reserve(points.size());
+    // A label grouping's names come from the log: escaped for the terminal.
+    std::vector<std::string> labels;
+    labels.reserve(points.size());
     std::size_t labelWidth = 0;
     std::size_t valueWidth = 0;
     double highest = 0.0;
     double lowest = 0.0;
     for (const TChartPoint& point : points) {
         values.push_back(FormatChartValue(point.Value, symbols));
-        labelWidth = std::max(labelWidth, DisplayWidth(point.Label));
+        labels.push_back(TerminalText(point.Label));
+        labelWidth = std::max(labelWidth, DisplayWidth(labels.back()));
         valueWidth = std::max(valueWidth, DisplayWidth(values.back()));
         if (std::isfinite(point.Value)) {
             highest = std::max(highest, point.Value);
@@ -134,9 +138,9 @@ void WriteChartText(TOutput& out, const std::string& title, const std::vector<TC
     std::string line;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TChartPoint& point = points[i];
-        line = point.Label;
-        line.append(
-            labelWidth - DisplayWidth(point.Label) + 2 + valueWidth - DisplayWidth(values[i]), ' ');
+        line = labels[i];
+        line.append(labelWidth - DisplayWidth(labels[i]) + 2 + valueWidth - DisplayWidth(values[i]),
+                    ' ');
         line += values[i];
         line += "  ";
         if (trend != nullptr) {

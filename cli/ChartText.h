@@ -16,7 +16,8 @@ namespace qel {
 struct TChartPoint;
 class TChartGoalMarks;
 
-// A trend beside the points: its name in the legend ("7-day average") and a value per point.
+// A trend beside the points: its name in the legend ("7-day average") and a value per point up
+// to the one that holds today; the points past them show none.
 struct TChartTrendColumn {
     std::string_view Name;
     std::span<const double> Values;

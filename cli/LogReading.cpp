@@ -7,15 +7,10 @@
 namespace qel {
 
 TLoadStatus StreamLog(const std::string& logPath, std::string_view sessionLine, TSessionSink& sink,
-                      const TStreamOptions& options) {
-    return logPath == kStandardInput ? StreamLogDescriptor(STDIN_FILENO, sessionLine, sink, options)
-                                     : StreamLogFile(logPath, sessionLine, sink, options);
-}
-
-TStatLog LoadLog(const std::string& logPath, std::string_view sessionLine,
-                 const TSkippedLineSink& onSkipped) {
-    return logPath == kStandardInput ? TStatLog::FromStream(STDIN_FILENO, sessionLine, &onSkipped)
-                                     : TStatLog(logPath, sessionLine, onSkipped);
+                      const TStreamOptions& options, const TLogRequest& request) {
+    return logPath == kStandardInput
+               ? StreamLogDescriptor(STDIN_FILENO, sessionLine, sink, options, request)
+               : StreamLogFile(logPath, sessionLine, sink, options, request);
 }
 
 std::optional<TExitCode> FailedReading(TLoadStatus status, std::int64_t sessions,

@@ -23,7 +23,7 @@ inline constexpr std::string_view kStandardInput = "-";
 
 // Streams the log's sessions, then the session line's, into sink.
 TLoadStatus StreamLog(const std::string& logPath, std::string_view sessionLine, TSessionSink& sink,
-                      const TStreamOptions& options = {});
+                      const TStreamOptions& options = {}, const TLogRequest& request = {});
 
 // What a reading narrowed to chosen sessions learnt of the whole log: how it ended, how many
 // sessions it held, chosen or not, and the earliest begin among them (kEmptyStoreBegin for
@@ -35,27 +35,23 @@ struct TWholeLogRead {
     DateTime EarliestBegin = kEmptyStoreBegin;
 };
 
-// The log's sessions that filter chooses (labels: the table their LabelCombo ids name) streamed
-// into sink. When filter does not narrow, every session goes to sink, whose Count() and
-// EarliestBegin(), read once the stream has ended, are then the whole log's.
+// The log's sessions that filter chooses streamed into sink. labels: the table their
+// LabelCombo ids are to name; none when no output looks at labels (they are then not read,
+// and filter must not narrow). When filter does not narrow, every session goes to sink, whose
+// Count() and EarliestBegin(), read once the stream has ended, are then the whole log's.
 template <typename Sink>
 TWholeLogRead StreamChosen(const std::string& logPath, std::string_view sessionLine,
-                           const TLabelFilter& filter, const TLabelTable& labels, Sink& sink,
+                           const TLabelFilter& filter, TLabelTable* labels, Sink& sink,
                            const TStreamOptions& options = {}) {
+    const TLogRequest request{.Labels = labels};
     if (!filter.Narrows()) {
-        const TLoadStatus status = StreamLog(logPath, sessionLine, sink, options);
+        const TLoadStatus status = StreamLog(logPath, sessionLine, sink, options, request);
         return {status, sink.Count(), sink.EarliestBegin()};
     }
-    const TLabelMatch match(filter, labels);
-    TNarrowingSink narrowing(sink, match);
-    const TLoadStatus status = StreamLog(logPath, sessionLine, narrowing, options);
+    TNarrowingSink narrowing(sink, filter);
+    const TLoadStatus status = StreamLog(logPath, sessionLine, narrowing, options, request);
     return {status, narrowing.Count(), narrowing.EarliestBegin()};
 }
-
-// Loads the log into a store line by line, telling onSkipped of every line that gives no
-// session, the session line's last.
-TStatLog LoadLog(const std::string& logPath, std::string_view sessionLine,
-                 const TSkippedLineSink& onSkipped);
 
 // Nothing when the reading ended with sessions to report. Otherwise (the log cannot be opened
 // or is no regular file, memory ran out, or it holds no session) the run fails: the message

@@ -80,11 +80,10 @@ constexpr TReportOptionRow kRows[] = {
 Only a regular file (after following links) is a log;
 .B \-
 reads the log from standard input to its end.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption& o) {
-             a.Options.LogPath = std::string(o.Value);
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption& o) {
+         a.Options.LogPath = std::string(o.Value);
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--session",
              .ValueName = "LINE",
              .Help = QEL_TRANSLATE_NOOP("ReportUsage",
@@ -94,11 +93,10 @@ reads the log from standard input to its end.)man"},
              .Manual = R"man(One more session line, counted after the log's lines
 (its first 511 characters), as the window takes its command line; not counted when a session of
 the log begins at the same time.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption& o) {
-             a.Options.SessionLine = std::string(o.Value.substr(0, kCommandLineLength));
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption& o) {
+         a.Options.SessionLine = std::string(o.Value.substr(0, kCommandLineLength));
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--today",
              .ValueName = "DATE",
              .SynopsisValue = "YYYY-MM-DD",
@@ -177,11 +175,10 @@ gives the period, every session with its figures and its cell texts, and the sum
              .Manual = R"man(Only the sessions whose project is
 .IR NAME ,
 exactly as the log's line gives it after its escapes are decoded.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption& o) {
-             a.Options.Labels.Add(TLabelKey::Project, o.Value);
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption& o) {
+         a.Options.Labels.Add(TLabelKey::Project, o.Value);
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--language",
              .ValueName = "NAME",
              .Help = QEL_TRANSLATE_NOOP(
@@ -193,11 +190,10 @@ exactly as the log's line gives it after its escapes are decoded.)man"},
              .Manual = R"man(Only the sessions whose language is
 .IR NAME ,
 exactly as the log's line gives it after its escapes are decoded.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption& o) {
-             a.Options.Labels.Add(TLabelKey::Language, o.Value);
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption& o) {
+         a.Options.Labels.Add(TLabelKey::Language, o.Value);
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--editor",
              .ValueName = "NAME",
              .Help = QEL_TRANSLATE_NOOP(
@@ -209,11 +205,10 @@ exactly as the log's line gives it after its escapes are decoded.)man"},
              .Manual = R"man(Only the sessions whose editor is
 .IR NAME ,
 exactly as the log's line gives it after its escapes are decoded.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption& o) {
-             a.Options.Labels.Add(TLabelKey::Editor, o.Value);
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption& o) {
+         a.Options.Labels.Add(TLabelKey::Editor, o.Value);
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--machine",
              .ValueName = "NAME",
              .Help = QEL_TRANSLATE_NOOP(
@@ -225,11 +220,20 @@ exactly as the log's line gives it after its escapes are decoded.)man"},
              .Manual = R"man(Only the sessions whose machine is
 .IR NAME ,
 exactly as the log's line gives it after its escapes are decoded.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption& o) {
-             a.Options.Labels.Add(TLabelKey::Machine, o.Value);
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption& o) {
+         a.Options.Labels.Add(TLabelKey::Machine, o.Value);
+         return TApplied{};
+     }},
+    {.Doc = {.Long = "--label-columns",
+             .Help = QEL_TRANSLATE_NOOP(
+                 "ReportUsage", "the text table's columns Project, Language, Editor and Machine"),
+             .Summary = "the text table's label columns",
+             .Manual = R"man(The session table in the text format ends each row with its columns
+Project, Language, Editor and Machine (CSV and JSON always have them).)man"},
+     .Apply = [](TReportArguments& a, const TGivenOption&) {
+         a.Options.LabelColumns = true;
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--summary",
              .Help = QEL_TRANSLATE_NOOP(
                  "ReportUsage",
@@ -237,11 +241,10 @@ exactly as the log's line gives it after its escapes are decoded.)man"},
              .Summary = "only the summary rows",
              .Manual = R"man(Only the summary rows: totals, averages, maxima,
 number of sessions.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption&) {
-             a.Options.SummaryOnly = true;
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption&) {
+         a.Options.SummaryOnly = true;
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--insights",
              .Help = QEL_TRANSLATE_NOOP(
                  "ReportUsage", "this period against the one before, active days and streaks"),
@@ -249,11 +252,10 @@ number of sessions.)man"},
              .Manual = R"man(The insight panel's content instead of the table: the period's days;
 sessions, time, active time, characters, commands and active days, each for this period and the
 one before, with the change in percent; the longest and the current streak of active days.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption&) {
-             a.Options.Insights = true;
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption&) {
+         a.Options.Insights = true;
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--chart",
              .ValueName = "GROUPING",
              .Choices = &GroupingNames,
@@ -292,14 +294,13 @@ and null for none).
 As text, each point is a line with its label, its value and a bar; CSV gives
 .I label,value
 rows and JSON the title and the points.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption& o) {
-             const TGroupingDesc* const grouping = FindGroupingByCliName(o.Value);
-             if (grouping == nullptr)
-                 return a.Unknown(o);
-             a.Options.Chart = grouping->Code;
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption& o) {
+         const TGroupingDesc* const grouping = FindGroupingByCliName(o.Value);
+         if (grouping == nullptr)
+             return a.Unknown(o);
+         a.Options.Chart = grouping->Code;
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--measure",
              .ValueName = "NAME",
              .Choices = &MeasureNames,
@@ -323,14 +324,13 @@ and
 .B calendar
 take every measure but
 .BR inactive\-time .)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption& o) {
-             const TMeasureDesc* const measure = FindMeasureByCliName(o.Value);
-             if (measure == nullptr)
-                 return a.Unknown(o);
-             a.Options.Measure = measure->Code;
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption& o) {
+         const TMeasureDesc* const measure = FindMeasureByCliName(o.Value);
+         if (measure == nullptr)
+             return a.Unknown(o);
+         a.Options.Measure = measure->Code;
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--trend",
              .Help = QEL_TRANSLATE_NOOP(
                  "ReportUsage",
@@ -347,11 +347,10 @@ the trailing average of 7 days, 4 weeks or 3 months beside each point (a
 column in CSV, a
 .I trend
 value in JSON, a mark beside each bar in text, a line in an image).)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption&) {
-             a.Options.Trend = true;
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption&) {
+         a.Options.Trend = true;
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--goal",
              .ValueName = "GOAL",
              .Help = QEL_TRANSLATE_NOOP(
@@ -400,15 +399,14 @@ outlined). Needs
 .B \-\-insights
 or
 .BR \-\-chart .)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption& o) {
-             const auto goal = ParseGoal(o.Value);
-             if (const auto* fault = std::get_if<TGoalFault>(&goal))
-                 return a.Refuse(QEL_TRANSLATE_NOOP("ReportUsage", "%1: '%2' %3"),
-                                 {o.Name, o.Value, a.Text("Goals", GoalFaultText(*fault))});
-             a.Options.Goal = std::get<TGoal>(goal);
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption& o) {
+         const auto goal = ParseGoal(o.Value);
+         if (const auto* fault = std::get_if<TGoalFault>(&goal))
+             return a.Refuse(QEL_TRANSLATE_NOOP("ReportUsage", "%1: '%2' %3"),
+                             {o.Name, o.Value, a.Text("Goals", GoalFaultText(*fault))});
+         a.Options.Goal = std::get<TGoal>(goal);
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--output",
              .ValueName = "FILE",
              .Help = QEL_TRANSLATE_NOOP(
@@ -421,14 +419,13 @@ or
 .I FILE
 instead of printing it: SVG, PNG or PDF after the name's extension
 .RB ( .svg ", " .png ", " .pdf ).)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption& o) {
-             if (o.Value.empty())
-                 return a.Refuse(QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs a file name"),
-                                 {o.Name});
-             a.Options.ImagePath = std::string(o.Value);
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption& o) {
+         if (o.Value.empty())
+             return a.Refuse(QEL_TRANSLATE_NOOP("ReportUsage", "%1 needs a file name"),
+                             {o.Name});
+         a.Options.ImagePath = std::string(o.Value);
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--kind",
              .ValueName = "NAME",
              .Choices = &NamesOf<kKindNames>,
@@ -449,20 +446,18 @@ the heat map and the calendar ignore it.)man"},
              .Help = QEL_TRANSLATE_NOOP("ReportUsage", "no 3D view"),
              .Summary = "no 3D view",
              .Manual = R"man(Draw the chart flat instead of in 3D.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption&) {
-             a.Options.View3D = false;
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption&) {
+         a.Options.View3D = false;
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--no-labels",
              .Help = QEL_TRANSLATE_NOOP("ReportUsage", "no value labels"),
              .Summary = "no value labels",
              .Manual = R"man(Draw no value labels.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption&) {
-             a.Options.ShowLabels = false;
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption&) {
+         a.Options.ShowLabels = false;
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--size",
              .ValueName = "WxH",
              .SynopsisValue = "WIDTHxHEIGHT",
@@ -470,10 +465,9 @@ the heat map and the calendar ignore it.)man"},
              .Summary = "image size in pixels",
              .ValueHint = "size (WIDTHxHEIGHT)",
              .Manual = R"man(The image's size in pixels; by default 800x500.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption& o) {
-             return a.Size(o, a.Options.ImageWidth, a.Options.ImageHeight);
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption& o) {
+         return a.Size(o, a.Options.ImageWidth, a.Options.ImageHeight);
+     }},
     {.Doc = {.Long = "--check",
              .Help = QEL_TRANSLATE_NOOP(
                  "ReportUsage",
@@ -486,36 +480,43 @@ session, a comment nor blank, and the
 line when it is no session, as
 .IR LINE : " REASON" : " TEXT" ,
 then the number of sessions and of lines skipped.
+A label of a session that is ignored (a token of
+.BR project ,
+.BR language ,
+.B editor
+or
+.B machine
+with a bad escape, a control byte, a value that is not UTF\-8 or an escaped NUL, or cut by the
+line limit) gives a line
+.IR LINE ": warning:" " REASON" : " TOKEN" ,
+which counts neither as a skipped line nor in the exit status.
 It takes no other option than
 .B \-\-log
 and
 .BR \-\-session .)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption&) {
-             a.Options.Check = true;
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption&) {
+         a.Options.Check = true;
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--help",
              .Short = "-h",
              .Help = QEL_TRANSLATE_NOOP("ReportUsage", "show this text"),
              .Summary = "show the usage",
              .Alone = true,
              .Manual = R"man(Print the usage and exit.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption&) {
-             a.Options.Help = true;
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption&) {
+         a.Options.Help = true;
+         return TApplied{};
+     }},
     {.Doc = {.Long = "--version",
              .Help = QEL_TRANSLATE_NOOP("ReportUsage", "show the program's version"),
              .Summary = "print the version",
              .Alone = true,
              .Manual = R"man(Print the program's name and version and exit.)man"},
-     .Apply =
-         [](TReportArguments& a, const TGivenOption&) {
-             a.Options.Version = true;
-             return TApplied{};
-         }},
+     .Apply = [](TReportArguments& a, const TGivenOption&) {
+         a.Options.Version = true;
+         return TApplied{};
+     }},
 };
 // clang-format on
 
@@ -549,6 +550,7 @@ TCommandLine ReportCommandLine() {
          word("--language"),
          word("--editor"),
          word("--machine"),
+         word("--label-columns", {.NewLine = true}),
          word("--chart", {.NewLine = true}),
          word("--measure", {.Depth = 1, .NewLine = true}),
          word("--trend", {.Depth = 1}),

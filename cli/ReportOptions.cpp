@@ -91,6 +91,10 @@ TApplied CheckCombinations(const TReportArguments& arguments,
         return arguments.Refuse(needs, {drawingOption, "--output"});
     if (o.SummaryOnly && o.Chart)
         return arguments.Refuse(cannotCombine, {"--summary", "--chart"});
+    if (o.LabelColumns && (o.SummaryOnly || o.Chart || o.Insights))
+        return arguments.Refuse(cannotCombine, {"--label-columns", o.SummaryOnly ? "--summary"
+                                                                   : o.Chart     ? "--chart"
+                                                                                 : "--insights"});
     if (o.Insights && (o.SummaryOnly || o.Chart))
         return arguments.Refuse(cannotCombine,
                                 {"--insights", o.SummaryOnly ? "--summary" : "--chart"});

@@ -28,8 +28,9 @@ struct TReportOptions {
     std::optional<DateTime> End;   // default tomorrow
     TOutputFormat Format = TOutputFormat::Text;
     bool SummaryOnly = false;
-    bool Insights = false; // the period against the one before instead of the table
-    bool Check = false;    // list the lines skipped instead of reporting
+    bool LabelColumns = false; // the text table's label columns too
+    bool Insights = false;     // the period against the one before instead of the table
+    bool Check = false;        // list the lines skipped instead of reporting
     // The sessions chosen by their labels (--project and the like): every report and chart
     // is made of them alone.
     TLabelFilter Labels;

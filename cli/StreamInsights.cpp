@@ -23,12 +23,13 @@ public:
     TInsightsAndGoalSink(TInsightsSink& insights, TGoalSink* goal)
         : m_insights(insights), m_goal(goal) {}
 
-    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
-        m_insights.Prepare(lane, sessions);
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable& labels) override {
+        m_insights.Prepare(lane, sessions, labels);
         if (m_goal != nullptr)
-            m_goal->Prepare(lane, sessions);
+            m_goal->Prepare(lane, sessions, labels);
     }
-    void Consume(std::size_t, std::span<const TStatSessionDesc>) override {}
+    void Consume(std::size_t, std::span<const TStatSessionDesc>, const TLabelTable&) override {}
 
     // Every session counted (read once the stream has ended), and the earliest among them.
     std::int64_t Count() const { return m_insights.Merged().SessionCount(); }
@@ -61,9 +62,11 @@ TExitCode StreamInsights(const TReportOptions& options, const std::string& logPa
     if (options.Goal)
         goalSink.emplace(*options.Goal, membership);
     TInsightsAndGoalSink sink(insightsSink, goalSink ? &*goalSink : nullptr);
-    const TLabelTable labels; // the streamed sessions' LabelCombo ids name
+    // Labels are read only to narrow: the insights look at none.
+    TLabelTable labels;
     const TWholeLogRead whole =
-        StreamChosen(logPath, options.SessionLine, options.Labels, labels, sink, streamOptions);
+        StreamChosen(logPath, options.SessionLine, options.Labels,
+                     options.Labels.Narrows() ? &labels : nullptr, sink, streamOptions);
     const TInsightsAccumulator counted = insightsSink.Merged();
     if (const std::optional<TExitCode> failure =
             FailedReading(whole.Status, whole.Count, logPath, TToolMessages(err, translations)))

@@ -67,10 +67,13 @@ public:
     }
     const TReportSummary& Summary() const { return m_total.Summary; }
 
-    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         Tally(lane, sessions);
     }
-    void Consume(std::size_t lane, std::span<const TStatSessionDesc>) override { AddTally(lane); }
+    void Consume(std::size_t lane, std::span<const TStatSessionDesc>, const TLabelTable&) override {
+        AddTally(lane);
+    }
 
 protected:
     const TReportPeriod& Membership() const { return m_membership; }
@@ -116,7 +119,8 @@ public:
     TChartSink(const TReportPeriod& membership, std::unique_ptr<TChartBuckets> buckets)
         : TReportSink(membership), m_buckets(std::move(buckets)) {}
 
-    void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+    void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         AddTally(lane);
         m_buckets->AddRun(sessions);
         if (m_goal)
@@ -150,25 +154,30 @@ public:
         : TReportSink(membership), m_layout(layout), m_mode(mode), m_widths(widths), m_out(out),
           m_kept(kept), m_lanes{TLane(locale), TLane(locale)} {}
 
-    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable& labels) override {
         Tally(lane, sessions);
         TLane& state = m_lanes[lane];
         state.Text.clear();
         const bool cells = m_mode == TRowsMode::Keep && m_layout.AlignsColumns();
+        const TLabelTexts* const labelCells =
+            m_layout.ShowsLabelColumns() ? &state.LabelTexts : nullptr;
         for (const TStatSessionDesc& session : sessions) {
             if (!Membership().Contains(session.Begin))
                 continue;
             state.Rows(session, state.Texts);
+            m_layout.LabelTexts(session, labels, state.LabelTexts);
             if (m_mode == TRowsMode::Widths || cells)
-                WidenColumns(state.Widths, state.Texts);
+                WidenColumns(state.Widths, state.Texts, labelCells);
             if (cells)
-                AppendCells(state.Text, state.Texts);
+                AppendCells(state.Text, state.Texts, labelCells);
             else if (m_mode != TRowsMode::Widths)
-                m_layout.AppendSession(state.Text, session, state.Texts, m_widths);
+                m_layout.AppendSession(state.Text, session, state.Texts, state.LabelTexts, labels,
+                                       m_widths);
         }
     }
 
-    void Consume(std::size_t lane, std::span<const TStatSessionDesc>) override {
+    void Consume(std::size_t lane, std::span<const TStatSessionDesc>, const TLabelTable&) override {
         AddTally(lane);
         std::string_view text = m_lanes[lane].Text;
         if (text.empty())
@@ -193,17 +202,24 @@ public:
     }
 
 private:
-    static void AppendCells(std::string& out, const TReportRowTexts& texts) {
+    static void AppendCells(std::string& out, const TReportRowTexts& texts,
+                            const TLabelTexts* labels) {
         for (const std::string& text : texts) {
             out += text;
             out += '\0';
         }
+        if (labels != nullptr)
+            for (const std::string& text : *labels) {
+                out += text;
+                out += '\0';
+            }
     }
 
     struct TLane {
         explicit TLane(const TLocaleFormat& locale) : Rows(locale) {}
         TSessionRowRenderer Rows;
         TReportRowTexts Texts;
+        TLabelTexts LabelTexts;
         std::string Text;
         TColumnWidths Widths{};
     };
@@ -220,31 +236,41 @@ private:
 // The text table's rows kept as cells, laid out to the widths; a piece may end anywhere.
 class TKeptCellsWriter {
 public:
-    TKeptCellsWriter(TOutput& out, const TColumnWidths& widths) : m_out(out), m_widths(widths) {}
+    TKeptCellsWriter(TOutput& out, const TColumnWidths& widths, bool labelColumns)
+        : m_out(out), m_widths(widths), m_labelColumns(labelColumns) {}
 
     void operator()(std::string_view piece) {
         while (!piece.empty()) {
             const std::size_t end = piece.find('\0');
             if (end == std::string_view::npos) {
-                m_texts[m_column] += piece;
+                Cell() += piece;
                 return;
             }
-            m_texts[m_column] += piece.substr(0, end);
+            Cell() += piece.substr(0, end);
             piece.remove_prefix(end + 1);
-            if (++m_column < m_texts.size())
+            if (++m_column < kReportColumnCount + (m_labelColumns ? kLabelKeyCount : 0))
                 continue;
-            AppendTextRow(m_out.Buffer(), m_texts, m_widths);
+            AppendTextRow(m_out.Buffer(), m_texts, m_widths, m_labelColumns ? &m_labels : nullptr);
             m_out.Flush();
             m_column = 0;
             for (std::string& text : m_texts)
+                text.clear();
+            for (std::string& text : m_labels)
                 text.clear();
         }
     }
 
 private:
+    std::string& Cell() {
+        return m_column < kReportColumnCount ? m_texts[m_column]
+                                             : m_labels[m_column - kReportColumnCount];
+    }
+
     TOutput& m_out;
     const TColumnWidths& m_widths;
+    const bool m_labelColumns;
     TReportRowTexts m_texts;
+    TLabelTexts m_labels;
     std::size_t m_column = 0;
 };
 
@@ -267,11 +293,25 @@ public:
 private:
     bool FromStandardInput() const { return m_logPath == kStandardInput; }
 
+    // Whether an output looks at the sessions' labels: a narrowing, a label grouping, a table
+    // with label columns or JSON sessions. Any other reading skips them.
+    bool ReadsLabels() const {
+        if (m_options.Labels.Narrows())
+            return true;
+        if (m_options.Chart) {
+            const TGroupingDesc* const grouping = FindGrouping(*m_options.Chart);
+            return grouping != nullptr && grouping->LabelKey.has_value();
+        }
+        return !m_options.SummaryOnly &&
+               (m_options.Format != TOutputFormat::Text || m_options.LabelColumns);
+    }
+
     // Reads the log into the sink; the exit status when there is nothing to report, with its
     // message naming the log, and nothing of the report that is not yet written is written.
     std::optional<TExitCode> Read(TReportSink& sink) {
-        const TWholeLogRead whole = StreamChosen(m_logPath, m_options.SessionLine, m_options.Labels,
-                                                 m_labels, sink, m_streamOptions);
+        const TWholeLogRead whole =
+            StreamChosen(m_logPath, m_options.SessionLine, m_options.Labels,
+                         ReadsLabels() ? &m_labels : nullptr, sink, m_streamOptions);
         m_wholeEarliest = whole.EarliestBegin;
         const std::optional<TExitCode> failure =
             FailedReading(whole.Status, whole.Count, m_logPath, m_messages);
@@ -326,8 +366,8 @@ private:
             return TExitCode::Success;
         }
         WriteChartPoints(m_out, Title(code), points, *grouping, m_options.Format,
-                         m_locale.NumberSymbols(), StandardOutputTerminal(), filled->Trend,
-                         m_translations, marks);
+                         m_locale.NumberSymbols(), StandardOutputTerminal(),
+                         plan.TrendWindow > 0 ? &filled->Trend : nullptr, m_translations, marks);
         return TExitCode::Success;
     }
 
@@ -345,7 +385,7 @@ private:
     // The plan's chart from buckets that the log's sessions were added to while it was read.
     std::optional<TFilledChart> Fill(const TChartPlan& plan, TChartBuckets& buckets,
                                      const TReportPeriod& period) const {
-        return FillChart(plan, period.Begin, period.End, m_locale,
+        return FillChart(plan, period.Begin, period.End, m_today, m_locale,
                          [&](std::span<const TSeriesFill> series) {
                              for (const TSeriesFill& fill : series)
                                  FillFromAddedBuckets(buckets, *fill.Series, period.Begin,
@@ -385,9 +425,9 @@ private:
                 data.SetGoal(GoalChartValue(goal->Goal()), goal->Legend(), goal->Marks());
                 break;
             }
-        const std::string error = WriteChartImage(data.Chart(), ProgramFolder());
-        if (!error.empty()) {
-            m_messages.SayAsIs(error);
+        const TImageResult image = WriteChartImage(data.Chart(), ProgramFolder());
+        if (!image.Written()) {
+            m_messages.SayImageFailure(image);
             return TExitCode::Failure;
         }
         return TExitCode::Success;
@@ -399,7 +439,7 @@ private:
     // keeps the rows' texts until the end.
     TExitCode Table() {
         const TTableLayout layout(m_options.Format, !m_options.SummaryOnly, m_translations,
-                                  &m_labels);
+                                  m_options.LabelColumns);
         if (m_options.SummaryOnly) {
             TReportSink sink(m_membership);
             if (const std::optional<TExitCode> failure = Read(sink))
@@ -445,7 +485,7 @@ private:
         layout.WidenToFixedRows(widths, sink.Summary());
         layout.AppendHead(m_out.Buffer(), Period(sink), widths);
         if (layout.AlignsColumns())
-            kept.ForEachPiece(TKeptCellsWriter(m_out, widths));
+            kept.ForEachPiece(TKeptCellsWriter(m_out, widths, layout.ShowsLabelColumns()));
         else
             kept.ForEachPiece([this](std::string_view piece) { m_out.Write(piece); });
         if (!kept.Error().empty())
@@ -469,8 +509,8 @@ private:
     TReportPeriod m_membership;
     const TQtLocaleFormat m_locale;
     const TTranslations* m_translations;
-    // The labels that the streamed sessions' LabelCombo ids name.
-    const TLabelTable m_labels;
+    // The labels that the streamed sessions' LabelCombo ids name, when they are read.
+    TLabelTable m_labels;
     DateTime m_wholeEarliest = kEmptyStoreBegin; // of every session read, chosen or not
 };
 

@@ -1,7 +1,9 @@
 #include "cli/TableLayout.h"
 
+#include "cli/TextEscape.h"
 #include "cli/TextLanguage.h"
 #include "report/CsvText.h"
+#include "report/LabelColumns.h"
 
 namespace qel {
 
@@ -29,11 +31,38 @@ void TTableLayout::InTextLanguage(TReportRowTexts& texts) const {
             text = InLanguage(m_translations, "ReportTable", text);
 }
 
+const TLabelTexts* TTableLayout::HeaderLabels(TLabelTexts& texts) const {
+    if (!m_labelColumns)
+        return nullptr;
+    for (const TLabelKey key : kLabelKeys) {
+        std::string& text = texts[static_cast<std::size_t>(key)];
+        text = LabelColumnHeader(key);
+        if (m_format == TOutputFormat::Text)
+            text = InLanguage(m_translations, "ReportTable", text);
+    }
+    return &texts;
+}
+
+void TTableLayout::LabelTexts(const TStatSessionDesc& session, const TLabelTable& labels,
+                              TLabelTexts& texts) const {
+    if (!m_labelColumns)
+        return;
+    for (const TLabelKey key : kLabelKeys) {
+        const std::string& value = labels.Value(key, labels.ValueId(session.LabelCombo, key));
+        std::string& text = texts[static_cast<std::size_t>(key)];
+        if (m_format == TOutputFormat::Text)
+            text = TerminalText(value);
+        else
+            text = value;
+    }
+}
+
 void TTableLayout::WidenToFixedRows(TColumnWidths& widths, const TReportSummary& summary) const {
     TReportRowTexts header;
     RenderHeaderRow(header);
     InTextLanguage(header);
-    WidenColumns(widths, header);
+    TLabelTexts headerLabels;
+    WidenColumns(widths, header, HeaderLabels(headerLabels));
     ForEachSummaryRow(
         summary, [this](TReportRowTexts& texts) { InTextLanguage(texts); },
         [&widths](const TReportRowTexts& texts) { WidenColumns(widths, texts); });
@@ -50,23 +79,26 @@ void TTableLayout::AppendHead(std::string& out, const TReportPeriod& period,
     TReportRowTexts header;
     RenderHeaderRow(header);
     InTextLanguage(header);
+    TLabelTexts headerLabels;
     if (m_format == TOutputFormat::Csv)
-        AppendCsvRecord(out, header);
+        AppendCsvRow(out, header, HeaderLabels(headerLabels));
     else
-        AppendTextRow(out, header, widths);
+        AppendTextRow(out, header, widths, HeaderLabels(headerLabels));
 }
 
 void TTableLayout::AppendSession(std::string& out, const TStatSessionDesc& session,
-                                 const TReportRowTexts& texts, const TColumnWidths& widths) const {
+                                 const TReportRowTexts& texts, const TLabelTexts& labelTexts,
+                                 const TLabelTable& labels, const TColumnWidths& widths) const {
+    const TLabelTexts* const shown = m_labelColumns ? &labelTexts : nullptr;
     switch (m_format) {
     case TOutputFormat::Csv:
-        AppendCsvRecord(out, texts);
+        AppendCsvRow(out, texts, shown);
         break;
     case TOutputFormat::Text:
-        AppendTextRow(out, texts, widths);
+        AppendTextRow(out, texts, widths, shown);
         break;
     case TOutputFormat::Json:
-        AppendJsonSession(out, session, texts, m_labels);
+        AppendJsonSession(out, session, texts, &labels);
         break;
     }
 }
@@ -88,12 +120,14 @@ void TTableLayout::AppendTail(std::string& out, const TReportSummary& summary, b
     case TOutputFormat::Csv:
         ForEachSummaryRow(
             summary, [](TReportRowTexts&) {},
-            [&out](const TReportRowTexts& texts) { AppendCsvRecord(out, texts); });
+            [&](const TReportRowTexts& texts) { AppendCsvRow(out, texts, SummaryLabels()); });
         break;
     case TOutputFormat::Text:
         ForEachSummaryRow(
             summary, [this](TReportRowTexts& texts) { InTextLanguage(texts); },
-            [&out, &widths](const TReportRowTexts& texts) { AppendTextRow(out, texts, widths); });
+            [&](const TReportRowTexts& texts) {
+                AppendTextRow(out, texts, widths, SummaryLabels());
+            });
         break;
     }
 }

@@ -22,11 +22,13 @@ class TTableLayout {
 public:
     // translations: the language of the text table's header and summary captions; nullptr
     // for English. CSV and JSON stay English.
-    // labels: the table the sessions' LabelCombo ids name; none for sessions without labels.
+    // labelColumns: the text table shows the label columns too (CSV always does; JSON gives
+    // each session's labels as keys).
     TTableLayout(TOutputFormat format, bool withSessions,
-                 const TTranslations* translations = nullptr, const TLabelTable* labels = nullptr)
+                 const TTranslations* translations = nullptr, bool labelColumns = false)
         : m_format(format), m_withSessions(withSessions), m_translations(translations),
-          m_labels(labels) {}
+          m_labelColumns(format == TOutputFormat::Csv ||
+                         (format == TOutputFormat::Text && labelColumns)) {}
 
     TOutputFormat Format() const { return m_format; }
     // Whether the head needs the column widths, which every row widens, before its first byte.
@@ -40,10 +42,17 @@ public:
     // Before the session rows.
     void AppendHead(std::string& out, const TReportPeriod& period,
                     const TColumnWidths& widths) const;
-    // A session's row from its texts. A JSON session begins with its separator: the first
-    // one written goes through FirstRow.
+    // Whether the rows end with the label columns.
+    bool ShowsLabelColumns() const { return m_labelColumns; }
+    // A session's label cells, when the rows show them (labels: the table its LabelCombo
+    // names): the text table's escaped for the terminal.
+    void LabelTexts(const TStatSessionDesc& session, const TLabelTable& labels,
+                    TLabelTexts& texts) const;
+    // A session's row from its texts and label cells. A JSON session begins with its
+    // separator: the first one written goes through FirstRow.
     void AppendSession(std::string& out, const TStatSessionDesc& session,
-                       const TReportRowTexts& texts, const TColumnWidths& widths) const;
+                       const TReportRowTexts& texts, const TLabelTexts& labelTexts,
+                       const TLabelTable& labels, const TColumnWidths& widths) const;
     std::string_view FirstRow(std::string_view rows) const;
     // After the session rows; anySession: whether any was written.
     void AppendTail(std::string& out, const TReportSummary& summary, bool anySession,
@@ -53,10 +62,16 @@ private:
     TOutputFormat m_format;
     bool m_withSessions;
     const TTranslations* m_translations;
-    const TLabelTable* m_labels;
+    bool m_labelColumns;
 
     // The header's or a summary row's texts in the text table's language.
     void InTextLanguage(TReportRowTexts& texts) const;
+    // The header's label cells, in the text table's language; none without label columns.
+    const TLabelTexts* HeaderLabels(TLabelTexts& texts) const;
+    // A summary row's: empty.
+    const TLabelTexts* SummaryLabels() const { return m_labelColumns ? &m_noLabels : nullptr; }
+
+    TLabelTexts m_noLabels;
 };
 
 } // namespace qel

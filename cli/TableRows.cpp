@@ -2,34 +2,61 @@
 
 #include "cli/TextEscape.h"
 #include "measures/Measures.h"
+#include "report/CsvText.h"
 #include "report/ReportSummary.h"
 
 #include <algorithm>
 
 namespace qel {
 
-void WidenColumns(TColumnWidths& widths, const TReportRowTexts& texts) {
+namespace {
+
+// Each cell of a row with its column: the report's, then the labels when given.
+template <typename Each>
+void ForEachCell(const TReportRowTexts& texts, const TLabelTexts* labels, Each&& each) {
     for (std::size_t column = 0; column < texts.size(); ++column)
-        widths[column] = std::max(widths[column], DisplayWidth(texts[column]));
+        each(column, std::string_view(texts[column]));
+    if (labels != nullptr)
+        for (std::size_t i = 0; i < labels->size(); ++i)
+            each(texts.size() + i, std::string_view((*labels)[i]));
 }
 
-void AppendTextRow(std::string& out, const TReportRowTexts& texts, const TColumnWidths& widths) {
+} // namespace
+
+void WidenColumns(TColumnWidths& widths, const TReportRowTexts& texts, const TLabelTexts* labels) {
+    ForEachCell(texts, labels, [&widths](std::size_t column, std::string_view text) {
+        widths[column] = std::max(widths[column], DisplayWidth(text));
+    });
+}
+
+void AppendTextRow(std::string& out, const TReportRowTexts& texts, const TColumnWidths& widths,
+                   const TLabelTexts* labels) {
     const std::size_t start = out.size();
-    for (std::size_t column = 0; column < texts.size(); ++column) {
-        const std::size_t width = DisplayWidth(texts[column]);
+    ForEachCell(texts, labels, [&](std::size_t column, std::string_view text) {
+        const std::size_t width = DisplayWidth(text);
         const std::size_t pad = widths[column] > width ? widths[column] - width : 0;
         if (column > 0)
             out += "  ";
-        if (column == 0) {
-            out += texts[column];
+        // Names read from the left: the first column and the labels.
+        if (column == 0 || column >= texts.size()) {
+            out += text;
             out.append(pad, ' ');
         } else {
             out.append(pad, ' ');
-            out += texts[column];
+            out += text;
         }
-    }
+    });
     while (out.size() > start && out.back() == ' ')
         out.pop_back();
+    out += '\n';
+}
+
+void AppendCsvRow(std::string& out, const TReportRowTexts& texts, const TLabelTexts* labels) {
+    ForEachCell(texts, labels, [&out](std::size_t column, std::string_view text) {
+        if (column > 0)
+            out += ',';
+        AppendCsvField(out, text);
+    });
     out += '\n';
 }
 

@@ -16,12 +16,24 @@
 
 namespace qel {
 
-using TColumnWidths = std::array<std::size_t, kReportColumnCount>;
+// The report's columns, then the label columns (Project, Language, Editor, Machine) where a
+// table shows them.
+inline constexpr std::size_t kTableColumnCount = kReportColumnCount + kLabelKeyCount;
+using TColumnWidths = std::array<std::size_t, kTableColumnCount>;
+// A row's label cells in the order of the keys: a session's values, the header's names, empty
+// in the summary rows.
+using TLabelTexts = std::array<std::string, kLabelKeyCount>;
 
 // text: the widths grown to the row's texts, counted in characters; the row aligned to the
-// widths (dates and captions to the left, times and counts to the right) and a line feed.
-void WidenColumns(TColumnWidths& widths, const TReportRowTexts& texts);
-void AppendTextRow(std::string& out, const TReportRowTexts& texts, const TColumnWidths& widths);
+// widths (dates, captions and labels to the left, times and counts to the right) and a line
+// feed. labels: the row's label cells, none where the table has no label columns.
+void WidenColumns(TColumnWidths& widths, const TReportRowTexts& texts,
+                  const TLabelTexts* labels = nullptr);
+void AppendTextRow(std::string& out, const TReportRowTexts& texts, const TColumnWidths& widths,
+                   const TLabelTexts* labels = nullptr);
+
+// csv: the row as one record, its label cells after the others when given.
+void AppendCsvRow(std::string& out, const TReportRowTexts& texts, const TLabelTexts* labels);
 
 // json: the object's opening with the period, a session of the "sessions" array, and the
 // summary with the object's end. A session's text begins with the comma that separates it

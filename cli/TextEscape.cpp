@@ -201,4 +201,10 @@ std::size_t DisplayWidth(std::string_view text) {
     return width;
 }
 
+std::string TerminalText(std::string_view text) {
+    std::string out;
+    AppendEscapedLine(out, text, text.size());
+    return out;
+}
+
 } // namespace qel

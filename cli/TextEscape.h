@@ -26,6 +26,10 @@ void AppendShortestDouble(std::string& out, double value);
 // one character.
 void AppendEscapedLine(std::string& out, std::string_view text, std::size_t maxCharacters);
 
+// A name from the log (a label) as a terminal shows it: whole, escaped as AppendEscapedLine
+// escapes, so that no byte of it reaches the terminal as a control.
+std::string TerminalText(std::string_view text);
+
 // The width of a UTF-8 text on a terminal, in cells: one per character, none for combining
 // marks and format characters, two for East Asian wide characters.
 std::size_t DisplayWidth(std::string_view text);

@@ -122,9 +122,10 @@ public:
     TStreamedReport(qel::TGrouping grouping, qel::DateTime end)
         : m_end(end),
           m_buckets(qel::MakeChartBuckets(grouping, -std::numeric_limits<qel::DateTime>::infinity(),
-                                          end, nullptr)) {}
+                                          end, &Labels)) {}
 
-    void Consume(std::size_t, std::span<const qel::TStatSessionDesc> sessions) override {
+    void Consume(std::size_t, std::span<const qel::TStatSessionDesc> sessions,
+                 const qel::TLabelTable&) override {
         for (const qel::TStatSessionDesc& session : sessions) {
             if (Sessions.empty() || session.Begin < Earliest)
                 Earliest = session.Begin;
@@ -141,6 +142,7 @@ public:
                                   qel::test::FixedLocaleFormat{});
     }
 
+    qel::TLabelTable Labels; // the stream's: what the sessions' ids name
     std::vector<qel::TStatSessionDesc> Sessions;
     qel::DateTime Earliest = qel::kEmptyStoreBegin;
     qel::TReportSummary Summary;
@@ -176,11 +178,16 @@ void CheckStream(const qel::TStatLog& log, std::string_view text, std::string_vi
     const qel::DateTime end =
         static_cast<qel::DateTime>(qel::DayNumber(log.EarliestBegin()) + (choice - 32) * 7);
     TStreamedReport streamed(grouping, end);
-    Check(qel::StreamLogText(text, commandLine, streamed, twoLanes) == qel::TLoadStatus::Loaded);
+    Check(qel::StreamLogText(text, commandLine, streamed, twoLanes, {.Labels = &streamed.Labels}) ==
+          qel::TLoadStatus::Loaded);
 
+    // The same sessions with the same labels, whichever lane read them.
     Check(static_cast<std::int64_t>(streamed.Sessions.size()) == log.Count());
-    for (std::size_t i = 0; i < streamed.Sessions.size(); ++i)
+    for (std::size_t i = 0; i < streamed.Sessions.size(); ++i) {
         Check(SameSession(streamed.Sessions[i], log.Sessions()[i]));
+        Check(streamed.Labels.Labels(streamed.Sessions[i].LabelCombo) ==
+              log.Labels().Labels(log.Sessions()[i].LabelCombo));
+    }
     if (log.Count() == 0)
         return;
     Check(streamed.Earliest == log.EarliestBegin());

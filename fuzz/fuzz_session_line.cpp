@@ -1,8 +1,10 @@
 // libFuzzer target: a session record from arbitrary bytes, read as a session line.
-#include "time/LocalTimeConverter.h"
+#include "log/LogTexts.h"
 #include "log/SessionLine.h"
 #include "log/StatSession.h"
+#include "time/LocalTimeConverter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -25,6 +27,41 @@ bool SameValues(const qel::TSessionLineValues& a, const qel::TSessionLineValues&
            a.Fits == b.Fits;
 }
 
+// Whether a value is kept whole by the writer: UTF-8 without NUL, short enough for any line.
+bool KeptWhole(std::string_view value) {
+    if (value.size() > 20 || value.find('\0') != std::string_view::npos)
+        return false;
+    return qel::DecodeLabelValue(qel::EncodeLabelValue(value)).Value == value;
+}
+
+// A line written from values and labels taken from the bytes reads back, by the writer's check
+// and by the log's reader, as what the writer kept; short clean values are kept whole.
+void CheckWrittenLine(std::string_view bytes) {
+    if (bytes.size() < 4)
+        return;
+    qel::TSessionLineValues values;
+    values.Begin = 1'000'000'000 + static_cast<unsigned char>(bytes[0]) * 4096;
+    values.End = values.Begin + static_cast<unsigned char>(bytes[1]);
+    values.TypedCharacters = static_cast<unsigned char>(bytes[2]);
+    values.ExecutedCommands = static_cast<unsigned char>(bytes[3]);
+    qel::TSessionLabels labels;
+    std::string_view rest = bytes.substr(4);
+    for (const qel::TLabelKey key : qel::kLabelKeys) {
+        const std::size_t end = std::min(rest.find('\xff'), rest.size());
+        labels[key] = std::string(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    const std::string line = qel::WriteSessionLine(values, labels);
+    Check(line.size() <= qel::kCommandLineLength);
+    const std::optional<qel::TLineToWrite> read = qel::ReadLineToWrite(line);
+    Check(read.has_value());
+    Check(SameValues(read->Values, values));
+    Check(qel::ReadLabelTokens(qel::SessionLineLabelText(line), false) == read->Labels);
+    for (const qel::TLabelKey key : qel::kLabelKeys)
+        if (KeptWhole(labels[key]))
+            Check(read->Labels[key] == labels[key]);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -37,6 +74,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const qel::TStatSessionDesc session(bytes);
+    CheckWrittenLine(bytes);
+
+    // The labels after the numbers are read as the writer's check reads them, and a line
+    // whose labels the reader counts gives a token of each key at most once.
+    const qel::TSessionLabels read = qel::ReadLabelTokens(qel::SessionLineLabelText(bytes), false);
+    for (const qel::TLabelKey key : qel::kLabelKeys)
+        Check(read[key].find('\0') == std::string::npos);
 
     // The fast reading of plain lines gives what the token rules give, wherever it applies.
     const qel::TSessionLineValues tokens = qel::ReadSessionLineTokens(bytes);
@@ -50,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(usual->Length <= bytes.size() && bytes.find('\n') == usual->Length - 1);
         const std::string_view line = bytes.substr(0, usual->Length - 1);
         Check(SameValues(usual->Values, qel::ReadSessionLineTokens(line)));
+        Check(line.size() <= qel::kMaxUsualLineLength);
+        Check(bytes.substr(usual->LabelsStart, usual->LabelsLength) ==
+              qel::SessionLineLabelText(line));
     }
 
     // The C-string constructor reads the same up to the first NUL.

@@ -67,23 +67,40 @@ DateTime NarrowedEarliestBegin(const TStatLog& whole, const TStatLog& narrowed) 
     return narrowed.Count() != 0 ? narrowed.EarliestBegin() : whole.EarliestBegin();
 }
 
-void TNarrowingSink::Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) {
+const TLabelMatch& TNarrowingSink::Resolve(TResolved& resolved, const TLabelTable& labels) const {
+    if (resolved.Table != &labels) {
+        resolved = {&labels, TLabelMatch(m_filter, labels), labels.ComboCount()};
+    } else if (resolved.Combos != labels.ComboCount()) {
+        resolved.Match.Update(labels);
+        resolved.Combos = labels.ComboCount();
+    }
+    return resolved.Match;
+}
+
+void TNarrowingSink::Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                             const TLabelTable& labels) {
     TLane& state = m_lanes[lane];
     state.Chosen.clear();
     state.Count = static_cast<std::int64_t>(sessions.size());
     for (const TStatSessionDesc& session : sessions)
         if (session.Begin < state.Earliest || &session == sessions.data())
             state.Earliest = session.Begin;
-    m_match.AppendChosen(sessions, state.Chosen);
-    m_chosen.Prepare(lane, state.Chosen);
+    Resolve(state.Prepared, labels).AppendChosen(sessions, state.Chosen);
+    m_chosen.Prepare(lane, state.Chosen, labels);
 }
 
-void TNarrowingSink::Consume(std::size_t lane, std::span<const TStatSessionDesc>) {
+void TNarrowingSink::Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                             const TLabelTable& labels) {
     TLane& state = m_lanes[lane];
     if (state.Count != 0 && (m_count == 0 || state.Earliest < m_earliest))
         m_earliest = state.Earliest;
     m_count += state.Count;
-    m_chosen.Consume(lane, state.Chosen);
+    // The ids now name the stream's table: the same sessions are chosen again by it.
+    if (&labels != m_lanes[lane].Prepared.Table) {
+        state.Chosen.clear();
+        Resolve(m_consumed, labels).AppendChosen(sessions, state.Chosen);
+    }
+    m_chosen.Consume(lane, state.Chosen, labels);
 }
 
 DateTime TNarrowingSink::EarliestBegin() const {

@@ -104,31 +104,43 @@ DateTime NarrowedEarliestBegin(const TStatLog& whole, const TStatLog& narrowed);
 // A stream's sessions narrowed before they reach another sink: each lane keeps the chosen
 // sessions of its block and hands them on (Prepare and Consume alike), and counts every
 // session, chosen or not, with the earliest begin among them, so that a log without any
-// session still fails while a narrowing that chooses none shows the log's span. The match
-// must hold every combination of the sessions streamed (their table, resolved before the
-// stream or Updated between blocks by the one that grows it).
+// session still fails while a narrowing that chooses none shows the log's span. The filter is
+// resolved against each table the stream names (each lane's in Prepare, the stream's in
+// Consume) as that table grows.
 class TNarrowingSink final : public TSessionSink {
 public:
-    TNarrowingSink(TSessionSink& chosen, const TLabelMatch& match)
-        : m_chosen(chosen), m_match(match) {}
+    TNarrowingSink(TSessionSink& chosen, const TLabelFilter& filter)
+        : m_chosen(chosen), m_filter(filter) {}
 
-    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override;
-    void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions) override;
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable& labels) override;
+    void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable& labels) override;
 
     // Every session streamed, and the earliest begin among them (kEmptyStoreBegin for none).
     std::int64_t Count() const { return m_count; }
     DateTime EarliestBegin() const;
 
 private:
+    // The filter resolved against one table, kept up to date as it grows.
+    struct TResolved {
+        const TLabelTable* Table = nullptr;
+        TLabelMatch Match;
+        std::size_t Combos = 0; // of the table, resolved
+    };
     struct TLane {
         std::vector<TStatSessionDesc> Chosen;
         std::int64_t Count = 0;
         DateTime Earliest = 0.0;
+        TResolved Prepared;
     };
 
+    const TLabelMatch& Resolve(TResolved& resolved, const TLabelTable& labels) const;
+
     TSessionSink& m_chosen;
-    const TLabelMatch& m_match;
+    const TLabelFilter m_filter;
     std::array<TLane, kLanes> m_lanes;
+    TResolved m_consumed;
     std::int64_t m_count = 0;
     DateTime m_earliest = 0.0;
 };

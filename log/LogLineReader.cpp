@@ -68,6 +68,7 @@ std::optional<std::string_view> TLogLineReader::Next() {
             const auto length = static_cast<std::size_t>(static_cast<const char*>(lf) - first);
             m_lineStart = m_base + m_pos;
             m_lineEnded = true;
+            m_lineCut = length > kMaxLine;
             m_pos += length + 1;
             return Cut(first, length);
         }
@@ -76,6 +77,7 @@ std::optional<std::string_view> TLogLineReader::Next() {
                 return std::nullopt;
             m_lineStart = m_base + m_pos;
             m_lineEnded = false;
+            m_lineCut = left > kMaxLine;
             m_pos = m_end;
             return Cut(first, left);
         }
@@ -147,13 +149,18 @@ std::string_view TLogLineReader::KeepLongLineAndSkipRest() {
     std::memcpy(m_longLine.get(), m_buffer.get() + m_pos, kMaxLine);
     m_lineStart = m_base + m_pos;
     m_lineEnded = false;
+    m_pos += kMaxLine;
+    // Cut when anything but the line feed follows what was kept.
+    m_lineCut = false;
     for (;;) {
         const char* const rest = m_buffer.get() + m_pos;
         if (const void* lf = std::memchr(rest, '\n', m_end - m_pos)) {
+            m_lineCut = m_lineCut || lf != rest;
             m_pos = static_cast<std::size_t>(static_cast<const char*>(lf) - m_buffer.get()) + 1;
             m_lineEnded = true;
             break;
         }
+        m_lineCut = m_lineCut || m_end != m_pos;
         m_pos = m_end;
         if (m_atEnd)
             break;

@@ -51,6 +51,8 @@ public:
     std::uint64_t LineStart() const { return m_lineStart; }
     // Whether that line ended with a line feed; false for a last line without one.
     bool LineEnded() const { return m_lineEnded; }
+    // Whether that line was longer than the longest line read, and so cut.
+    bool LineCut() const { return m_lineCut; }
     // The offset just past the last byte read: the end of what the lines came from.
     std::uint64_t Position() const { return m_base + m_end; }
 
@@ -84,6 +86,7 @@ private:
     std::uint64_t m_base = 0;            // the offset of m_data[0] in the file
     std::uint64_t m_lineStart = 0;
     bool m_lineEnded = true;
+    bool m_lineCut = false;
 };
 
 } // namespace qel

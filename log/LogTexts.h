@@ -17,5 +17,7 @@ inline constexpr std::string_view kOutOfMemoryMessage =
 
 // The command-line session line keeps at most this many bytes.
 inline constexpr std::size_t kCommandLineLength = 511;
+// The longest part of a log's line that is read; the rest of a longer line is discarded.
+inline constexpr std::size_t kMaxLogLineLength = 1022;
 
 } // namespace qel

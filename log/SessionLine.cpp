@@ -299,12 +299,25 @@ namespace {
         last = ReadCounts(first + 22, end, line.Values);
     if (last == nullptr || last == end)
         return false;
-    if (*last == '\n')
+    line.LabelsStart = 0;
+    line.LabelsLength = 0;
+    if (*last == '\n') {
         line.Length = static_cast<std::size_t>(last - first) + 1;
-    else if (end - last >= 2 && last[0] == '\r' && last[1] == '\n')
+    } else if (end - last >= 2 && last[0] == '\r' && last[1] == '\n') {
         line.Length = static_cast<std::size_t>(last - first) + 2;
-    else
+    } else if (*last == ',') {
+        // Labels: the line ends at its line feed, found many bytes at a time.
+        const auto* lf =
+            static_cast<const char*>(std::memchr(last, '\n', static_cast<std::size_t>(end - last)));
+        if (lf == nullptr || static_cast<std::size_t>(lf - first) > kMaxUsualLineLength)
+            return false;
+        line.Length = static_cast<std::size_t>(lf - first) + 1;
+        const char* labelsEnd = lf[-1] == '\r' ? lf - 1 : lf;
+        line.LabelsStart = static_cast<std::size_t>(last + 1 - first);
+        line.LabelsLength = static_cast<std::size_t>(std::max(labelsEnd, last + 1) - (last + 1));
+    } else {
         return false;
+    }
     return true;
 }
 

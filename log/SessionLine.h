@@ -2,6 +2,7 @@
 // they make.
 #pragma once
 
+#include "log/LogTexts.h"
 #include "log/SessionLabels.h"
 #include "log/StatSession.h"
 
@@ -43,13 +44,19 @@ std::optional<TSessionLineValues> ReadPlainSessionLine(std::string_view text);
 
 // The usual line at the start of a text that runs on past the line's end: two time stamps of
 // ten digits and three counts of at most 7 digits, and right after the last of them the line
-// feed (or CR LF). Its values, as ReadSessionLineTokens gives them for the line, and the length
-// of the line with its line feed; no value for any other start of a text. A reader of many
-// lines takes the usual ones this way without looking for their ends first.
+// feed (or CR LF), or a comma, labels and the line feed within kMaxUsualLineLength bytes. Its
+// values, as ReadSessionLineTokens gives them for the line, where its labels are (what
+// SessionLineLabelText gives for it), and the length of the line with its line feed; no value
+// for any other start of a text. A reader of many lines takes the usual ones this way.
 struct TUsualLine {
     TSessionLineValues Values;
     std::size_t Length = 0;
+    std::size_t LabelsStart = 0; // offset of the labels from the line's start
+    std::size_t LabelsLength = 0;
 };
+// The longest usual line, its line feed not counted: the reader's limit, so that no usual line
+// is one the limit cuts.
+inline constexpr std::size_t kMaxUsualLineLength = kMaxLogLineLength;
 std::optional<TUsualLine> ReadUsualLine(std::string_view text);
 // The usual lines that start the text, one after the other, up to lines.size() of them: each as
 // ReadUsualLine gives it. The number read; the text after them starts with another line.

@@ -19,6 +19,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace qel {
@@ -30,14 +31,87 @@ constexpr std::size_t kSequentialBlockSessions = 4096;
 // What a lane's buffer of sessions holds before it grows: a block of typical lines.
 constexpr std::size_t kLineBytesExpected = 24;
 
-// Hands on the sessions of a block: the one-thread reading's end of a block.
-void HandOn(TSessionSink& sink, std::vector<TStatSessionDesc>& sessions) {
+// Hands on the sessions of a block: the one-thread reading's end of a block, whose ids name
+// the stream's table itself.
+void HandOn(TSessionSink& sink, std::vector<TStatSessionDesc>& sessions,
+            const TLabelTable& labels) {
     if (sessions.empty())
         return;
-    sink.Prepare(0, sessions);
-    sink.Consume(0, sessions);
+    sink.Prepare(0, sessions, labels);
+    sink.Consume(0, sessions, labels);
     sessions.clear();
 }
+
+// The labels of a lane that reads beside another: interned into a table of the lane's own, and
+// turned into ids of the stream's table in the lane's turn, when only it touches that table.
+class TLaneLabels {
+public:
+    TLabelTable& Table() { return m_table; }
+
+    void ToStreamIds(std::span<TStatSessionDesc> sessions, TLabelTable& stream) {
+        for (std::size_t combo = m_streamIds.size(); combo < m_table.ComboCount(); ++combo)
+            m_streamIds.push_back(stream.AddComboOf(m_table, static_cast<TLabelComboId>(combo)));
+        for (TStatSessionDesc& session : sessions)
+            session.LabelCombo = m_streamIds[session.LabelCombo];
+    }
+
+private:
+    TLabelTable m_table;
+    std::vector<TLabelComboId> m_streamIds; // per combination of the lane's table
+};
+
+// Interns the label text of lines: the part after their numbers. Lines in a row mostly carry
+// the same labels, so the last text's combination is kept, and every text met before is found
+// by one look-up; only a new text is split into its tokens.
+class TLabelReader {
+public:
+    TLabelReader(TLabelTable& table, const TIgnoredLabelSink* onIgnored)
+        : m_table(table), m_onIgnored(onIgnored) {}
+
+    TLabelComboId Read(std::string_view text, bool cut, std::uint64_t number) {
+        if (text.empty())
+            return kNoLabels;
+        // A cut line's text is met once; a line whose ignored tokens are told is read whole.
+        if (cut || m_onIgnored != nullptr)
+            return Intern(text, cut, number);
+        if (m_lastCombo && text == m_lastText)
+            return *m_lastCombo;
+        TLabelComboId combo = 0;
+        if (const auto found = m_known.find(text); found != m_known.end()) {
+            combo = found->second;
+        } else {
+            combo = Intern(text, cut, number);
+            m_known.emplace(std::string(text), combo);
+        }
+        m_lastText.assign(text);
+        m_lastCombo = combo;
+        return combo;
+    }
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    TLabelComboId Intern(std::string_view text, bool cut, std::uint64_t number) {
+        if (m_onIgnored == nullptr)
+            return m_table.AddLabels(ReadLabelTokens(text, cut));
+        std::vector<TIgnoredLabel> ignored;
+        const TLabelComboId combo = m_table.AddLabels(ReadLabelTokens(text, cut, &ignored));
+        for (const TIgnoredLabel& label : ignored)
+            (*m_onIgnored)({number, label});
+        return combo;
+    }
+
+    TLabelTable& m_table;
+    const TIgnoredLabelSink* m_onIgnored;
+    std::unordered_map<std::string, TLabelComboId, TextHash, std::equal_to<>> m_known;
+    std::string m_lastText;
+    std::optional<TLabelComboId> m_lastCombo;
+};
 
 // Where the reading of a part of a source ended: the store reads on from there.
 struct TPartEnd {
@@ -51,8 +125,13 @@ struct TPartEnd {
 // looked for. This is the one loop over a log's lines.
 class TLineParser {
 public:
-    TLineParser(DateTime lookFor, const TSkippedLineSink* onSkipped)
-        : m_lookFor(lookFor), m_onSkipped(onSkipped) {}
+    // labels: the table the sessions' ids are to name; none when labels are not read.
+    TLineParser(DateTime lookFor, const TSkippedLineSink* onSkipped, TLabelTable* labels,
+                const TIgnoredLabelSink* onIgnoredLabel = nullptr)
+        : m_lookFor(lookFor), m_onSkipped(onSkipped) {
+        if (labels != nullptr)
+            m_labels.emplace(*labels, onIgnoredLabel);
+    }
 
     // Whether a session added since the last call begins at the begin looked for.
     bool TakeHeld() {
@@ -82,7 +161,12 @@ public:
                 for (std::size_t i = 0; i < count; ++i) {
                     const TUsualLine& line = m_usual[i];
                     ++m_number;
-                    AddValues(line.Values, lines.substr(used, line.Length - 1), sessions);
+                    const TLineOutcome outcome =
+                        AddValues(line.Values, lines.substr(used, line.Length - 1), sessions);
+                    if (line.LabelsLength != 0 && outcome == TLineOutcome::Session && m_labels)
+                        sessions.back().LabelCombo =
+                            m_labels->Read(lines.substr(used + line.LabelsStart, line.LabelsLength),
+                                           false, m_number);
                     used += line.Length;
                 }
                 if (count < wanted)
@@ -97,7 +181,7 @@ public:
             if (!line)
                 return false;
             ++m_number;
-            m_lastOutcome = AddLine(*line, sessions);
+            m_lastOutcome = AddLine(*line, reader.LineCut(), sessions);
         }
         return true;
     }
@@ -113,14 +197,18 @@ public:
 
 private:
     // A line of the file: blank lines and comments hold no session.
-    TLineOutcome AddLine(std::string_view line, std::vector<TStatSessionDesc>& sessions) {
+    TLineOutcome AddLine(std::string_view line, bool cut, std::vector<TStatSessionDesc>& sessions) {
         std::size_t first = 0;
         while (first < line.size() && IsCLocaleSpace(line[first]))
             ++first;
         // A NUL ends the line as it would end a C string.
         if (first == line.size() || line[first] == ';' || line[first] == '\0')
             return TLineOutcome::Ignored;
-        return AddValues(ReadSessionLine(line.substr(first)), line, sessions);
+        const std::string_view text = line.substr(first);
+        const TLineOutcome outcome = AddValues(ReadSessionLine(text), line, sessions);
+        if (outcome == TLineOutcome::Session && m_labels)
+            sessions.back().LabelCombo = m_labels->Read(SessionLineLabelText(text), cut, m_number);
+        return outcome;
     }
 
     TLineOutcome AddValues(const TSessionLineValues& values, std::string_view wholeLine,
@@ -139,8 +227,9 @@ private:
     }
 
     TLocalTimeConverter m_converter;
-    std::array<TUsualLine, 256> m_usual; // the usual lines read at once, before their sessions
-    const DateTime m_lookFor;            // NaN: nothing
+    std::optional<TLabelReader> m_labels; // none when labels are not read
+    std::array<TUsualLine, 256> m_usual;  // the usual lines read at once, before their sessions
+    const DateTime m_lookFor;             // NaN: nothing
     const TSkippedLineSink* m_onSkipped;
     std::uint64_t m_number = 0; // of the last line read, counted from 1
     std::int64_t m_skipped = 0;
@@ -148,14 +237,17 @@ private:
     TLineOutcome m_lastOutcome = TLineOutcome::Ignored; // of the last line read one by one
 };
 
-// The command-line session last, when the rule counts it.
-TLoadStatus AddCommandLine(TLoadStatus status, const std::optional<TStatSessionDesc>& command,
-                           bool held, TSessionSink& sink) {
-    if (!CountsCommandLine(status, command.has_value(), held))
+// The command-line session last, when the rule counts it; its labels go to labels when given.
+TLoadStatus AddCommandLine(TLoadStatus status, const TCommandLineSession& command, bool held,
+                           TSessionSink& sink, TLabelTable* labels) {
+    if (!CountsCommandLine(status, command.Session.IsValid(), held))
         return status;
     try {
-        std::vector<TStatSessionDesc> sessions{*command};
-        HandOn(sink, sessions);
+        TLabelTable unread;
+        std::vector<TStatSessionDesc> sessions{command.Session};
+        if (labels != nullptr)
+            sessions.front().LabelCombo = labels->AddLabels(command.Labels);
+        HandOn(sink, sessions, labels != nullptr ? *labels : unread);
     } catch (const std::bad_alloc&) {
         return TLoadStatus::OutOfMemory;
     }
@@ -180,13 +272,16 @@ TLinesRead ReadInOneLane(TLogLineReader& reader, std::uint64_t base, const TLine
                          TSessionSink& sink) {
     TLinesRead read;
     try {
-        TLineParser parser(request.LookFor, request.OnSkipped);
+        TLabelTable unread;
+        const TLabelTable& labels = request.Labels != nullptr ? *request.Labels : unread;
+        TLineParser parser(request.LookFor, request.OnSkipped, request.Labels,
+                           request.OnIgnoredLabel);
         std::vector<TStatSessionDesc> sessions;
         sessions.reserve(kSequentialBlockSessions);
         bool more = true;
         while (more) {
             more = parser.AddLines(reader, sessions, kSequentialBlockSessions);
-            HandOn(sink, sessions);
+            HandOn(sink, sessions, labels);
             read.HoldsLookedFor = parser.TakeHeld() || read.HoldsLookedFor;
             read.Skipped += parser.TakeSkipped();
         }
@@ -300,6 +395,7 @@ public:
     TTwoLaneReading(const Source& source, TSessionSink& sink, std::size_t blockBytes,
                     const TLinesRequest& request)
         : m_source(source), m_sink(sink), m_blockBytes(blockBytes), m_lookFor(request.LookFor),
+          m_labels(request.Labels),
           m_blockCount((source.Size() - source.Start() + blockBytes - 1) / blockBytes) {}
 
     // No value when no second thread could be started; then nothing has been read.
@@ -325,7 +421,9 @@ private:
         std::exception_ptr error;
         std::optional<typename Source::Lane> state;
         std::vector<TStatSessionDesc> sessions;
-        TLineParser parser(m_lookFor, nullptr);
+        TLaneLabels labels;
+        TLineParser parser(m_lookFor, nullptr, m_labels != nullptr ? &labels.Table() : nullptr);
+        const TLabelTable& streamLabels = m_labels != nullptr ? *m_labels : labels.Table();
         try {
             state.emplace(m_source);
             sessions.reserve(m_blockBytes / kLineBytesExpected);
@@ -346,7 +444,7 @@ private:
                     complete = ReadBlock(block, *state, parser, sessions, end);
                     held = parser.TakeHeld();
                     skipped = parser.TakeSkipped();
-                    m_sink.Prepare(lane, sessions);
+                    m_sink.Prepare(lane, sessions, labels.Table());
                 } catch (...) {
                     error = std::current_exception();
                 }
@@ -356,7 +454,9 @@ private:
             if (!m_stop) {
                 if (!error) {
                     try {
-                        m_sink.Consume(lane, sessions);
+                        if (m_labels != nullptr)
+                            labels.ToStreamIds(sessions, *m_labels);
+                        m_sink.Consume(lane, sessions, streamLabels);
                         m_read.HoldsLookedFor = m_read.HoldsLookedFor || held;
                         m_read.Skipped += skipped;
                         if (end) {
@@ -407,6 +507,7 @@ private:
     TSessionSink& m_sink;
     const std::size_t m_blockBytes;
     const DateTime m_lookFor;
+    TLabelTable* const m_labels; // the stream's; written only in a lane's turn
     const std::uint64_t m_blockCount;
     std::atomic<std::uint64_t> m_nextBlock{0};
     std::atomic<std::uint64_t> m_turn{0};
@@ -417,8 +518,9 @@ private:
 
 // Whether a source of size bytes is read by two lanes: only when nobody numbers its lines.
 bool TwoLanes(std::uint64_t size, const TLinesRequest& request, const TStreamOptions& options) {
-    return request.OnSkipped == nullptr && size >= options.TwoLanesFromBytes &&
-           size > options.BlockBytes && std::thread::hardware_concurrency() >= 2;
+    return request.OnSkipped == nullptr && request.OnIgnoredLabel == nullptr &&
+           size >= options.TwoLanesFromBytes && size > options.BlockBytes &&
+           std::thread::hardware_concurrency() >= 2;
 }
 
 template <typename Source>
@@ -431,22 +533,38 @@ std::optional<TLinesRead> ReadInTwoLanes(const Source& source, const TLinesReque
 // The sessions of the log, then the command-line session when it counts.
 template <typename ReadLines>
 TLoadStatus StreamWithCommandLine(std::string_view commandLine, TSessionSink& sink,
-                                  ReadLines&& readLines) {
-    const std::optional<TStatSessionDesc> command = CommandLineSession(commandLine);
+                                  const TLogRequest& log, ReadLines&& readLines) {
+    const TCommandLineSession command = ReadCommandLineSession(commandLine);
     TLinesRequest request;
-    if (command)
-        request.LookFor = command->Begin;
+    request.Labels = log.Labels;
+    request.OnSkipped = log.OnSkipped;
+    request.OnIgnoredLabel = log.OnIgnoredLabel;
+    if (command.Session.IsValid())
+        request.LookFor = command.Session.Begin;
     const TLinesRead read = readLines(request);
-    return AddCommandLine(read.Status, command, read.HoldsLookedFor, sink);
+    if (log.OnSkipped != nullptr && !commandLine.empty() && !command.SkipReason.empty())
+        (*log.OnSkipped)({0, command.SkipReason, commandLine.substr(0, kCommandLineLength)});
+    if (log.OnIgnoredLabel != nullptr)
+        for (const TIgnoredLabel& label : command.IgnoredLabels)
+            (*log.OnIgnoredLabel)({0, label});
+    return AddCommandLine(read.Status, command, read.HoldsLookedFor, sink, log.Labels);
 }
 
 } // namespace
 
-std::optional<TStatSessionDesc> CommandLineSession(std::string_view commandLine) {
-    const TStatSessionDesc session(commandLine.substr(0, kCommandLineLength));
-    if (!session.IsValid())
-        return std::nullopt;
-    return session;
+TCommandLineSession ReadCommandLineSession(std::string_view commandLine) {
+    const std::string_view text = commandLine.substr(0, kCommandLineLength);
+    const TSessionLineValues values = ReadSessionLine(text);
+    TCommandLineSession command;
+    command.Session =
+        MakeSession(values, [](CalendarSeconds t) { return SecondsToDateTime(t).value_or(0.0); });
+    command.SkipReason = SkipReason(values, command.Session);
+    if (command.Session.IsValid()) {
+        // A text of the full length may have been cut there: its last token is then ignored.
+        const bool cut = commandLine.size() > kCommandLineLength;
+        command.Labels = ReadLabelTokens(SessionLineLabelText(text), cut, &command.IgnoredLabels);
+    }
+    return command;
 }
 
 TLinesRead StreamLogLines(int fd, TSessionSink& sink, const TLinesRequest& request,
@@ -487,24 +605,24 @@ TLinesRead StreamTextLines(std::string_view text, TSessionSink& sink, const TLin
 }
 
 TLoadStatus StreamLogFile(const std::string& path, std::string_view commandLine, TSessionSink& sink,
-                          const TStreamOptions& options) {
+                          const TStreamOptions& options, const TLogRequest& request) {
     const TFileDescriptor file(OpenRegularFile(path));
     if (file.Get() < 0)
         return TLoadStatus::CannotOpen;
-    return StreamLogDescriptor(file.Get(), commandLine, sink, options);
+    return StreamLogDescriptor(file.Get(), commandLine, sink, options, request);
 }
 
 TLoadStatus StreamLogDescriptor(int fd, std::string_view commandLine, TSessionSink& sink,
-                                const TStreamOptions& options) {
-    return StreamWithCommandLine(commandLine, sink, [&](const TLinesRequest& request) {
-        return StreamLogLines(fd, sink, request, options);
+                                const TStreamOptions& options, const TLogRequest& request) {
+    return StreamWithCommandLine(commandLine, sink, request, [&](const TLinesRequest& lines) {
+        return StreamLogLines(fd, sink, lines, options);
     });
 }
 
 TLoadStatus StreamLogText(std::string_view text, std::string_view commandLine, TSessionSink& sink,
-                          const TStreamOptions& options) {
-    return StreamWithCommandLine(commandLine, sink, [&](const TLinesRequest& request) {
-        return StreamTextLines(text, sink, request, options);
+                          const TStreamOptions& options, const TLogRequest& request) {
+    return StreamWithCommandLine(commandLine, sink, request, [&](const TLinesRequest& lines) {
+        return StreamTextLines(text, sink, lines, options);
     });
 }
 

@@ -4,6 +4,7 @@
 // consumed, one after the other, in file order. The store is one of its sinks.
 #pragma once
 
+#include "log/LabelTable.h"
 #include "log/LoadStatus.h"
 #include "log/StatSession.h"
 #include "time/DateTime.h"
@@ -16,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qel {
 
@@ -27,6 +29,13 @@ struct TSkippedLine {
 };
 using TSkippedLineSink = std::function<void(const TSkippedLine&)>;
 
+// A label token of a session's line that was ignored for a fault (see ReadLabelTokens).
+struct TIgnoredLabelLine {
+    std::uint64_t Number = 0; // of the line, counted from 1; 0 for the command line
+    TIgnoredLabel Label;
+};
+using TIgnoredLabelSink = std::function<void(const TIgnoredLabelLine&)>;
+
 // What the last line of a file gave when it had no line feed: that line is read again from
 // its beginning when the file grows.
 enum class TLineOutcome : std::uint8_t { Ignored, Session, Skipped };
@@ -37,17 +46,26 @@ enum class TLineOutcome : std::uint8_t { Ignored, Session, Skipped };
 // reading thread; a lane's blocks pass Prepare and Consume strictly one after the other, so
 // state kept per lane needs no lock. Both may throw: std::bad_alloc ends the stream as memory
 // running out, anything else ends it and is thrown on to the caller.
+//
+// labels is the table that the sessions' LabelCombo ids name. Each lane interns the labels it
+// reads into a table of its own, so Prepare's table is the lane's (no other thread touches it
+// meanwhile); before Consume the block's ids are turned into ids of the stream's table (the
+// one the caller asked for, TLinesRequest::Labels), which Consume gets. A sink that keeps ids
+// keeps Consume's. Without a table asked for, labels are not read: every id is kNoLabels.
 class TSessionSink {
 public:
     static constexpr std::size_t kLanes = 2;
 
     virtual ~TSessionSink() = default;
 
-    virtual void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) {
+    virtual void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                         const TLabelTable& labels) {
         (void)lane;
         (void)sessions;
+        (void)labels;
     }
-    virtual void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions) = 0;
+    virtual void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                         const TLabelTable& labels) = 0;
 
 protected:
     TSessionSink() = default;
@@ -73,6 +91,12 @@ struct TLinesRequest {
     // Hears of every skipped line in file order, with its number; the lines are then read by
     // the calling thread alone, so that they can be numbered.
     const TSkippedLineSink* OnSkipped = nullptr;
+    // Hears of every label token of a session that was ignored for a fault, with its line's
+    // number; like OnSkipped, it has the lines read by the calling thread alone.
+    const TIgnoredLabelSink* OnIgnoredLabel = nullptr;
+    // The table that the consumed sessions' LabelCombo ids name: the labels read are added to
+    // it. None: labels are not read, and every session has kNoLabels.
+    TLabelTable* Labels = nullptr;
 };
 
 // How a reading of a log's lines ended, and what its lines other than sessions were.
@@ -95,9 +119,14 @@ TLinesRead StreamTextLines(std::string_view text, TSessionSink& sink, const TLin
                            const TStreamOptions& options = {});
 
 // The command-line session: its text's first kCommandLineLength characters read as one session
-// line, as a line of the log is read but without the comment and blank rules; no value when
-// they hold no valid session.
-std::optional<TStatSessionDesc> CommandLineSession(std::string_view commandLine);
+// line, as a line of the log is read but without the comment and blank rules, labels included.
+struct TCommandLineSession {
+    TStatSessionDesc Session;    // all zero, and not valid, when the text holds no session
+    TSessionLabels Labels;       // of a valid session
+    std::string_view SkipReason; // why the text is no session; empty for a session
+    std::vector<TIgnoredLabel> IgnoredLabels; // its label tokens ignored for a fault
+};
+TCommandLineSession ReadCommandLineSession(std::string_view commandLine);
 
 // The rule of the command-line session: it counts, as the last session, after a reading that
 // ended well, unless a session of the log begins when it does (then the log holds it already).
@@ -105,20 +134,33 @@ inline bool CountsCommandLine(TLoadStatus status, bool isSession, bool heldByLog
     return status == TLoadStatus::Loaded && isSession && !heldByLog;
 }
 
+// What a reading of a whole log, its lines and then the command line, hands on besides its
+// sessions.
+struct TLogRequest {
+    // The table the consumed sessions' ids name, as TLinesRequest::Labels; none: no labels.
+    TLabelTable* Labels = nullptr;
+    // Hears of the skipped lines in file order, then of a command line that is not empty and
+    // no session (number 0); the lines are then read on the calling thread alone.
+    const TSkippedLineSink* OnSkipped = nullptr;
+    // Likewise for label tokens ignored for a fault, the command line's last.
+    const TIgnoredLabelSink* OnIgnoredLabel = nullptr;
+};
+
 // The sessions of the log at path, then the command-line text as one more line (without the
 // comment and blank rules), as the store reads them. CannotOpen, with nothing consumed, when
 // the path cannot be opened or is not a regular file (see OpenRegularFile). A read error ends
 // the file's lines as its end does.
 TLoadStatus StreamLogFile(const std::string& path, std::string_view commandLine, TSessionSink& sink,
-                          const TStreamOptions& options = {});
+                          const TStreamOptions& options = {}, const TLogRequest& request = {});
 
 // The same for a log open at fd, read from its start when it is a regular file and from where
 // it stands otherwise. The caller keeps and closes fd.
 TLoadStatus StreamLogDescriptor(int fd, std::string_view commandLine, TSessionSink& sink,
-                                const TStreamOptions& options = {});
+                                const TStreamOptions& options = {},
+                                const TLogRequest& request = {});
 
 // The same for a whole log held in memory.
 TLoadStatus StreamLogText(std::string_view text, std::string_view commandLine, TSessionSink& sink,
-                          const TStreamOptions& options = {});
+                          const TStreamOptions& options = {}, const TLogRequest& request = {});
 
 } // namespace qel

@@ -65,32 +65,14 @@ std::optional<std::uint64_t> GrownSize(int fd, const TLogReadState& from) {
     return static_cast<std::uint64_t>(info.st_size);
 }
 
-// A session line read with the reader's rules, and why it is no session when it is not.
-struct TReadLine {
-    TStatSessionDesc Session;
-    std::string_view SkipReason;
-};
-
-TReadLine ReadCommandLine(std::string_view text) {
-    const TSessionLineValues values = ReadSessionLine(text);
-    TReadLine line;
-    line.Session =
-        MakeSession(values, [](CalendarSeconds t) { return SecondsToDateTime(t).value_or(0.0); });
-    line.SkipReason = SkipReason(values, line.Session);
-    return line;
-}
-
-} // namespace
-
-namespace {
-
 // Takes the sessions of a reading into a part of a log, in file order, noting the earliest
 // begin and whether they keep the order of their begins.
 class TLogPartSink final : public TSessionSink {
 public:
     explicit TLogPartSink(TLogPart& part) : m_part(part) {}
 
-    void Consume(std::size_t, std::span<const TStatSessionDesc> sessions) override {
+    void Consume(std::size_t, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         for (const TStatSessionDesc& session : sessions) {
             m_part.Sessions.push_back(session);
             m_part.InBeginOrder = m_part.InBeginOrder && !(session.Begin < m_lastBegin);
@@ -119,7 +101,9 @@ void TakeLinesRead(const TLinesRead& read, TLogPart& part) {
 void ReadFilePart(int fd, const TLinesRequest& request, const TStreamOptions& options,
                   TLogPart& part) {
     TLogPartSink sink(part);
-    TakeLinesRead(StreamLogLines(fd, sink, request, options), part);
+    TLinesRequest labelled = request;
+    labelled.Labels = &part.Labels;
+    TakeLinesRead(StreamLogLines(fd, sink, labelled, options), part);
     if (part.Status != TLoadStatus::Loaded)
         return;
     try {
@@ -171,7 +155,8 @@ TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
 void TStatLog::TellSkippedCommandLine(const TSkippedLineSink& onSkipped) const {
     if (m_commandText.empty())
         return;
-    if (const TReadLine line = ReadCommandLine(m_commandText); !line.SkipReason.empty())
+    if (const TCommandLineSession line = ReadCommandLineSession(m_commandText);
+        !line.SkipReason.empty())
         onSkipped({0, line.SkipReason, m_commandText});
 }
 
@@ -181,9 +166,11 @@ TStatLog TStatLog::FromStream(int fd, std::string_view commandLine,
     TStatLog log;
     log.TakeCommandLine(commandLine);
     TLogPartSink sink(log.m_log);
-    TakeLinesRead(
-        StreamLogLines(fd, sink, {.LookFor = log.CommandLineBegin(), .OnSkipped = onSkipped}),
-        log.m_log);
+    TakeLinesRead(StreamLogLines(fd, sink,
+                                 {.LookFor = log.CommandLineBegin(),
+                                  .OnSkipped = onSkipped,
+                                  .Labels = &log.m_log.Labels}),
+                  log.m_log);
     log.CountCommandLineIfLoaded();
     if (onSkipped != nullptr)
         log.TellSkippedCommandLine(*onSkipped);
@@ -195,7 +182,8 @@ TStatLog TStatLog::FromText(std::string_view text, std::string_view commandLine)
     TStatLog log;
     log.TakeCommandLine(commandLine);
     TLogPartSink sink(log.m_log);
-    TakeLinesRead(StreamTextLines(text, sink, {.LookFor = log.CommandLineBegin()},
+    TakeLinesRead(StreamTextLines(text, sink,
+                                  {.LookFor = log.CommandLineBegin(), .Labels = &log.m_log.Labels},
                                   {.TwoLanesFromBytes = std::numeric_limits<std::uint64_t>::max()}),
                   log.m_log);
     log.CountCommandLineIfLoaded();
@@ -203,8 +191,17 @@ TStatLog TStatLog::FromText(std::string_view text, std::string_view commandLine)
 }
 
 void TStatLog::TakeCommandLine(std::string_view text) {
+    TCommandLineSession command = ReadCommandLineSession(text);
     m_commandText = std::string(text.substr(0, kCommandLineLength));
-    m_command = ReadCommandLine(m_commandText).Session;
+    m_commandCut = text.size() > kCommandLineLength;
+    m_command = command.Session;
+    m_commandLabels = std::move(command.Labels);
+}
+
+TStatSessionDesc TStatLog::CommandSessionIn(TLabelTable& labels) const {
+    TStatSessionDesc session = m_command;
+    session.LabelCombo = labels.AddLabels(m_commandLabels);
+    return session;
 }
 
 // After a load: the command line counts unless the log holds its begin or was not all read.
@@ -213,6 +210,7 @@ void TStatLog::CountCommandLineIfLoaded() {
     if (!CountsCommandLine(m_log.Status, m_command.IsValid(), m_commandHeld))
         return;
     try {
+        m_command = CommandSessionIn(m_log.Labels);
         m_log.Sessions.push_back(m_command);
         m_commandCounted = true;
     } catch (const std::bad_alloc&) {
@@ -234,7 +232,8 @@ std::size_t TStatLog::StableCount() const {
 
 bool TStatLog::SetCommandLine(std::string_view text) {
     const std::string newText(text.substr(0, kCommandLineLength));
-    const TStatSessionDesc session = ReadCommandLine(newText).Session;
+    TCommandLineSession command = ReadCommandLineSession(text);
+    TStatSessionDesc& session = command.Session;
     bool held = false;
     const std::size_t logCount = LogCount();
     if (session.IsValid()) {
@@ -249,14 +248,18 @@ bool TStatLog::SetCommandLine(std::string_view text) {
     const bool counted = CountsCommandLine(m_log.Status, session.IsValid(), held);
     try {
         TStatSessionCont last;
-        if (counted)
+        if (counted) {
+            session.LabelCombo = m_log.Labels.AddLabels(command.Labels);
             last.push_back(session);
+        }
         m_log.Sessions.ReplaceFrom(logCount, std::move(last));
     } catch (const std::bad_alloc&) {
         return false;
     }
     m_commandText = newText;
+    m_commandCut = text.size() > kCommandLineLength;
     m_command = session;
+    m_commandLabels = std::move(command.Labels);
     m_commandHeld = held;
     m_commandCounted = counted;
     return true;
@@ -340,8 +343,16 @@ TUpdateResult TStatLog::AppendPart(TLogPart&& part, DateTime lookedFor) {
     const std::size_t added = part.Sessions.size();
     const bool inBeginOrder = StaysInBeginOrder(m_log, keep, part);
     try {
-        if (counted)
+        // The added sessions' labels become ids of the store's table, which only grows.
+        std::vector<TLabelComboId> ids(part.Labels.ComboCount());
+        for (std::size_t combo = 0; combo < ids.size(); ++combo)
+            ids[combo] = m_log.Labels.AddComboOf(part.Labels, static_cast<TLabelComboId>(combo));
+        part.Sessions.ForEachToChange(
+            [&ids](TStatSessionDesc& session) { session.LabelCombo = ids[session.LabelCombo]; });
+        if (counted) {
+            m_command = CommandSessionIn(m_log.Labels);
             part.Sessions.push_back(m_command);
+        }
         m_log.Sessions.ReplaceFrom(keep, std::move(part.Sessions));
     } catch (const std::bad_alloc&) {
         return TUpdateResult::OutOfMemory;
@@ -361,13 +372,17 @@ TUpdateResult TStatLog::AppendPart(TLogPart&& part, DateTime lookedFor) {
 TUpdateResult TStatLog::ReplaceLog(TLogPart&& part, DateTime lookedFor) {
     const bool held = HoldsCommandLine(part, lookedFor);
     const bool counted = CountsCommandLine(TLoadStatus::Loaded, m_command.IsValid(), held);
+    TStatSessionDesc command = m_command;
     try {
-        if (counted)
-            part.Sessions.push_back(m_command);
+        if (counted) {
+            command = CommandSessionIn(part.Labels);
+            part.Sessions.push_back(command);
+        }
     } catch (const std::bad_alloc&) {
         return TUpdateResult::OutOfMemory;
     }
     m_log = std::move(part);
+    m_command = command;
     m_commandHeld = held;
     m_commandCounted = counted;
     return TUpdateResult::Reloaded;

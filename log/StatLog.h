@@ -5,6 +5,7 @@
 
 #include "log/LabelTable.h"
 #include "log/LoadStatus.h"
+#include "log/LogTexts.h"
 #include "log/SessionStream.h"
 #include "log/StatSessionCont.h"
 #include "time/DateTime.h"
@@ -84,7 +85,7 @@ private:
 class TStatLog {
 public:
     // The longest part of a line that is read; the rest of a longer line is discarded.
-    static constexpr std::size_t kMaxLineLength = 1022;
+    static constexpr std::size_t kMaxLineLength = kMaxLogLineLength;
 
     // Loads the file at path, then the command-line text as one more session line. Never
     // throws: a path that cannot be opened or is not a regular file gives an empty store and
@@ -168,6 +169,8 @@ private:
     void TakeCommandLine(std::string_view text);
     void CountCommandLineIfLoaded();
     bool HoldsCommandLine(const TLogPart& part, DateTime lookedFor) const;
+    // The command-line session with its labels as ids of labels.
+    TStatSessionDesc CommandSessionIn(TLabelTable& labels) const;
     std::size_t LogCount() const;
     TUpdateResult AppendPart(TLogPart&& part, DateTime lookedFor);
     TUpdateResult ReplaceLog(TLogPart&& part, DateTime lookedFor);
@@ -175,7 +178,10 @@ private:
     // Sessions: the log's, then the command line's when it is counted.
     TLogPart m_log;
     std::string m_commandText;
-    TStatSessionDesc m_command; // all zero when the text is no session
+    bool m_commandCut = false;  // the text given was longer than what is read of it
+    TStatSessionDesc m_command; // all zero when the text is no session; its LabelCombo is an
+                                // id of m_log.Labels once counted
+    TSessionLabels m_commandLabels;
     bool m_commandHeld = false; // a session of the log begins when the command line's does
     bool m_commandCounted = false;
 };

@@ -134,6 +134,18 @@ public:
         });
     }
 
+    // Visits every record in order to change it in place: f(TStatSessionDesc&).
+    template <typename F>
+    void ForEachToChange(F&& f) {
+        std::size_t left = m_size;
+        for (auto& chunk : m_chunks) {
+            const std::size_t n = left < kChunkSize ? left : kChunkSize;
+            for (std::size_t i = 0; i < n; ++i)
+                f(chunk[i]);
+            left -= n;
+        }
+    }
+
 private:
     static_assert(std::is_trivially_destructible_v<TStatSessionDesc>);
     static_assert(std::is_trivially_copyable_v<TStatSessionDesc>);

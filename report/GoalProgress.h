@@ -98,10 +98,11 @@ public:
     TGoalSink(const TGoal& goal, const TReportPeriod& membership)
         : m_lanes{TGoalAccumulator(goal, membership), TGoalAccumulator(goal, membership)} {}
 
-    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         m_lanes[lane].Add(sessions);
     }
-    void Consume(std::size_t, std::span<const TStatSessionDesc>) override {}
+    void Consume(std::size_t, std::span<const TStatSessionDesc>, const TLabelTable&) override {}
 
     TGoalAccumulator Merged() const {
         TGoalAccumulator merged = m_lanes[0];

@@ -142,10 +142,11 @@ public:
         : m_lanes{TInsightsAccumulator(current, previous, today),
                   TInsightsAccumulator(current, previous, today)} {}
 
-    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         m_lanes[lane].Add(sessions);
     }
-    void Consume(std::size_t, std::span<const TStatSessionDesc>) override {}
+    void Consume(std::size_t, std::span<const TStatSessionDesc>, const TLabelTable&) override {}
 
     TInsightsAccumulator Merged() const;
 

@@ -1,10 +1,11 @@
 // The session table as an RFC 4180 CSV file: the header, the period's sessions and the summary
-// rows, each row one record ending in "\n". The window's export and the report tool's
+// rows, each row one record ending in "\n", with the label columns (Project, Language,
+// Editor, Machine) after the report's. The window's export and the report tool's
 // --format csv write it through this one function, so their files are the same bytes.
 #pragma once
 
-#include "time/LocaleFormat.h"
 #include "report/ReportTable.h"
+#include "time/LocaleFormat.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,8 @@
 // qelstat-genlog: writes a synthetic session log (stats.log) to standard output.
 //
 // Usage: qelstat-genlog N [--seed S] [--start YYYY-MM-DD] [--days D] [--crlf]
-//                         [--comments F] [--invalid F] [--output FILE]
+//                         [--comments F] [--invalid F] [--labels] [--labels-from DATE]
+//                         [--output FILE]
 //
 //   N              lines to write, comment and malformed lines included
 //   --seed S       random seed (default 1); the same options give the same file everywhere
@@ -11,6 +12,10 @@
 //   --comments F   fraction of comment lines (';' records, indented comments, blank lines)
 //   --invalid F    fraction of malformed lines: end before begin, zero, negative or garbage
 //                  stamps, empty and missing fields, lines of 1,100 to 4,000 characters
+//   --labels       label the sessions: project, language, editor and machine, weighted like
+//                  a week (work projects on the desktop in working hours, others on the
+//                  laptop); the same seed gives the same sessions with labels or without
+//   --labels-from DATE  label only the sessions of days from DATE on (implies --labels)
 //   --output FILE  write to FILE instead of standard output
 //
 // Each session line is begin,end,characters,commands,active: stamps in seconds since 1970,
@@ -18,7 +23,7 @@
 // nights; durations from seconds to hours, a few of zero length and a few spanning days;
 // active 15-95 % of the duration. Example, the project's sample log:
 //   qelstat-genlog 405 --seed 5 --start 2026-08-01 --days 130 --comments 0.012
-//       --output data/sample-stats.log   (one command line)
+//       --labels-from 2026-11-02 --output data/sample-stats.log   (one command line)
 #include "tools/LogGenerator.h"
 
 #include <charconv>
@@ -31,7 +36,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: qelstat-genlog N [--seed S] [--start YYYY-MM-DD] [--days D] [--crlf]\n"
-    "                        [--comments F] [--invalid F] [--output FILE]\n";
+    "                        [--comments F] [--invalid F] [--labels] [--labels-from DATE]\n"
+    "                        [--output FILE]\n";
 
 int Fail(std::string_view message) {
     std::fprintf(stderr, "qelstat-genlog: %.*s\n%.*s", static_cast<int>(message.size()),
@@ -60,7 +66,8 @@ int main(int argc, char** argv) {
         std::string_view arg = argv[i];
         std::string_view value;
         const bool takesValue = arg == "--seed" || arg == "--start" || arg == "--days" ||
-                                arg == "--comments" || arg == "--invalid" || arg == "--output";
+                                arg == "--comments" || arg == "--invalid" || arg == "--output" ||
+                                arg == "--labels-from";
         if (takesValue) {
             if (i + 1 == argc)
                 return Fail(std::string(arg) + " needs a value");
@@ -72,6 +79,15 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--crlf") {
             options.Crlf = true;
+        } else if (arg == "--labels") {
+            options.Labels = true;
+        } else if (arg == "--labels-from") {
+            const std::optional<std::int64_t> from = qel::ParseStartDate(value);
+            ok = from.has_value();
+            if (ok) {
+                options.Labels = true;
+                options.LabelsFrom = *from;
+            }
         } else if (arg == "--seed") {
             ok = ParseNumber(value, options.Seed);
         } else if (arg == "--days") {

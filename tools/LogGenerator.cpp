@@ -1,9 +1,13 @@
 #include "tools/LogGenerator.h"
 
+#include "log/SessionLabels.h"
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace qel {
@@ -64,6 +68,76 @@ Session MakeSession(TRandom& rnd, std::int64_t dayStart, double timeOfDay) {
     const double commandRate = 0.25 * rnd();
     return {begin, begin + duration, static_cast<std::int64_t>(a * characterRate),
             static_cast<std::int64_t>(a * commandRate), active};
+}
+
+// The labels of a week as people have them: work projects on a desktop in working hours,
+// their own projects on a laptop in the evenings and at weekends.
+struct TWeighted {
+    std::string_view Name; // empty: no label
+    double Weight;
+};
+
+struct TProject {
+    std::string_view Name; // empty: a file outside any project
+    double WorkWeight;
+    double OwnWeight;
+    std::array<std::string_view, 4> Languages; // drawn evenly; empty ones are not drawn
+};
+
+// One name holds a comma and one is not ASCII, so that labels are written with escapes.
+constexpr std::array<TProject, 7> kProjects = {{
+    {"qelstat", 40, 10, {"C++", "C++", "CMake", "Markdown"}},
+    {"client, inc", 20, 0, {"Python", "Python", "YAML", "Shell"}},
+    {"thesis", 10, 25, {"TeX", "TeX", "Python", "Text"}},
+    {"website", 10, 25, {"HTML", "CSS", "JavaScript", "Markdown"}},
+    {"dotfiles", 5, 20, {"Vim Script", "Lua", "Emacs Lisp", "Shell"}},
+    {"\u00dcbung", 5, 10, {"C", "Makefile", "C", "C"}},
+    {"", 10, 10, {"Text", "Markdown", "Shell", "Text"}},
+}};
+constexpr std::array<TWeighted, 2> kEditors = {{{"Vim", 60}, {"VS Code", 40}}};
+
+template <typename T, std::size_t N, typename Weight>
+const T& Pick(TRandom& rnd, const std::array<T, N>& table, Weight&& weight) {
+    double total = 0.0;
+    for (const T& item : table)
+        total += weight(item);
+    double r = rnd() * total;
+    for (const T& item : table) {
+        r -= weight(item);
+        if (r < 0.0)
+            return item;
+    }
+    return table.back();
+}
+
+// The label tokens of a session that begins at stamp (",key=value" each), or nothing.
+std::string LabelTokens(TRandom& rnd, std::int64_t stamp) {
+    if (rnd() < 0.03)
+        return {};                                       // a session whose recorder gave no label
+    const std::int64_t weekday = (stamp / kDay + 3) % 7; // 0 = Monday
+    const std::int64_t hour = stamp % kDay / 3600;
+    const bool working = weekday < 5 && hour >= 8 && hour < 18;
+    const TProject& project = Pick(rnd, kProjects, [working](const TProject& p) {
+        return working ? p.WorkWeight : p.OwnWeight;
+    });
+    std::string_view language;
+    while (language.empty())
+        language = project.Languages[static_cast<std::size_t>(rnd.Below(4.0))];
+    const std::string_view editor =
+        Pick(rnd, kEditors, [](const TWeighted& e) { return e.Weight; }).Name;
+    const bool atDesk = rnd() < 0.85;
+    const std::string_view machine = working == atDesk ? "desktop" : "laptop";
+    std::string tokens;
+    const auto add = [&tokens](TLabelKey key, std::string_view value) {
+        if (value.empty())
+            return;
+        tokens.append(",").append(LabelKeyName(key)).append("=").append(EncodeLabelValue(value));
+    };
+    add(TLabelKey::Project, project.Name);
+    add(TLabelKey::Language, language);
+    add(TLabelKey::Editor, editor);
+    add(TLabelKey::Machine, machine);
+    return tokens;
 }
 
 class TLineWriter {
@@ -232,6 +306,7 @@ std::string CompleteGenLogOptions(TGenLogOptions& options) {
 void GenerateLog(const TGenLogOptions& options,
                  const std::function<void(std::string_view)>& write) {
     TRandom rnd(options.Seed);
+    TRandom labelRnd(options.Seed * 7919 + 1);
     TLineWriter out(write, options.Crlf);
     const double commentShare = options.Comments;
     const double badShare = options.Comments + options.Invalid;
@@ -268,9 +343,11 @@ void GenerateLog(const TGenLogOptions& options,
         for (const double timeOfDay : timesOfDay) {
             const Session s = MakeSession(rnd, dayStart, timeOfDay);
             const double r = badShare > 0 ? rnd() : 1.0;
-            if (r >= badShare)
+            if (r >= badShare) {
                 out.Record(s);
-            else if (r < commentShare)
+                if (options.Labels && dayStart >= options.LabelsFrom)
+                    out << LabelTokens(labelRnd, s.Begin);
+            } else if (r < commentShare)
                 WriteComment(rnd, s, out);
             else
                 WriteMalformed(rnd, s, out);

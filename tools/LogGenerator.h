@@ -18,6 +18,11 @@ struct TGenLogOptions {
     bool Crlf = false;                       // end lines with CR LF
     double Comments = 0.0;                   // fraction of comment and blank lines
     double Invalid = 0.0;                    // fraction of malformed lines
+    // Label the sessions (project, language, editor, machine) from a random stream of their
+    // own, so that a seed gives the same sessions with labels or without; only the sessions of
+    // days from LabelsFrom on (a UTC midnight), as in a log recorded before labels and after.
+    bool Labels = false;
+    std::int64_t LabelsFrom = 0;
 };
 
 // The UTC midnight of a "YYYY-MM-DD" date; no value for a text that is not a valid date.

@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>&amp;Machine</source>
-        <translation>Masc&amp;hine</translation>
+        <translation>Rec&amp;hner</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -944,6 +944,10 @@ nach Stunden, calendar eine Heatmap jedes Tages, Wochen nach
 Wochentagen, ein Block je Jahr; project, language, editor und machine
 ein Punkt je Wert, der größte zuerst</translation>
     </message>
+    <message>
+        <source>the text table&apos;s columns Project, Language, Editor and Machine</source>
+        <translation>die Spalten Projekt, Sprache, Editor und Rechner der Texttabelle</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialogs</name>
@@ -1019,6 +1023,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>label ignored: cut by the line limit</source>
         <translation>Label ignoriert: von der Zeilengrenze abgeschnitten</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1339,74 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>standard input</source>
         <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>cannot load the chart drawing (%1): %2</source>
+        <translation>die Diagrammzeichnung kann nicht geladen werden (%1): %2</translation>
+    </message>
+    <message>
+        <source>cannot load the chart drawing: %1 has no %2</source>
+        <translation>die Diagrammzeichnung kann nicht geladen werden: %1 hat kein %2</translation>
+    </message>
+    <message>
+        <source>cannot load the chart drawing: %1 has interface version %2, this program needs %3</source>
+        <translation>die Diagrammzeichnung kann nicht geladen werden: %1 hat die Schnittstellenversion %2, dieses Programm braucht %3</translation>
+    </message>
+    <message>
+        <source>cannot tell the image type of %1: its name must end in .svg, .png or .pdf</source>
+        <translation>der Bildtyp von %1 ist unbekannt: der Name muss auf .svg, .png oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>the chart size must be at least 1x1</source>
+        <translation>die Diagrammgröße muss mindestens 1x1 sein</translation>
+    </message>
+    <message>
+        <source>cannot draw a chart of %1x%2 pixels</source>
+        <translation>ein Diagramm von %1x%2 Pixeln kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart into %1</source>
+        <translation>das Diagramm kann nicht in %1 gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>chart images need a GUI application</source>
+        <translation>Diagrammbilder brauchen eine grafische Anwendung</translation>
+    </message>
+    <message>
+        <source>not enough memory to draw the chart</source>
+        <translation>nicht genug Speicher, um das Diagramm zu zeichnen</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: %1</source>
+        <translation>das Diagramm kann nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>kein Platz mehr auf dem Gerät</translation>
     </message>
 </context>
 </TS>

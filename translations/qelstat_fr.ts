@@ -946,6 +946,10 @@ des jours par heures, calendar une carte de chaleur de chaque jour,
 semaines par jours de la semaine, un bloc par année ; project, language,
 editor et machine un point par valeur, le plus grand d&apos;abord</translation>
     </message>
+    <message>
+        <source>the text table&apos;s columns Project, Language, Editor and Machine</source>
+        <translation>les colonnes Projet, Langage, Éditeur et Machine du tableau texte</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialogs</name>
@@ -1021,6 +1025,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>label ignored: cut by the line limit</source>
         <translation>étiquette ignorée : coupée par la limite de ligne</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1341,74 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>standard input</source>
         <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>cannot load the chart drawing (%1): %2</source>
+        <translation>impossible de charger le dessin des graphiques (%1) : %2</translation>
+    </message>
+    <message>
+        <source>cannot load the chart drawing: %1 has no %2</source>
+        <translation>impossible de charger le dessin des graphiques : %1 n&apos;a pas de %2</translation>
+    </message>
+    <message>
+        <source>cannot load the chart drawing: %1 has interface version %2, this program needs %3</source>
+        <translation>impossible de charger le dessin des graphiques : %1 a la version d&apos;interface %2, ce programme demande la %3</translation>
+    </message>
+    <message>
+        <source>cannot tell the image type of %1: its name must end in .svg, .png or .pdf</source>
+        <translation>type d&apos;image inconnu pour %1 : son nom doit finir par .svg, .png ou .pdf</translation>
+    </message>
+    <message>
+        <source>the chart size must be at least 1x1</source>
+        <translation>la taille du graphique doit être d&apos;au moins 1x1</translation>
+    </message>
+    <message>
+        <source>cannot draw a chart of %1x%2 pixels</source>
+        <translation>impossible de dessiner un graphique de %1x%2 pixels</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart into %1</source>
+        <translation>impossible de dessiner le graphique dans %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>chart images need a GUI application</source>
+        <translation>les images de graphiques demandent une application graphique</translation>
+    </message>
+    <message>
+        <source>not enough memory to draw the chart</source>
+        <translation>mémoire insuffisante pour dessiner le graphique</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: %1</source>
+        <translation>impossible de dessiner le graphique : %1</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>plus de place sur le périphérique</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <ctime>
@@ -22,35 +21,16 @@
 namespace qel {
 namespace {
 
-// The generated log with labels on every line: projects weighted as a week's work is (the
-// first ones most), two languages per project, two editors, two machines.
+// The log that `qelstat-genlog N --labels` writes: projects, languages, editors and machines
+// weighted as a week's work is, a few sessions without labels.
 std::string LabelledLog(std::int64_t lines) {
     TGenLogOptions options;
     options.Lines = lines;
-    options.Seed = 7;
+    options.Labels = true;
     CompleteGenLogOptions(options);
-    static constexpr std::array<std::string_view, 8> kProjects = {
-        "qelstat", "web", "notes", "infra", "qelstat", "web", "qelstat", "dotfiles"};
-    static constexpr std::array<std::string_view, 4> kLanguages = {"C++", "Python", "Markdown",
-                                                                   "JavaScript"};
     std::string text;
     text.reserve(static_cast<std::size_t>(lines) * 90);
-    std::uint64_t n = 0;
-    GenerateLog(options, [&](std::string_view chunk) {
-        for (const char c : chunk) {
-            if (c != '\n') {
-                text += c;
-                continue;
-            }
-            ++n;
-            text += ",project=";
-            text += kProjects[(n * 2654435761U >> 7) % kProjects.size()];
-            text += ",language=";
-            text += kLanguages[(n >> 3) % kLanguages.size()];
-            text += n % 3 == 0 ? ",editor=Vim" : ",editor=Emacs";
-            text += n % 5 == 0 ? ",machine=desk\n" : ",machine=laptop\n";
-        }
-    });
+    GenerateLog(options, [&text](std::string_view chunk) { text += chunk; });
     return text;
 }
 
@@ -68,10 +48,16 @@ private:
     TQelStatMainForm m_form;
 };
 
+// The one window of the run, made again for another size.
+std::unique_ptr<Window>& Held() {
+    static std::unique_ptr<Window> window;
+    return window;
+}
+
 Window& Shared(std::int64_t lines) {
     static std::int64_t made = 0;
-    static std::unique_ptr<Window> window;
-    if (made != lines) {
+    std::unique_ptr<Window>& window = Held();
+    if (made != lines || !window) {
         window.reset();
         window = std::make_unique<Window>(lines);
         made = lines;
@@ -79,8 +65,13 @@ Window& Shared(std::int64_t lines) {
     return *window;
 }
 
+// The window goes before the application object does.
+void ReleaseWindow() {
+    Held().reset();
+}
+
 // The user picks one project, then another: each choice narrows the store and refreshes
-// every view.
+// every view, and the window paints what changed.
 void BM_ProjectListChoice(benchmark::State& state) {
     TQelStatMainForm& form = Shared(state.range(0)).Form();
     auto* list = form.findChild<QComboBox*>(QStringLiteral("ComboBox_Project"));
@@ -93,6 +84,7 @@ void BM_ProjectListChoice(benchmark::State& state) {
         index = index == 1 ? 2 : 1;
         list->setCurrentIndex(index);
         emit list->activated(index);
+        QCoreApplication::processEvents(); // the repaints the choice asked for
     }
     state.counters["sessions"] = static_cast<double>(form.Store()->Count());
     state.counters["shown"] = static_cast<double>(form.ReportModel().Table()->SessionCount());
@@ -112,6 +104,7 @@ void BM_ProjectListAllAndOne(benchmark::State& state) {
         index = 1 - index;
         list->setCurrentIndex(index);
         emit list->activated(index);
+        QCoreApplication::processEvents();
     }
 }
 BENCHMARK(BM_ProjectListAllAndOne)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(6);
@@ -136,5 +129,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    qel::ReleaseWindow();
     return 0;
 }

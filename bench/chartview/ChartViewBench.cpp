@@ -142,7 +142,7 @@ void BM_WindowRefreshAll(benchmark::State& state) {
         const TReportPeriod period =
             ComputeReportPeriod(RangeAll, today, log.EarliestBegin(), 0.0, 0.0);
         const TReportTable table(log, period);
-        RefreshChart(chart, plan, log, period, locale);
+        RefreshChart(chart, plan, log, period, period.End, locale);
         benchmark::DoNotOptimize(table.SessionCount());
     }
     state.counters["sessions"] = static_cast<double>(log.Count());
@@ -172,7 +172,7 @@ void BM_CalendarRefresh(benchmark::State& state) {
     const TReportPeriod period =
         ComputeReportPeriod(RangeAll, EncodeDate(2038, 1, 18), log.EarliestBegin(), 0.0, 0.0);
     for (auto _ : state) {
-        RefreshChart(chart, plan, log, period, locale);
+        RefreshChart(chart, plan, log, period, period.End, locale);
         if (!trend) {
             const TCalendarView view(QRect(0, 0, 800, 500), chart);
             benchmark::DoNotOptimize(view.Count());

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <map>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,10 +27,11 @@ void UseZone() {
     ::tzset();
 }
 
-TGenLogOptions Options(std::int64_t lines) {
+TGenLogOptions Options(std::int64_t lines, bool labels) {
     TGenLogOptions options;
     options.Lines = lines;
     options.Seed = 42;
+    options.Labels = labels;
     CompleteGenLogOptions(options); // 2015 to 2038, as the reference logs
     return options;
 }
@@ -51,18 +53,22 @@ public:
     GeneratedLogs(const GeneratedLogs&) = delete;
     GeneratedLogs& operator=(const GeneratedLogs&) = delete;
 
-    const std::string& Path(std::int64_t lines) {
-        auto found = m_paths.find(lines);
+    // A log of so many lines, every session labelled or none.
+    const std::string& Path(std::int64_t lines, bool labels = false) {
+        const std::pair key{lines, labels};
+        auto found = m_paths.find(key);
         if (found != m_paths.end())
             return found->second;
-        const std::string path = (m_folder / ("stats-" + std::to_string(lines) + ".log")).string();
+        const std::string path =
+            (m_folder / ("stats-" + std::to_string(lines) + (labels ? "-labelled" : "") + ".log"))
+                .string();
         std::ofstream out(path, std::ios::binary);
-        GenerateLog(Options(lines), [&out](std::string_view piece) {
+        GenerateLog(Options(lines, labels), [&out](std::string_view piece) {
             out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
         });
         if (!out)
             throw std::runtime_error("cannot write " + path);
-        return m_paths.emplace(lines, path).first->second;
+        return m_paths.emplace(key, path).first->second;
     }
 
     static GeneratedLogs& Instance() {
@@ -72,7 +78,7 @@ public:
 
 private:
     std::filesystem::path m_folder;
-    std::map<std::int64_t, std::string> m_paths;
+    std::map<std::pair<std::int64_t, bool>, std::string> m_paths;
 };
 
 long ResidentBytes() {
@@ -82,7 +88,7 @@ long ResidentBytes() {
 void BM_LoadLogFile(benchmark::State& state) {
     UseZone();
     const std::int64_t lines = state.range(0);
-    const std::string& path = GeneratedLogs::Instance().Path(lines);
+    const std::string& path = GeneratedLogs::Instance().Path(lines, state.range(1) != 0);
     std::int64_t sessions = 0;
     double bytesPerSession = 0.0;
     for (auto _ : state) {
@@ -105,16 +111,18 @@ void BM_LoadLogFile(benchmark::State& state) {
     state.counters["sessions"] = static_cast<double>(sessions);
     state.counters["resident_bytes_per_session"] = bytesPerSession;
 }
+// Labels cost a session nothing of its own: the second argument labels every line.
 BENCHMARK(BM_LoadLogFile)
-    ->Arg(1'000'000)
-    ->Arg(10'000'000)
+    ->Args({1'000'000, 0})
+    ->Args({10'000'000, 0})
+    ->Args({10'000'000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // The time stamps of a generated log, in file order.
 std::vector<CalendarSeconds> Stamps(std::int64_t lines) {
-    const std::string text = GenerateLogText(Options(lines));
+    const std::string text = GenerateLogText(Options(lines, false));
     std::vector<CalendarSeconds> stamps;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -132,7 +140,7 @@ std::vector<CalendarSeconds> Stamps(std::int64_t lines) {
 
 // The lines of a generated log, as the loader hands them to the line reader.
 std::vector<std::string> Lines(std::int64_t count) {
-    const std::string text = GenerateLogText(Options(count));
+    const std::string text = GenerateLogText(Options(count, false));
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {

@@ -104,7 +104,8 @@ class TSummarySink final : public TSessionSink {
 public:
     explicit TSummarySink(const TReportPeriod& membership) : m_membership(membership) {}
 
-    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         TLane& state = m_lanes[lane];
         for (const TStatSessionDesc& session : sessions) {
             if (state.Count == 0 || session.Begin < state.Earliest)
@@ -114,7 +115,7 @@ public:
                 AddToSummary(state.Summary, session);
         }
     }
-    void Consume(std::size_t, std::span<const TStatSessionDesc>) override {}
+    void Consume(std::size_t, std::span<const TStatSessionDesc>, const TLabelTable&) override {}
 
     std::int64_t Count() const { return m_lanes[0].Summary.Count() + m_lanes[1].Summary.Count(); }
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <string>
 
 using namespace qel;
@@ -186,6 +187,15 @@ private slots:
             QVERIFY(!window.State().Chart.ShowTrend);
             QVERIFY(!window.Find<QToolButton>("TBShowTrend").isChecked());
         }
+        // The trend ends at the window's today: the period runs to tomorrow, which has none.
+        window.Trigger("CmStatDayInc");
+        window.Click("TBShowTrend");
+        const auto& days = window.Chart().Series(SlotColumn).Points();
+        const auto today = std::find_if(days.begin(), days.end(), [](const TChartPoint& day) {
+            return day.LabelDate == WindowToday();
+        });
+        QVERIFY(today != days.end() && today + 1 != days.end());
+        QCOMPARE(window.Chart().Trend().size(), static_cast<std::size_t>(today - days.begin() + 1));
     }
 
     // The calendar follows the day of week and hour grid in the Statistics menu.

@@ -96,7 +96,7 @@ class LogFollowTest : public QObject {
         const TViewState& state = m_form->ViewState();
         const TChartPlan plan = PlanChart(state.Chart);
         TChartModel expected;
-        RefreshChart(expected, plan, fresh, period, m_locale);
+        RefreshChart(expected, plan, fresh, period, period.End, m_locale);
         for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
             const auto s = static_cast<TSeriesSlot>(slot);
             if (!plan.Series[slot].Active)

@@ -122,7 +122,7 @@ private slots:
                                                u"&Projekt"_s,
                                                u"Sp&rache"_s,
                                                u"&Editor"_s,
-                                               u"Masc&hine"_s,
+                                               u"Rec&hner"_s,
                                                u"Ziel &festlegen\u2026"_s}
                                 << QStringList{u"Festgelegter Zeitraum"_s, u"Zeit"_s,
                                                u"Nach Wochentag"_s}

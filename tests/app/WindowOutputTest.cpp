@@ -231,10 +231,12 @@ private slots:
         QFETCH(std::vector<std::string>, toolRange);
         QTemporaryDir dir;
         const QString log = dir.filePath(QStringLiteral("stats.log"));
-        // A session across midnight and one with negative counts among the window's log.
+        // A session across midnight and one with negative counts among the window's log, both
+        // with labels (one with an escaped comma, which CSV quotes).
         WriteFile(log.toStdString(),
                   std::string(kWindowLog) +
-                      "945734399,945734401,8,3,2\n947077323,947080984,7,-1,-5\n");
+                      "945734399,945734401,8,3,2,project=a%2Cb,editor=Vim\n"
+                      "947077323,947080984,7,-1,-5,language=C++,machine=laptop\n");
         TestWindow window(LogFile{log.toStdString()}, EnglishLocale());
         window.Show();
         if (range == 0) {
@@ -256,7 +258,7 @@ private slots:
         QCOMPARE(tool.Status, 0);
         const QByteArray exported = ReadAll(dir.filePath(QStringLiteral("table.csv")));
         QVERIFY(exported.startsWith("Date,Begin,End,Session Time,Active Time,Characters,"
-                                    "Commands\n"));
+                                    "Commands,Project,Language,Editor,Machine\n"));
         QCOMPARE(exported, QByteArray::fromStdString(tool.Out));
         QCOMPARE(window.Form().ReportModel().rowCount() + 1, exported.count('\n'));
     }

@@ -90,8 +90,86 @@ TEST(CalendarLayout, YearsAsWeeksByWeekdays) {
     }
 }
 
-// A period from the middle of one year into the next: both years whole, the days outside the
-// period absent and 0, the values in the period in order from its first day.
+// A period lays out its own weeks: a block per year it touches, from the week of its first day
+// in that year to the week of its last, the months named from the first week on.
+TEST(CalendarLayout, PeriodsLayOutTheirOwnWeeks) {
+    struct TBlockCase {
+        int Year;
+        int Columns;
+        std::int64_t FirstDay;
+        std::size_t Days;
+        std::vector<std::pair<unsigned, int>> Months; // month, column
+    };
+    struct TPeriodCase {
+        const char* Name;
+        DateTime Begin;
+        DateTime End;
+        std::vector<TBlockCase> Blocks;
+    };
+    const TPeriodCase cases[] = {
+        // The sample log's 140 days, from a Saturday: 21 weeks from Monday 27 July, whose week
+        // August's name takes, as it begins there.
+        {"140 days",
+         EncodeDate(2026, 8, 1),
+         EncodeDate(2026, 12, 19),
+         {{2026, 21, Day(2026, 7, 27), 147, {{8, 0}, {9, 5}, {10, 9}, {11, 13}, {12, 18}}}}},
+        {"a week",
+         EncodeDate(2026, 12, 14),
+         EncodeDate(2026, 12, 21),
+         {{2026, 1, Day(2026, 12, 14), 7, {{12, 0}}}}},
+        // "Last 30 days" to a Saturday: November's name over the first week, December's where
+        // it begins.
+        {"30 days",
+         EncodeDate(2026, 11, 20),
+         EncodeDate(2026, 12, 20),
+         {{2026, 5, Day(2026, 11, 16), 35, {{11, 0}, {12, 2}}}}},
+        // From Monday 30 November: December begins in the first week and takes its name.
+        {"a month's last day first",
+         EncodeDate(2026, 11, 30),
+         EncodeDate(2026, 12, 8),
+         {{2026, 2, Day(2026, 11, 30), 14, {{12, 0}}}}},
+        // Across the year's end: each year's block ends (begins) with the year, inside the week
+        // they share.
+        {"across the year's end",
+         EncodeDate(2025, 12, 20),
+         EncodeDate(2026, 1, 10) + 0.5,
+         {{2025, 3, Day(2025, 12, 15), 17, {{12, 0}}}, {2026, 2, Day(2026, 1, 1), 11, {{1, 0}}}}},
+    };
+    for (const TPeriodCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TCalendarDays period = PeriodDays(c.Begin, c.End);
+        const TCalendarLayout layout = LayoutCalendar(c.Begin, c.End, {});
+        ASSERT_EQ(layout.Blocks.size(), c.Blocks.size());
+        for (std::size_t b = 0; b < c.Blocks.size(); ++b) {
+            const TBlockCase& expected = c.Blocks[b];
+            const TCalendarBlock& block = layout.Blocks[b];
+            EXPECT_EQ(block.Year, expected.Year);
+            EXPECT_EQ(block.Columns, expected.Columns);
+            ASSERT_EQ(block.Days.size(), expected.Days);
+            EXPECT_EQ(DayNumber(block.Days.front().Date), expected.FirstDay);
+            EXPECT_EQ(block.Days.front().Column, 0);
+            EXPECT_EQ(block.Days.back().Column, block.Columns - 1);
+            std::vector<std::pair<unsigned, int>> months;
+            for (const TCalendarMonth& month : block.Months)
+                months.emplace_back(month.Month, month.Column);
+            EXPECT_EQ(months, expected.Months);
+            for (std::size_t i = 0; i < block.Days.size(); ++i) {
+                const TCalendarDay& day = block.Days[i];
+                const std::int64_t number = DayNumber(day.Date);
+                EXPECT_EQ(DecodeDate(day.Date).Year, expected.Year);
+                EXPECT_EQ(day.InPeriod, number >= period.First && number <= period.Last);
+                if (i > 0) {
+                    EXPECT_EQ(day.Date, block.Days[i - 1].Date + 1.0);
+                    EXPECT_EQ(day.Column, block.Days[i - 1].Column + (day.Row == 0 ? 1 : 0));
+                }
+            }
+        }
+    }
+}
+
+// A period from the middle of one year into the next: a block for each year's days of the
+// period's week, the days outside the period absent and 0, the values in the period in order
+// from its first day.
 TEST(CalendarLayout, DaysOutsideThePeriodAreAbsent) {
     const DateTime begin = EncodeDate(2025, 12, 30) + 0.5;
     const DateTime end = EncodeDate(2026, 1, 3);
@@ -110,7 +188,8 @@ TEST(CalendarLayout, DaysOutsideThePeriodAreAbsent) {
                 absent += day.Value == 0.0 ? 1 : 0;
         }
     EXPECT_EQ(inPeriod, (std::vector<double>{1.5, 2.5, 3.5, 4.5}));
-    EXPECT_EQ(absent, 365u + 365u - 4u);
+    // Monday 29 December, Saturday 3 and Sunday 4 January.
+    EXPECT_EQ(absent, 3u);
 
     EXPECT_TRUE(LayoutCalendar(end, end, values).Blocks.empty());
     EXPECT_TRUE(LayoutCalendar(end, begin, values).Blocks.empty());

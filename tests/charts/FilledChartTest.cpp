@@ -18,14 +18,17 @@ TStatLog TwoDaysLog() {
     return MakeLog({{{2026, 3, 2, 10}, 3600, 40, 2, 1800}, {{2026, 3, 4, 9}, 7200, 10, 1, 600}});
 }
 
+// today: by default a day after the period, so that every point has passed.
 std::optional<TFilledChart> Fill(const TStatLog& log, const TChartChoices& choices, DateTime begin,
-                                 DateTime end) {
+                                 DateTime end, std::optional<DateTime> today = std::nullopt) {
     const FixedLocaleFormat locale;
     const TChartPlan plan = PlanChart(choices);
-    return FillChart(plan, begin, end, locale, [&](std::span<const TSeriesFill> series) {
-        for (const TSeriesFill& fill : series)
-            FillChartSeries(log, *fill.Series, begin, end, plan.Grouping, fill.Measure, locale);
-    });
+    return FillChart(plan, begin, end, today.value_or(end + 1.0), locale,
+                     [&](std::span<const TSeriesFill> series) {
+                         for (const TSeriesFill& fill : series)
+                             FillChartSeries(log, *fill.Series, begin, end, plan.Grouping,
+                                             fill.Measure, locale);
+                     });
 }
 
 std::vector<DateTime> LabelDates(const TPointSeries& series) {
@@ -102,6 +105,45 @@ TEST(FilledChart, TrendFollowsTheShownValues) {
             ->Trend.empty());
     EXPECT_TRUE(
         Fill(log, {GraphColumn, MeasureTime, GroupingDayIncrement}, begin, end)->Trend.empty());
+}
+
+// A mean over days (weeks, months) still to come would fall for no reason: the trend stops at
+// the point that holds today, whatever the period runs to, and its values up to there stay.
+TEST(FilledChart, TrendStopsAtTheBucketThatHoldsToday) {
+    const TimeZoneScope zone("UTC0");
+    const TStatLog log = TwoDaysLog();
+    const DateTime march = EncodeDate(2026, 3, 1) - 1.0;        // day n of March is march + n
+    const std::vector<double> everyDay = {1.0, 0.5, 1.0, 0.75}; // the 2nd to the 5th
+    struct TodayCase {
+        const char* Name;
+        TGrouping Grouping;
+        DateTime Today;
+        std::size_t Points; // of the trend; the chart's points stay as many
+    };
+    const TodayCase cases[] = {
+        {"today the first day", GroupingDayIncrement, march + 2, 1},
+        {"today within the period", GroupingDayIncrement, march + 3, 2},
+        {"today at noon", GroupingDayIncrement, march + 3.5, 2},
+        {"today the last point", GroupingDayIncrement, march + 5, 4},
+        {"the period past", GroupingDayIncrement, march + 40, 4},
+        {"the period to come", GroupingDayIncrement, march + 1, 0},
+        // The week of Monday the 2nd holds the 8th, the next week begins on the 9th.
+        {"today the week's Sunday", GroupingWeekIncrement, march + 8, 1},
+        {"today the month's last day", GroupingMonthIncrement, march + 31, 1},
+    };
+    for (const TodayCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto filled = Fill(log, {GraphColumn, MeasureTime, c.Grouping, true, true, true},
+                                 march + 2, march + 5, c.Today);
+        ASSERT_TRUE(filled.has_value());
+        ASSERT_EQ(filled->Trend.size(), c.Points);
+        EXPECT_FALSE(filled->Series[SlotColumn].Points().empty());
+        if (c.Grouping == GroupingDayIncrement) {
+            EXPECT_EQ(filled->Series[SlotColumn].Points().size(), everyDay.size());
+            for (std::size_t i = 0; i < c.Points; ++i)
+                EXPECT_DOUBLE_EQ(filled->Trend[i], everyDay[i]);
+        }
+    }
 }
 
 TEST(FilledChart, UnknownGroupingFillsNothing) {

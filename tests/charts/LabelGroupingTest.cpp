@@ -78,11 +78,12 @@ TFilledChart Fill(const LabelledSessions& log, const TChartPlan& plan, const TLa
         MakeChartBuckets(plan.Grouping, kPeriodBegin, kPeriodEnd, labels);
     buckets->AddRun(log.Sessions);
     std::optional<TFilledChart> chart =
-        FillChart(plan, kPeriodBegin, kPeriodEnd, locale, [&](std::span<const TSeriesFill> series) {
-            for (const TSeriesFill& fill : series)
-                FillFromAddedBuckets(*buckets, *fill.Series, kPeriodBegin, kPeriodEnd, fill.Measure,
-                                     locale);
-        });
+        FillChart(plan, kPeriodBegin, kPeriodEnd, kPeriodEnd, locale,
+                  [&](std::span<const TSeriesFill> series) {
+                      for (const TSeriesFill& fill : series)
+                          FillFromAddedBuckets(*buckets, *fill.Series, kPeriodBegin, kPeriodEnd,
+                                               fill.Measure, locale);
+                  });
     return std::move(chart).value();
 }
 

@@ -13,7 +13,9 @@
 #include "chartview/ChartToolTip.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace qel;
 using namespace qel::test;
@@ -33,10 +35,11 @@ const QRect kRect(0, 0, 900, 400);
 
 TChartModel Chart(TGrouping grouping, bool trend, TGraphKind kind = GraphColumn,
                   TMeasure measure = MeasureSessions, const TStatLog& log = YearEndLog(),
-                  const TReportPeriod& period = kYearEndWeek, bool view3D = true) {
+                  const TReportPeriod& period = kYearEndWeek, bool view3D = true,
+                  std::optional<DateTime> today = std::nullopt) {
     TChartModel chart;
     RefreshChart(chart, PlanChart({kind, measure, grouping, view3D, true, trend}), log, period,
-                 FixedLocaleFormat());
+                 today.value_or(period.End), FixedLocaleFormat());
     return chart;
 }
 
@@ -84,6 +87,40 @@ private slots:
         QCOMPARE(g.MonthLabelsEveryBlock, blocks < 20);
     }
 
+    // The period's weeks take the room the chart has, wide or tall, and stand in its middle: the
+    // sample log's 140 days (21 weeks) at the window's start size and maximised, and a week.
+    void weeksTakeTheRoomTheChartHas_data() {
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<double>("leastCell");
+        QTest::newRow("140 days, the window's start") << QRectF(8, 30, 310, 200) << 1 << 21 << 8.0;
+        QTest::newRow("140 days, maximised") << QRectF(8, 30, 1380, 640) << 1 << 21 << 50.0;
+        QTest::newRow("a week") << QRectF(8, 30, 600, 240) << 1 << 1 << 30.0;
+        QTest::newRow("a week across the year's end") << QRectF(8, 30, 600, 240) << 2 << 1 << 12.0;
+    }
+    void weeksTakeTheRoomTheChartHas() {
+        QFETCH(QRectF, area);
+        QFETCH(int, blocks);
+        QFETCH(int, columns);
+        QFETCH(double, leastCell);
+        const TCalendarGeometry g = LayoutCalendarGrid(area, blocks, columns, kTexts);
+        QVERIFY2(g.Cell >= leastCell, qPrintable(QString::number(g.Cell)));
+        const double left = g.YearLabelLeft;
+        const double right = g.ScaleLabelLeft + kTexts.ScaleLabelWidth;
+        const double top = g.BlockTops.front() - kTexts.TextHeight;
+        const double bottom = g.BlockTops.back() + 7.0 * g.Cell;
+        QVERIFY(left >= area.left() && right <= area.right() + 0.5);
+        QVERIFY(top >= area.top() && bottom <= area.bottom() + 0.5);
+        // A cell one pixel larger would not fit the width or the height.
+        const double wider = right - left + columns;
+        const double taller = bottom - top + 7.0 * blocks;
+        QVERIFY(wider > area.width() || taller > area.height());
+        // In the middle, across and down.
+        QVERIFY(std::abs((left - area.left()) - (area.right() - right)) <= 1.0);
+        QVERIFY(std::abs((top - area.top()) - (area.bottom() - bottom)) <= 1.0);
+    }
+
     void aWeekAcrossTheYearEndGivesTwoBlocksWithItsDaysOnly() {
         const TChartModel chart = Chart(GroupingCalendar, false);
         QVERIFY(chart.Calendar());
@@ -101,13 +138,30 @@ private slots:
         QCOMPARE(view.DayRect(0), g.CellRect({0, view.Days().Blocks[0].Columns - 1, 0}));
         QCOMPARE(view.DayRect(3), g.CellRect({1, 0, 3}));
         QCOMPARE(view.Days().Blocks[1].Months.front().Column, 0);
-        // The days around the period are blank: no point, no tooltip.
+        // Each block is the period's one week: the other year's days in it are blank, no point
+        // and no tooltip, and there is no week beyond it.
+        QCOMPARE(view.Days().Blocks[0].Columns, 1);
+        QCOMPARE(view.Days().Blocks[1].Columns, 1);
+        QCOMPARE(g.Columns, 1);
         for (const TCalendarCell outside :
-             {TCalendarCell{1, 1, 0}, TCalendarCell{0, 0, 0}, TCalendarCell{1, 0, 0}}) {
+             {TCalendarCell{1, 1, 0}, TCalendarCell{0, 0, 3}, TCalendarCell{1, 0, 0}}) {
             const QPointF centre = g.CellRect(outside).center();
             QVERIFY(!view.DayAt(centre).has_value());
             QVERIFY(ChartToolTip(chart, kRect, centre).isEmpty());
         }
+    }
+
+    // From Wednesday 25 November, November's name stands over the first week and December's
+    // over the next; where November's would run into December's, it gives way.
+    void aMonthBegunBeforeThePeriodGivesWayToTheNext() {
+        const TChartModel chart =
+            Chart(GroupingCalendar, false, GraphColumn, MeasureSessions, YearEndLog(),
+                  {EncodeDate(2026, 11, 25), EncodeDate(2026, 12, 21)});
+        const QByteArray large = RenderChartSvg(chart, QSize(900, 400));
+        QVERIFY(large.contains(">Nov<") && large.contains(">Dec<"));
+        const QByteArray small = RenderChartSvg(chart, QSize(140, 120));
+        QVERIFY(!small.contains(">Nov<"));
+        QVERIFY(small.contains(">Dec<"));
     }
 
     void tooltipsAndPointsNameEachDay() {
@@ -203,9 +257,40 @@ private slots:
         // A refresh without the trend forgets it.
         TChartModel chart = columns;
         RefreshChart(chart, PlanChart({GraphColumn, MeasureSessions, GroupingDayIncrement}),
-                     YearEndLog(), kYearEndWeek, FixedLocaleFormat());
+                     YearEndLog(), kYearEndWeek, kYearEndWeek.End, FixedLocaleFormat());
         QVERIFY(!chart.HasTrend());
         QVERIFY(chart.Trend().empty());
+    }
+
+    // On Wednesday the 31st the days after it have no trend: the line ends at Wednesday, the
+    // same line as the whole week's so far, and their tooltips tell none.
+    void trendStopsAtToday() {
+        const auto week = [](std::optional<DateTime> today) {
+            return Chart(GroupingDayIncrement, true, GraphColumn, MeasureSessions, YearEndLog(),
+                         kYearEndWeek, false, today);
+        };
+        const TChartModel cut = week(EncodeDate(2025, 12, 31));
+        const TChartModel whole = week(std::nullopt);
+        QCOMPARE(cut.Trend().size(), std::size_t{3});
+        QVERIFY(whole.Trend().size() > cut.Trend().size());
+        QVERIFY(std::equal(cut.Trend().begin(), cut.Trend().end(), whole.Trend().begin()));
+        const TChartPoints points(cut, kRect);
+        QCOMPARE(points.ToolTip(2), QStringLiteral("2025-12-31: 0, 7-day average 0.333"));
+        QCOMPARE(points.ToolTip(3), QStringLiteral("2026-01-01: 0"));
+
+        const QImage a = RenderChartImage(cut, kRect.size());
+        const QImage b = RenderChartImage(whole, kRect.size());
+        const double wednesday = points.Rect(2).center().x();
+        const double thursday = points.Rect(3).center().x();
+        int right = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    QVERIFY2(x >= wednesday - 2.0,
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                    right += x > thursday ? 1 : 0;
+                }
+        QVERIFY(right > 0);
     }
 
     void pointsTellTheTrend() {

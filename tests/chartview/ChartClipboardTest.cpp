@@ -42,7 +42,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_chart.get()));
         UseUtc();
         RefreshChart(m_chart->Model(), PlanChart({}), TwoSessionLog(),
-                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, FixedLocaleFormat());
+                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, EncodeDate(2024, 1, 8),
+                     FixedLocaleFormat());
     }
     void cleanup() { m_chart.reset(); }
 

@@ -60,7 +60,8 @@ private slots:
         TChart widget;
         widget.resize(424, 270);
         RefreshChart(widget.Model(), PlanChart({}), TwoSessionLog(),
-                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, FixedLocaleFormat());
+                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, EncodeDate(2024, 1, 8),
+                     FixedLocaleFormat());
         widget.Changed();
         const QImage shot = widget.grab().toImage();
         const QColor panel = shot.pixelColor(1, 1);

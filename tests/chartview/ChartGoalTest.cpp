@@ -8,13 +8,18 @@
 #include "chartview/CalendarPainter.h"
 #include "chartview/ChartGoalRefresh.h"
 #include "chartview/ChartLayout.h"
+#include "chartview/ChartPalette.h"
 #include "chartview/ChartPoints.h"
 #include "chartview/ChartRefresh.h"
 #include "chartview/ChartRender.h"
 #include "chartview/ChartStyle.h"
 #include "chartview/ChartToolTip.h"
+#include "chartview/ColorContrast.h"
 
+#include <QPainter>
+#include <QPalette>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace qel;
@@ -49,7 +54,7 @@ TChartModel GoalChart(TGrouping grouping, const std::optional<TGoal>& goal,
     TChartModel chart;
     TChartBucketCache buckets;
     FixedLocaleFormat locale;
-    RefreshChart(chart, PlanChart(choices), log, kWeek, locale, buckets);
+    RefreshChart(chart, PlanChart(choices), log, kWeek, kToday, locale, buckets);
     RefreshChartGoal(chart, choices, goal, nullptr, log, kWeek, locale, buckets, kToday);
     return chart;
 }
@@ -260,6 +265,50 @@ private slots:
         }
         for (const int day : {1, 3})
             QCOMPARE(image.pixelColor(inner(day)), plain.pixelColor(inner(day)));
+    }
+
+    // On the screen's colours too, light or dark, large cells or small: the texts' colour
+    // outside, the far end from it inside, and one of them standing out from the day's fill.
+    void calendarOutlineStandsOutInEveryTheme_data() {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QSize>("size");
+        const QColor dark(0x2a, 0x2a, 0x2a);
+        const QColor light(0xd3, 0xd3, 0xd3);
+        QTest::newRow("light, large") << QColor(Qt::white) << QColor(Qt::black) << QSize(900, 400);
+        QTest::newRow("light, small") << QColor(Qt::white) << QColor(Qt::black) << QSize(300, 110);
+        QTest::newRow("dark, large") << dark << light << QSize(900, 400);
+        QTest::newRow("dark, small") << dark << light << QSize(300, 110);
+    }
+    void calendarOutlineStandsOutInEveryTheme() {
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(QSize, size);
+        QPalette palette;
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        const TChartColors colors = ChartColorsFor(palette);
+        const TMetDayEdges edges = MetDayEdges(colors);
+        const TChartModel chart = GoalChart(GroupingCalendar, kHourADay);
+        const TCalendarView calendar(QRect(QPoint(0, 0), size), chart, colors);
+        QImage image(size, QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            calendar.Paint(painter);
+        }
+        const auto rgb = [](const QColor& c) { return TRgb{c.red(), c.green(), c.blue()}; };
+        for (const int day : {0, 2}) {
+            const QRect cell = calendar.DayRect(day).toRect();
+            const int width = cell.width() >= 16 ? 2 : 1;
+            const int x = cell.center().x();
+            QCOMPARE(image.pixelColor(x, cell.top() + width - 1), edges.Outer);
+            QCOMPARE(image.pixelColor(x, cell.top() + width), edges.Inner);
+            const QColor fill = image.pixelColor(cell.center());
+            QVERIFY(fill != edges.Inner);
+            QVERIFY(std::max(ContrastRatio(rgb(edges.Outer), rgb(fill)),
+                             ContrastRatio(rgb(edges.Inner), rgb(fill))) >= kMarkContrast);
+            QVERIFY(ContrastRatio(rgb(edges.Outer), rgb(colors.Panel)) >= kMarkContrast);
+        }
     }
 };
 

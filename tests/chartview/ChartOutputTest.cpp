@@ -26,7 +26,7 @@ const TReportPeriod kJanuaryWeek{EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}
 void Refresh(TChartModel& chart, int kind, bool view3D, TMeasure measure = MeasureTime) {
     RefreshChart(
         chart, PlanChart({static_cast<TGraphKind>(kind), measure, GroupingDayOfWeek, view3D, true}),
-        TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
+        TwoSessionLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
 }
 
 // A day per point over thirty years, as the day increment gives it.

@@ -148,7 +148,7 @@ private slots:
         RefreshChart(chart,
                      PlanChart({static_cast<TGraphKind>(kind), static_cast<TMeasure>(measure),
                                 static_cast<TGrouping>(grouping), true, true}),
-                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
+                     TwoSessionLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
 
         const std::array<bool, 4> refills = Refilled(chart);
         std::array<bool, 4> active{};
@@ -168,7 +168,7 @@ private slots:
     void stackedViewSplitsTimeIntoInactiveAndActive() {
         TChartModel chart;
         RefreshChart(chart, PlanChart({GraphArea, MeasureTime, GroupingDayOfWeek, true, true}),
-                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
+                     TwoSessionLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
 
         const auto& inactive = chart.ChartSeries_Area().Points();
         const auto& active = chart.ChartSeries_Area2().Points();
@@ -200,7 +200,7 @@ private slots:
         RefreshChart(chart,
                      PlanChart({static_cast<TGraphKind>(kind), MeasureTime, GroupingDayOfWeek, true,
                                 labels}),
-                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
+                     TwoSessionLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
         for (const TChartSeriesModel* series : AllSeries(chart))
             QCOMPARE(series->MarksVisible(), labels);
     }
@@ -209,7 +209,7 @@ private slots:
         TChartModel chart;
         RefreshChart(chart,
                      PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, true, true}),
-                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
+                     TwoSessionLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
         MarkPoints(chart);
         const auto points = chart.ChartSeries_Column().Points().size();
 
@@ -225,7 +225,7 @@ private slots:
 
         RefreshChart(chart,
                      PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, false, true}),
-                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
+                     TwoSessionLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
         QVERIFY(!chart.View3D());
     }
 
@@ -233,11 +233,11 @@ private slots:
         TChartModel chart;
         RefreshChart(chart,
                      PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, true, true}),
-                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
+                     TwoSessionLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
         QCOMPARE(chart.ChartSeries_Column().Points()[0].Value, 1.0);
 
         RefreshChart(chart, PlanChart({GraphLine, MeasureSessions, GroupingHourOfDay, true, true}),
-                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
+                     TwoSessionLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
         QCOMPARE(chart.ChartSeries_Column().Points().size(), std::size_t{7});
         QCOMPARE(chart.ChartSeries_Line().Points().size(), std::size_t{24});
     }
@@ -246,12 +246,13 @@ private slots:
         TChartModel chart;
         RefreshChart(chart,
                      PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, true, true}),
-                     TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
+                     TwoSessionLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
 
         // An unknown grouping: no suffix, and the points stay.
         RefreshChart(
-            chart, PlanChart({GraphColumn, MeasureSessions, static_cast<TGrouping>(99), true, true}),
-            TwoSessionLog(), kJanuaryWeek, FixedLocaleFormat());
+            chart,
+            PlanChart({GraphColumn, MeasureSessions, static_cast<TGrouping>(99), true, true}),
+            TwoSessionLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
         QCOMPARE(chart.Title(), QStringLiteral("Sessions"));
         QCOMPARE(chart.ChartSeries_Column().Points().size(), std::size_t{7});
 
@@ -259,7 +260,7 @@ private slots:
         const TReportPeriod backwards{kJanuaryWeek.End, kJanuaryWeek.Begin};
         RefreshChart(chart,
                      PlanChart({GraphColumn, MeasureSessions, GroupingDayOfWeek, true, true}),
-                     TwoSessionLog(), backwards, FixedLocaleFormat());
+                     TwoSessionLog(), backwards, backwards.End, FixedLocaleFormat());
         QVERIFY(chart.ChartSeries_Column().Points().empty());
     }
 
@@ -281,7 +282,7 @@ private slots:
         TChartModel chart;
         RefreshChart(chart,
                      PlanChart({GraphColumn, MeasureActiveTime, GroupingDayOfWeek, true, true}),
-                     TwoSessionLog(), kJanuaryWeek, GermanNumbers());
+                     TwoSessionLog(), kJanuaryWeek, kJanuaryWeek.End, GermanNumbers());
         QCOMPARE(chart.NumberSymbols().Decimal, std::string(","));
         const QByteArray svg = RenderChartSvg(chart, QSize(640, 400));
         QVERIFY(svg.contains(">1,5<")); // Monday's active time

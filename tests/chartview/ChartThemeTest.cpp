@@ -4,6 +4,7 @@
 #include "ChartTestSupport.h"
 #include "charts/ChartCodes.h"
 #include "chartview/Chart.h"
+#include "chartview/ChartGoal.h"
 #include "chartview/ChartPainter.h"
 #include "chartview/ChartPalette.h"
 #include "chartview/ChartPoints.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 
 using namespace qel;
 using namespace qel::test;
@@ -42,7 +44,7 @@ TChartModel DayOfWeekChart(TGrouping grouping = GroupingDayOfWeek) {
     TChartModel chart;
     RefreshChart(chart, PlanChart({GraphColumn, MeasureTime, grouping, true, true}),
                  TwoSessionLog(), {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)},
-                 FixedLocaleFormat());
+                 EncodeDate(2024, 1, 8), FixedLocaleFormat());
     return chart;
 }
 
@@ -118,6 +120,19 @@ private slots:
             for (const QColor& cell : {PositiveRamp(0.0), PositiveRamp(1.0), NegativeRamp(1.0)})
                 QVERIFY2(ContrastRatio(Rgb(colors.Cell(cell)), panel) >= kMarkContrast,
                          qPrintable(colors.Cell(cell).name()));
+        // A met calendar day's outline: its outer edge stands out from the panel, and on any
+        // fill of the scale one of its two edges stands out from the fill.
+        const TMetDayEdges edges = MetDayEdges(colors);
+        QVERIFY(ContrastRatio(Rgb(edges.Outer), panel) >= kMarkContrast);
+        QVERIFY(ContrastRatio(Rgb(edges.Outer), Rgb(edges.Inner)) >= kMarkContrast);
+        for (int step = 1; step <= 20; ++step) {
+            const QColor fill = colors.Cell(PositiveRamp(step / 20.0));
+            const double best = std::max(ContrastRatio(Rgb(edges.Outer), Rgb(fill)),
+                                         ContrastRatio(Rgb(edges.Inner), Rgb(fill)));
+            QVERIFY2(best >= kMarkContrast, qPrintable(fill.name()));
+            // A day too small for both edges takes the one that stands out.
+            QCOMPARE(ContrastRatio(Rgb(MetDayEdgeOn(edges, fill)), Rgb(fill)), best);
+        }
         const TChartModel chart;
         for (std::size_t slot = 0; slot < kSeriesSlots; ++slot) {
             const QColor series =

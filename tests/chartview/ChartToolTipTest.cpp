@@ -224,7 +224,8 @@ private:
     // Shows the chart for the choices and returns it as drawn at the widget's size.
     QImage Show(const TChartChoices& choices) {
         RefreshChart(m_chart->Model(), PlanChart(choices), m_log,
-                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, FixedLocaleFormat());
+                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, EncodeDate(2024, 1, 8),
+                     FixedLocaleFormat());
         m_chart->Changed();
         return RenderChartImage(m_chart->Model(), m_chart->size());
     }

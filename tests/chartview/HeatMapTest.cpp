@@ -35,7 +35,7 @@ TStatLog HeatMapLog() {
 TChartModel HeatMap(TMeasure measure, bool view3D = true, bool labels = true) {
     TChartModel chart;
     RefreshChart(chart, PlanChart({GraphColumn, measure, GroupingDayOfWeekAndHour, view3D, labels}),
-                 HeatMapLog(), kJanuaryWeek, FixedLocaleFormat());
+                 HeatMapLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
     return chart;
 }
 
@@ -196,7 +196,7 @@ private slots:
         RefreshChart(chart,
                      PlanChart({static_cast<TGraphKind>(kind), static_cast<TMeasure>(measure),
                                 GroupingDayOfWeekAndHour, false, true}),
-                     HeatMapLog(), kJanuaryWeek, FixedLocaleFormat());
+                     HeatMapLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
         QVERIFY(chart.HeatMap());
         QVERIFY(!chart.LegendVisible());
         QVERIFY(!chart.View3D()); // kept for the next grouping, though the heat map ignores it
@@ -208,7 +208,7 @@ private slots:
         RefreshChart(chart,
                      PlanChart({static_cast<TGraphKind>(kind), static_cast<TMeasure>(measure),
                                 GroupingHourOfDay, true, true}),
-                     HeatMapLog(), kJanuaryWeek, FixedLocaleFormat());
+                     HeatMapLog(), kJanuaryWeek, kJanuaryWeek.End, FixedLocaleFormat());
         QVERIFY(!chart.HeatMap());
         QVERIFY(chart.Series(static_cast<TSeriesSlot>(kind)).Active());
         QCOMPARE(chart.Series(static_cast<TSeriesSlot>(kind)).Points().size(), std::size_t{24});
@@ -301,15 +301,17 @@ private slots:
     void emptyPeriodAndEmptiedSeriesDrawWithoutCells() {
         // A period with no session: the grid with empty cells and a bar of zero alone.
         TChartModel chart;
-        RefreshChart(
-            chart, PlanChart({GraphColumn, MeasureTime, GroupingDayOfWeekAndHour, true, true}),
-            HeatMapLog(), {EncodeDate(2023, 1, 1), EncodeDate(2023, 1, 8)}, FixedLocaleFormat());
+        RefreshChart(chart,
+                     PlanChart({GraphColumn, MeasureTime, GroupingDayOfWeekAndHour, true, true}),
+                     HeatMapLog(), {EncodeDate(2023, 1, 1), EncodeDate(2023, 1, 8)},
+                     EncodeDate(2023, 1, 8), FixedLocaleFormat());
         QVERIFY(CountPixels(RenderChartImage(chart, QSize(800, 500)), PositiveRamp(1.0).rgb()) ==
                 0);
         // A period that begins after its end leaves no cells and no labels: the title only.
         RefreshChart(chart,
                      PlanChart({GraphColumn, MeasureTime, GroupingDayOfWeekAndHour, true, true}),
-                     HeatMapLog(), {kJanuaryWeek.End, kJanuaryWeek.Begin}, FixedLocaleFormat());
+                     HeatMapLog(), {kJanuaryWeek.End, kJanuaryWeek.Begin}, kJanuaryWeek.Begin,
+                     FixedLocaleFormat());
         QVERIFY(chart.GridSeries().Points().empty());
         const QByteArray svg = RenderChartSvg(chart, QSize(800, 500));
         QVERIFY(svg.contains("Time by Day of Week and Hour"));

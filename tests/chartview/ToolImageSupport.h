@@ -7,11 +7,13 @@
 #include "charts/FilledChart.h"
 #include "chartview/ImageModuleClient.h"
 #include "cli/ChartImageData.h"
+#include "cli/ToolMessages.h"
 #include "log/StatLog.h"
 #include "posix/ProgramFolder.h"
 #include "report/ReportPeriod.h"
 #include "time/LocaleFormat.h"
 
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +26,7 @@ struct TToolImageRequest {
     int Width = 800;
     int Height = 500;
     TReportPeriod Period;
+    DateTime Today = EncodeDate(9999, 12, 31); // by default the trend runs over every point
 };
 
 inline std::string WriteToolImage(const TToolImageRequest& request, const TStatLog& log,
@@ -31,16 +34,18 @@ inline std::string WriteToolImage(const TToolImageRequest& request, const TStatL
     const TChartPlan plan = PlanChart(request.Choices);
     const TReportPeriod& period = request.Period;
     const std::optional<TFilledChart> filled =
-        FillChart(plan, period.Begin, period.End, locale, [&](std::span<const TSeriesFill> series) {
-            for (const TSeriesFill& fill : series)
-                FillChartSeries(log, *fill.Series, period.Begin, period.End, plan.Grouping,
-                                fill.Measure, locale);
-        });
+        FillChart(plan, period.Begin, period.End, request.Today, locale,
+                  [&](std::span<const TSeriesFill> series) {
+                      for (const TSeriesFill& fill : series)
+                          FillChartSeries(log, *fill.Series, period.Begin, period.End,
+                                          plan.Grouping, fill.Measure, locale);
+                  });
     if (!filled)
         return "unknown grouping";
     const TChartImageData data(plan, *filled, locale.NumberSymbols(), request.Width, request.Height,
                                request.OutputPath);
-    return WriteChartImage(data.Chart(), ProgramFolder());
+    // The tool's English message, empty when the image was written.
+    return TToolMessages(stderr, nullptr).ImageLine(WriteChartImage(data.Chart(), ProgramFolder()));
 }
 
 } // namespace qel::test

@@ -23,18 +23,20 @@ TEST(ImageModuleClientTest, RefusesAModuleOfAnotherVersion) {
     const test::TScratchDir dir;
     fs::copy_file(QELSTAT_OTHER_VERSION_MODULE, dir.Path() / kChartImageModule);
     qelstat_image_chart chart{};
-    const std::string error = WriteChartImage(chart, dir.Path().string());
-    EXPECT_NE(error.find("interface version"), std::string::npos) << error;
-    EXPECT_NE(error.find((dir.Path() / kChartImageModule).string()), std::string::npos) << error;
+    const TImageResult result = WriteChartImage(chart, dir.Path().string());
+    EXPECT_EQ(result.Status, TImageStatus::OtherVersion);
+    EXPECT_EQ(result.Number, QELSTAT_IMAGE_ABI_VERSION + 1);
+    EXPECT_EQ(result.Module, (dir.Path() / kChartImageModule).string());
 }
 
 TEST(ImageModuleClientTest, NamesTheModuleItCannotLoad) {
     const test::TScratchDir dir;
     test::WriteFile(dir.Path() / kChartImageModule, "not a library");
     qelstat_image_chart chart{};
-    const std::string error = WriteChartImage(chart, dir.Path().string());
-    EXPECT_NE(error.find("cannot load the chart drawing ("), std::string::npos) << error;
-    EXPECT_NE(error.find((dir.Path() / kChartImageModule).string()), std::string::npos) << error;
+    const TImageResult result = WriteChartImage(chart, dir.Path().string());
+    EXPECT_EQ(result.Status, TImageStatus::CannotLoad);
+    EXPECT_EQ(result.Module, (dir.Path() / kChartImageModule).string());
+    EXPECT_FALSE(result.Detail.empty()); // the loader's reason
 }
 
 } // namespace

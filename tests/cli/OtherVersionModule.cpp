@@ -9,7 +9,7 @@ extern "C" __attribute__((visibility("default"))) unsigned qelstat_image_version
 }
 
 extern "C" __attribute__((visibility("default"))) int
-qelstat_image_write(const qelstat_image_chart*, char*, size_t) {
+qelstat_image_write(const qelstat_image_chart*, qelstat_image_failure*) {
     std::fputs("a module of another version was called\n", stderr);
     std::abort();
 }

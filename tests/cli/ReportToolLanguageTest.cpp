@@ -37,6 +37,8 @@ struct TLanguageCase {
     std::string HelpSummaryLine;
     std::string UnknownRange;
     std::string BadDate; // of --today %2, a value that looks like a placeholder
+    // The image module's failure to write PATH, as the tool tells it.
+    std::string CannotWriteImage;
 };
 
 const std::vector<TLanguageCase> kLanguages = {
@@ -49,7 +51,8 @@ const std::vector<TLanguageCase> kLanguages = {
      "Sitzungen\n",
      "qelstat-report: range: unbekannter Wert 'bogus'\n"
      "'qelstat-report --help' gibt weitere Informationen.\n",
-     "qelstat-report: --today: '%2' ist kein Datum der Form YYYY-MM-DD\n"},
+     "qelstat-report: --today: '%2' ist kein Datum der Form YYYY-MM-DD\n",
+     "qelstat-report: PATH kann nicht geschrieben werden: der Ordner existiert nicht\n"},
     {"fr_FR.UTF-8", "Durée de session", "Total :", "Temps par jour\n", "Valeur maximale : ",
      "2: pas d'heure de début supérieure à 0: not a session\n", "2 sessions, 1 ligne ignorée\n",
      "qelstat-report: entrée standard: Impossible d'ouvrir le fichier « stats.log », ou le fichier "
@@ -58,7 +61,8 @@ const std::vector<TLanguageCase> kLanguages = {
      "\n  --summary         seulement le résumé : totaux, moyennes, maxima, nombre de sessions\n",
      "qelstat-report: range : valeur inconnue 'bogus'\n"
      "Essayez 'qelstat-report --help' pour plus d'informations.\n",
-     "qelstat-report: --today : '%2' n'est pas une date de la forme YYYY-MM-DD\n"},
+     "qelstat-report: --today : '%2' n'est pas une date de la forme YYYY-MM-DD\n",
+     "qelstat-report: impossible d'écrire PATH : le dossier n'existe pas\n"},
 };
 
 class ReportToolLanguageTest : public testing::TestWithParam<TLanguageCase> {
@@ -120,6 +124,13 @@ TEST_P(ReportToolLanguageTest, MessagesAreTranslated) {
         EXPECT_EQ(r.Out, "");
         EXPECT_EQ(r.Err, c.EmptyInputMessage);
     }
+    // The image module answers with a code; the tool says it.
+    const std::string image = (m_dir.Path() / "missing" / "chart.svg").string();
+    const TRunResult r = RunInLocale({"--chart", "day", "--output", image}, c.Locale);
+    EXPECT_EQ(r.Status, 1);
+    std::string expected = c.CannotWriteImage;
+    expected.replace(expected.find("PATH"), 4, image);
+    EXPECT_EQ(r.Err, expected);
 }
 
 // The texts an SVG image draws: its <text> elements' contents.
@@ -209,7 +220,8 @@ TEST_P(ReportToolLanguageTest, CsvAndJsonAreTheEnglishBytes) {
     // In the full locale, dates and numbers change, the CSV header and JSON keys do not.
     const TRunResult csv = RunInLocale({"--range", "all", "--format", "csv"}, c.Locale);
     EXPECT_EQ(csv.Out.substr(0, csv.Out.find('\n')),
-              "Date,Begin,End,Session Time,Active Time,Characters,Commands");
+              "Date,Begin,End,Session Time,Active "
+              "Time,Characters,Commands,Project,Language,Editor,Machine");
     const TRunResult json =
         RunInLocale({"--range", "all", "--format", "json", "--chart", "day"}, c.Locale);
     EXPECT_NE(json.Out.find("\"title\": \"Time by Day Increment\""), std::string::npos) << json.Out;

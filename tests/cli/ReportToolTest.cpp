@@ -56,17 +56,18 @@ TEST_F(ReportToolTest, CsvIsTheGridsTextsRowByRow) {
     const TRunResult r = Run({"--format", "csv"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
-    EXPECT_EQ(r.Out, "Date,Begin,End,Session Time,Active Time,Characters,Commands\n"
-                     "1/3/00,9:00:00 AM,9:00:35 AM,00:00:35,00:00:30,100,5\n"
-                     "1/5/00,1:02:03 PM,2:03:04 PM,01:01:01,-00:00:05,7,-1\n"
-                     "12/20/99,11:59:59 PM,12:00:01 AM,00:00:02,00:00:02,8,3\n"
-                     ",,,,,,\n"
-                     "Total:,,,01:01:38,00:00:27,115,7\n"
-                     "Average:,,,00:20:32,00:00:09,38,2\n"
-                     "Max:,,,01:01:01,00:00:30,100,5\n"
-                     ",,,,,,\n"
-                     "Sessions:,3,,,,,\n"
-                     ",,,,,,\n");
+    EXPECT_EQ(r.Out, "Date,Begin,End,Session Time,Active "
+                     "Time,Characters,Commands,Project,Language,Editor,Machine\n"
+                     "1/3/00,9:00:00 AM,9:00:35 AM,00:00:35,00:00:30,100,5,,,,\n"
+                     "1/5/00,1:02:03 PM,2:03:04 PM,01:01:01,-00:00:05,7,-1,,,,\n"
+                     "12/20/99,11:59:59 PM,12:00:01 AM,00:00:02,00:00:02,8,3,,,,\n"
+                     ",,,,,,,,,,\n"
+                     "Total:,,,01:01:38,00:00:27,115,7,,,,\n"
+                     "Average:,,,00:20:32,00:00:09,38,2,,,,\n"
+                     "Max:,,,01:01:01,00:00:30,100,5,,,,\n"
+                     ",,,,,,,,,,\n"
+                     "Sessions:,3,,,,,,,,,\n"
+                     ",,,,,,,,,,\n");
 }
 
 TEST_F(ReportToolTest, TextAlignsTheColumns) {
@@ -123,14 +124,15 @@ TEST_F(ReportToolTest, EmptyPeriodIsASuccessInEveryFormat) {
     csv.insert(csv.end(), {"--format", "csv"});
     const TRunResult r = Run(csv);
     EXPECT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, "Date,Begin,End,Session Time,Active Time,Characters,Commands\n"
-                     ",,,,,,\n"
-                     "Total:,,,00:00:00,00:00:00,0,0\n"
-                     "Average:,,,00:00:00,00:00:00,0,0\n"
-                     "Max:,,,00:00:00,00:00:00,0,0\n"
-                     ",,,,,,\n"
-                     "Sessions:,0,,,,,\n"
-                     ",,,,,,\n");
+    EXPECT_EQ(r.Out, "Date,Begin,End,Session Time,Active "
+                     "Time,Characters,Commands,Project,Language,Editor,Machine\n"
+                     ",,,,,,,,,,\n"
+                     "Total:,,,00:00:00,00:00:00,0,0,,,,\n"
+                     "Average:,,,00:00:00,00:00:00,0,0,,,,\n"
+                     "Max:,,,00:00:00,00:00:00,0,0,,,,\n"
+                     ",,,,,,,,,,\n"
+                     "Sessions:,0,,,,,,,,,\n"
+                     ",,,,,,,,,,\n");
     std::vector<std::string> json = range;
     json.insert(json.end(), {"--format", "json"});
     const TRunResult j = Run(json);
@@ -142,14 +144,15 @@ TEST_F(ReportToolTest, EmptyPeriodIsASuccessInEveryFormat) {
 TEST_F(ReportToolTest, SummaryPrintsOnlyTheSummaryRows) {
     const TRunResult csv = Run({"--summary", "--format", "csv"});
     EXPECT_EQ(csv.Status, 0) << csv.Err;
-    EXPECT_EQ(csv.Out, "Date,Begin,End,Session Time,Active Time,Characters,Commands\n"
-                       ",,,,,,\n"
-                       "Total:,,,01:01:38,00:00:27,115,7\n"
-                       "Average:,,,00:20:32,00:00:09,38,2\n"
-                       "Max:,,,01:01:01,00:00:30,100,5\n"
-                       ",,,,,,\n"
-                       "Sessions:,3,,,,,\n"
-                       ",,,,,,\n");
+    EXPECT_EQ(csv.Out, "Date,Begin,End,Session Time,Active "
+                       "Time,Characters,Commands,Project,Language,Editor,Machine\n"
+                       ",,,,,,,,,,\n"
+                       "Total:,,,01:01:38,00:00:27,115,7,,,,\n"
+                       "Average:,,,00:20:32,00:00:09,38,2,,,,\n"
+                       "Max:,,,01:01:01,00:00:30,100,5,,,,\n"
+                       ",,,,,,,,,,\n"
+                       "Sessions:,3,,,,,,,,,\n"
+                       ",,,,,,,,,,\n");
 
     const TRunResult text = Run({"--summary"});
     EXPECT_EQ(text.Status, 0) << text.Err;
@@ -191,7 +194,7 @@ TEST_P(ReportToolPeriods, CountTheSessionsOfTheRange) {
     args.insert(args.end(), {"--summary", "--format", "csv"});
     const TRunResult r = Run(args);
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_NE(r.Out.find("\nSessions:," + std::to_string(GetParam().Sessions) + ",,,,,\n"),
+    EXPECT_NE(r.Out.find("\nSessions:," + std::to_string(GetParam().Sessions) + ",,,,,,,,,\n"),
               std::string::npos)
         << r.Out;
 }
@@ -230,7 +233,7 @@ TEST_F(ReportToolTest, SessionLineIsReadToItsFirst511Characters) {
     const TRunResult r = Run({"--session", line, "--range", "specified", "--begin", "2000-01-03",
                               "--end", "2000-01-04", "--format", "csv"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_NE(r.Out.find("\n1/3/00,9:01:40 AM,9:01:50 AM,00:00:10,00:00:00,1,1\n"),
+    EXPECT_NE(r.Out.find("\n1/3/00,9:01:40 AM,9:01:50 AM,00:00:10,00:00:00,1,1,,,,\n"),
               std::string::npos)
         << r.Out;
 }
@@ -438,7 +441,8 @@ TEST_F(ReportToolTest, ChartImageTakesTheDrawingOptions) {
     // A file that cannot be written is a failure, with the reason on standard error.
     const TRunResult failed = Run({"--chart", "day", "--output", "/nonexistent/chart.svg"});
     EXPECT_EQ(failed.Status, 1);
-    EXPECT_NE(failed.Err.find("qelstat-report: "), std::string::npos) << failed.Err;
+    EXPECT_EQ(failed.Err,
+              "qelstat-report: cannot write /nonexistent/chart.svg: the folder does not exist\n");
 }
 
 // The drawing is a module beside the program, loaded only for an image: without it every
@@ -960,11 +964,13 @@ TEST_F(ReportToolTest, TrendIsAColumnAFieldAndAMark) {
                        "12/20/99,8,8\n"
                        "12/27/99,0,4\n"
                        "1/3/00,107,38.333333333333336\n"
-                       "1/10/00,0,28.75\n");
+                       "1/10/00,0,\n");
     const TRunResult json =
         Run({"--chart", "week", "--trend", "--measure", "characters", "--format", "json"});
     EXPECT_NE(json.Out.find("{\"label\": \"1/3/00\", \"value\": 107, \"date\": \"2000-01-03\", "
-                            "\"trend\": 38.333333333333336}"),
+                            "\"trend\": 38.333333333333336},\n"
+                            "    {\"label\": \"1/10/00\", \"value\": 0, \"date\": \"2000-01-10\", "
+                            "\"trend\": null}"),
               std::string::npos)
         << json.Out;
     const TRunResult text =
@@ -974,6 +980,8 @@ TEST_F(ReportToolTest, TrendIsAColumnAFieldAndAMark) {
               std::string::npos)
         << text.Out;
     EXPECT_NE(text.Out.find("12/27/99    0       4"), std::string::npos) << text.Out;
+    // The week after today's has no trend yet: neither a value nor a mark.
+    EXPECT_NE(text.Out.find("\n1/10/00     0\n"), std::string::npos) << text.Out;
     // Without the trend the outputs stay as they were.
     EXPECT_EQ(Run({"--chart", "week", "--format", "csv"}).Out.rfind("label,value\n", 0), 0U);
 }
@@ -1003,7 +1011,21 @@ TEST_F(ReportToolTest, CalendarIsEveryDayOfThePeriod) {
     args.push_back("characters");
     const TRunResult text = Run(args);
     EXPECT_EQ(text.Out, "Typed Characters by Calendar Day\n"
-                        "2000  Jan  Feb Mar Apr  May Jun Jul  Aug Sep Oct  Nov Dec\n"
+                        "2000  Jan\n"
+                        "Mon   \u2588\nTue\nWed   \u2591\nThu   \u2591\nFri\nSat\nSun\n"
+                        "Largest: 100 (1/3/00)\n");
+}
+
+// The text lays out the period's own weeks, a block per year where it spans two: from Monday 29
+// November, whose week December's name takes as it begins there, to Thursday 6 January.
+TEST_F(ReportToolTest, CalendarTextLaysOutThePeriodsWeeks) {
+    const TRunResult text = Run({"--range", "specified", "--begin", "1999-11-29", "--end",
+                                 "2000-01-07", "--chart", "calendar", "--measure", "characters"});
+    EXPECT_EQ(text.Status, 0) << text.Err;
+    EXPECT_EQ(text.Out, "Typed Characters by Calendar Day\n"
+                        "1999  Dec\n"
+                        "Mon      \u2591\nTue\nWed\nThu\nFri\nSat\nSun\n"
+                        "2000  Jan\n"
                         "Mon    \u2588\nTue\nWed    \u2591\nThu    \u2591\nFri\nSat\nSun\n"
                         "Largest: 100 (1/3/00)\n");
 }
@@ -1084,12 +1106,19 @@ TEST_F(ReportToolTest, CalendarDaysAreTheDayPointsAndTrendsTrailingMeans) {
         pointsByDate.pop_back();
         EXPECT_EQ(days, pointsByDate);
     }
+    // The buckets that begin after today (2000-01-05) have no trend: tomorrow's day, which "all"
+    // runs to, and the week after this one.
     for (const auto& [grouping, window] :
          std::vector<std::pair<std::string, std::size_t>>{{"day", 7}, {"week", 4}, {"month", 3}}) {
         SCOPED_TRACE(grouping);
         const TRunResult r = Run({"--chart", grouping, "--trend", "--format", "json"});
-        const auto rows = JsonFields(r.Out, {"value", "trend"});
+        auto rows = JsonFields(r.Out, {"value", "date", "trend"});
         ASSERT_GT(rows.size(), 3U);
+        const auto toCome = std::partition_point(
+            rows.begin(), rows.end(), [](const auto& row) { return row[1] <= "2000-01-05"; });
+        for (auto row = rows.begin(); row != rows.end(); ++row)
+            EXPECT_EQ(row->at(2) == "null", row >= toCome) << row->at(1);
+        rows.erase(toCome, rows.end());
         std::vector<double> values;
         for (const auto& row : rows) {
             values.push_back(std::stod(row[0]));
@@ -1097,7 +1126,7 @@ TEST_F(ReportToolTest, CalendarDaysAreTheDayPointsAndTrendsTrailingMeans) {
             double sum = 0.0;
             for (std::size_t i = first; i < values.size(); ++i)
                 sum += values[i];
-            EXPECT_NEAR(std::stod(row[1]), sum / static_cast<double>(values.size() - first),
+            EXPECT_NEAR(std::stod(row[2]), sum / static_cast<double>(values.size() - first),
                         1e-9 * (1.0 + std::abs(sum)));
         }
     }

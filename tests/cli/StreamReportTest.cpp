@@ -8,7 +8,6 @@
 #include "charts/ChartTitle.h"
 #include "charts/FilledChart.h"
 #include "charts/Groupings.h"
-#include "measures/Measures.h"
 #include "cli/CalendarOutput.h"
 #include "cli/ChartPoints.h"
 #include "cli/OptionsPeriod.h"
@@ -18,6 +17,7 @@
 #include "cli/ToolMessages.h"
 #include "log/LogTexts.h"
 #include "log/StatLog.h"
+#include "measures/Measures.h"
 #include "platform/QtLocaleFormat.h"
 #include "report/ReportTable.h"
 #include "tests/log/TempFile.h"
@@ -113,12 +113,13 @@ TExitCode StoredReport(const TReportOptions& options, const std::string& path, T
             return TExitCode::Failure;
         const TChartPlan plan =
             PlanChart({GraphColumn, options.Measure, grouping->Code, true, true, options.Trend});
-        const std::optional<TFilledChart> filled = FillChart(
-            plan, period.Begin, period.End, locale, [&](std::span<const TSeriesFill> series) {
-                for (const TSeriesFill& fill : series)
-                    FillChartSeries(log, *fill.Series, period.Begin, period.End, grouping->Code,
-                                    fill.Measure, locale);
-            });
+        const std::optional<TFilledChart> filled =
+            FillChart(plan, period.Begin, period.End, options.Today.value_or(Date()), locale,
+                      [&](std::span<const TSeriesFill> series) {
+                          for (const TSeriesFill& fill : series)
+                              FillChartSeries(log, *fill.Series, period.Begin, period.End,
+                                              grouping->Code, fill.Measure, locale);
+                      });
         if (!filled)
             return TExitCode::Failure;
         const TPointSeries& points = filled->Series[kGridSlot];
@@ -129,10 +130,10 @@ TExitCode StoredReport(const TReportOptions& options, const std::string& path, T
         }
         WriteChartPoints(out, ChartTitle(options.Measure, grouping->Code), points, *grouping,
                          options.Format, locale.NumberSymbols(), StandardOutputTerminal(),
-                         filled->Trend);
+                         options.Trend ? &filled->Trend : nullptr);
         return TExitCode::Success;
     }
-    const TTableLayout layout(options.Format, !options.SummaryOnly);
+    const TTableLayout layout(options.Format, !options.SummaryOnly, nullptr, options.LabelColumns);
     TColumnWidths widths{};
     if (options.SummaryOnly) {
         const TReportSummary summary = SummarizePeriod(log, period);
@@ -144,9 +145,12 @@ TExitCode StoredReport(const TReportOptions& options, const std::string& path, T
     const TReportTable table(log, period);
     TSessionRowRenderer render(locale);
     TReportRowTexts texts;
+    TLabelTexts labels;
+    const TLabelTexts* const labelCells = layout.ShowsLabelColumns() ? &labels : nullptr;
     for (std::int64_t i = 0; i < table.SessionCount(); ++i) {
         render(table.Session(i), texts);
-        WidenColumns(widths, texts);
+        layout.LabelTexts(table.Session(i), log.Labels(), labels);
+        WidenColumns(widths, texts, labelCells);
     }
     layout.WidenToFixedRows(widths, table.Summary());
     layout.AppendHead(out.Buffer(), period, widths);
@@ -154,7 +158,8 @@ TExitCode StoredReport(const TReportOptions& options, const std::string& path, T
     for (std::int64_t i = 0; i < table.SessionCount(); ++i) {
         row.clear();
         render(table.Session(i), texts);
-        layout.AppendSession(row, table.Session(i), texts, widths);
+        layout.LabelTexts(table.Session(i), log.Labels(), labels);
+        layout.AppendSession(row, table.Session(i), texts, labels, log.Labels(), widths);
         out << (i == 0 ? layout.FirstRow(row) : std::string_view(row));
     }
     layout.AppendTail(out.Buffer(), table.Summary(), table.SessionCount() > 0, widths);
@@ -224,8 +229,9 @@ void ExpectSameReport(const std::string& path, const std::vector<std::string>& a
 }
 
 // A generated log of sessions in time order, with comments, invalid lines (some of 1,100 to
-// 4,000 characters), then lines the generator does not write: a session earlier than all others
-// late in the file, sessions after "today", a NUL, a line of exactly the longest length.
+// 4,000 characters), labels in one of its forms, then lines the generator does not write: a session
+// earlier than all others late in the file, sessions after "today", a NUL, a line of exactly the
+// longest length.
 std::string MixedLog(bool crlf) {
     TGenLogOptions options;
     options.Lines = 4000;
@@ -235,6 +241,8 @@ std::string MixedLog(bool crlf) {
     options.Crlf = crlf;
     options.Comments = 0.05;
     options.Invalid = 0.05;
+    // One of the two carries labels: each lane reads them into a table of its own.
+    options.Labels = crlf;
     EXPECT_EQ(CompleteGenLogOptions(options), "");
     std::string text = GenerateLogText(options);
     const std::string eol = crlf ? "\r\n" : "\n";
@@ -289,6 +297,7 @@ TEST_P(StreamReportTest, TablesAndSummariesEqualTheStoredOnes) {
                     With(With(With({"--log", path}, kToday), range), {"--format", format});
                 ExpectSameReport(path, args);
                 ExpectSameReport(path, With(args, {"--summary"}));
+                ExpectSameReport(path, With(args, {"--label-columns"}));
                 ExpectSameReport(path, With(args, {"--session", "915062400,915066000,1,2,3"}));
                 // A session line whose begin the log holds is not counted again.
                 ExpectSameReport(path, With(args, {"--session", "915148800,915152400,1,1,1"}));

@@ -24,7 +24,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_support import chart_points, fail, find, poll, report  # noqa: E402
 
 
+def shown_columns(rows):
+    """The CSV's columns that the window's table shows: the label columns that end the CSV
+    (Project, Language, Editor, Machine) only when some session has that label, as the window
+    adds a label's column only when the log holds it."""
+    labels = ("Project", "Language", "Editor", "Machine")
+    columns = [c for c, name in enumerate(rows[0])
+               if name not in labels or any(row[c] for row in rows[1:])]
+    return [[row[c] for c in columns] for row in rows]
+
+
 def check_table(table, rows):
+    rows = shown_columns(rows)
     t = table.queryTable()
     header = rows[0]
     body = rows[1:]

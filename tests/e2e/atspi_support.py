@@ -48,6 +48,30 @@ def find(root, role, name=None, within=(pyatspi.ROLE_TABLE, pyatspi.ROLE_CHART))
     return None
 
 
+def find_labelled(root, role, label):
+    """The first descendant of role that a label names (its labelled-by relation), as a screen
+    reader names a control: the label's text without its colon ("Project:", "Projet :")."""
+    def label_of(node):
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and \
+                    relation.getNTargets() > 0:
+                return relation.getTarget(0).name.rstrip(": \u00a0\u202f")
+        return None
+
+    stack = [root]
+    while stack:
+        node = stack.pop(0)
+        if node is None:
+            continue
+        if node.getRole() == role and label_of(node) == label:
+            return node
+        if node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_CHART, pyatspi.ROLE_POPUP_MENU,
+                              role):
+            continue
+        stack.extend(node[i] for i in range(node.childCount))
+    return None
+
+
 def report(tool, log, *args):
     return subprocess.run([tool, "--log", log, *args], check=True, capture_output=True,
                           text=True).stdout

@@ -126,10 +126,12 @@ TStatSessionDesc Session(DateTime begin, TLabelComboId combo) {
 // Records what reaches it, block by block, and which lane.
 class RecordingSink final : public TSessionSink {
 public:
-    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         Prepared.push_back({lane, Begins(sessions)});
     }
-    void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+    void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         Consumed.push_back({lane, Begins(sessions)});
     }
     static std::vector<DateTime> Begins(std::span<const TStatSessionDesc> sessions) {
@@ -148,15 +150,14 @@ TEST(NarrowingSink, HandsOnChosenSessionsPerLane) {
     const TLabelTable table = Table();
     TLabelFilter filter;
     filter.Add(Project, "qelstat");
-    const TLabelMatch match(filter, table);
     RecordingSink chosen;
-    TNarrowingSink sink(chosen, match);
+    TNarrowingSink sink(chosen, filter);
     const std::vector<TStatSessionDesc> first = {Session(30, 1), Session(10, 0), Session(31, 2)};
     const std::vector<TStatSessionDesc> second = {Session(5, 3), Session(40, 1)};
-    sink.Prepare(0, first);
-    sink.Prepare(1, second);
-    sink.Consume(0, first);
-    sink.Consume(1, second);
+    sink.Prepare(0, first, table);
+    sink.Prepare(1, second, table);
+    sink.Consume(0, first, table);
+    sink.Consume(1, second, table);
     using Blocks = std::vector<std::pair<std::size_t, std::vector<DateTime>>>;
     EXPECT_EQ(chosen.Prepared, (Blocks{{0, {30, 31}}, {1, {40}}}));
     EXPECT_EQ(chosen.Consumed, (Blocks{{0, {30, 31}}, {1, {40}}}));
@@ -166,10 +167,10 @@ TEST(NarrowingSink, HandsOnChosenSessionsPerLane) {
 
 TEST(NarrowingSink, NothingStreamedIsTheEmptyStoresBegin) {
     RecordingSink chosen;
-    const TLabelMatch match;
-    TNarrowingSink sink(chosen, match);
-    sink.Prepare(0, {});
-    sink.Consume(0, {});
+    const TLabelTable table;
+    TNarrowingSink sink(chosen, TLabelFilter{});
+    sink.Prepare(0, {}, table);
+    sink.Consume(0, {}, table);
     EXPECT_EQ(sink.Count(), 0);
     EXPECT_EQ(sink.EarliestBegin(), kEmptyStoreBegin);
 }

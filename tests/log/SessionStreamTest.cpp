@@ -53,12 +53,14 @@ void ExpectSameSessions(const TStatLog& store, const std::vector<TStatSessionDes
 // consumed blocks.
 class TRecordingSink final : public TSessionSink {
 public:
-    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+    void Prepare(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         const std::lock_guard lock(m_mutex);
         m_prepared += sessions.size();
         m_lanes.insert(lane);
     }
-    void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions) override {
+    void Consume(std::size_t lane, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         ASSERT_LT(lane, kLanes);
         m_sessions.insert(m_sessions.end(), sessions.begin(), sessions.end());
     }
@@ -223,11 +225,13 @@ public:
     TFailingSink(std::int32_t failAt, bool inPrepare, bool outOfMemory)
         : m_failAt(failAt), m_inPrepare(inPrepare), m_outOfMemory(outOfMemory) {}
 
-    void Prepare(std::size_t, std::span<const TStatSessionDesc> sessions) override {
+    void Prepare(std::size_t, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         if (m_inPrepare)
             FailIfHeld(sessions);
     }
-    void Consume(std::size_t, std::span<const TStatSessionDesc> sessions) override {
+    void Consume(std::size_t, std::span<const TStatSessionDesc> sessions,
+                 const TLabelTable&) override {
         if (!m_inPrepare)
             FailIfHeld(sessions);
         for (const TStatSessionDesc& session : sessions)

@@ -212,6 +212,9 @@ TEST_P(UsualLineTest, ReadAlikeAtTheEndAndWithMoreText) {
     const std::string_view line = std::string_view(c.Line).substr(0, c.Line.find('\r'));
     ExpectSameValues(atEnd->Values, ReadSessionLineTokens(line));
     ExpectSameValues(withMore->Values, ReadSessionLineTokens(line));
+    EXPECT_EQ(alone.substr(atEnd->LabelsStart, atEnd->LabelsLength), SessionLineLabelText(line));
+    EXPECT_EQ(runsOn.substr(withMore->LabelsStart, withMore->LabelsLength),
+              SessionLineLabelText(line));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,7 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsualCase{"SlashForAComma", "1420071711,1420071991,41/21,141", false},
         UsualCase{"HighByteInACount", "1420071711,1420071991,4\xb1,21,141", false},
         UsualCase{"NulInACount", "1420071711,1420071991,4\0,21,141"s, false},
-        UsualCase{"FourCounts", "1420071711,1420071991,41,21,141,1", false},
+        // Tokens after the fifth are the labels, read with the line.
+        UsualCase{"FourCounts", "1420071711,1420071991,41,21,141,1", true},
+        UsualCase{"Labelled", "1420071711,1420071991,41,21,141,project=a%2Cb,editor=Vim", true},
+        UsualCase{"LabelledCrLf", "1420071711,1420071991,41,21,141,machine=m\r", true},
+        UsualCase{"EmptyLabels", "1420071711,1420071991,41,21,141,", true},
+        // The reader's limit cuts such a line: it is read the long way.
+        UsualCase{"LabelsPastTheLimit",
+                  "1420071711,1420071991,41,21,141,project=" + std::string(1000, 'p'), false},
         UsualCase{"BlankAfterTheLast", "1420071711,1420071991,41,21,141 ", false},
         UsualCase{"TwoCounts", "1420071711,1420071991,41,21", false}),
     test::CaseName());

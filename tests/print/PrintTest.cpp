@@ -82,7 +82,8 @@ private slots:
 
         TChartModel chart;
         RefreshChart(chart, PlanChart({}), TwoSessionLog(),
-                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, FixedLocaleFormat());
+                     {EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 8)}, EncodeDate(2024, 1, 8),
+                     FixedLocaleFormat());
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         const QSet<QString> before = SpoolFiles();
         THeldQueue held;
