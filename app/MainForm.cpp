@@ -5,8 +5,8 @@
 #include "app/GoalCommand.h"
 #include "app/GoalLines.h"
 #include "app/InsightPanel.h"
-#include "app/LabelListing.h"
 #include "app/MenuShortcutsFirst.h"
+#include "app/NarrowingCommand.h"
 #include "app/NarrowingLists.h"
 #include "app/OuterSize.h"
 #include "app/PickerDate.h"
@@ -20,7 +20,6 @@
 #include "chartview/ChartGoalRefresh.h"
 #include "chartview/ChartOutput.h"
 #include "chartview/ChartRefresh.h"
-#include "log/LabelFilter.h"
 #include "platform/CoreCatalog.h"
 #include "platform/CoreTexts.h"
 #include "platform/Translations.h"
@@ -51,7 +50,8 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     m_reportModel = new TReportTableModel(m_locale, this);
     m_lists = LayOutMainForm(*ui, m_locale, *m_reportModel);
     m_insights = PlaceInsightPanel(*ui, m_locale);
-    m_narrowingLists = PlaceNarrowingLists(*ui, *m_lists.Measures);
+    m_narrowing = std::make_unique<TNarrowingCommand>(*PlaceNarrowingLists(*ui, *m_lists.Measures),
+                                                      *statusBar());
     m_choices =
         new TStatisticsChoices(*this, *ui->Menu_Statistics, *m_lists.Measures, *m_lists.Groupings);
 
@@ -66,12 +66,7 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
     m_goalStatus = new QLabel(statusBar());
     m_goalStatus->setObjectName(QStringLiteral("GoalStatus"));
     // What the window is narrowed to, hidden while it shows every session.
-    m_narrowingStatus = new QLabel(statusBar());
-    m_narrowingStatus->setObjectName(QStringLiteral("NarrowingStatus"));
-    // Framed apart from the log's count beside it, which is not the narrowed sessions'.
-    m_narrowingStatus->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_narrowingStatus->hide();
-    statusBar()->addPermanentWidget(m_narrowingStatus);
+    statusBar()->addPermanentWidget(&m_narrowing->Status());
     statusBar()->addPermanentWidget(m_goalStatus);
     statusBar()->addPermanentWidget(m_storeStatus);
     ShowGoalStatus();
@@ -81,6 +76,15 @@ TQelStatMainForm::TQelStatMainForm(const TLocaleFormat& locale, TTodayFn today, 
 }
 
 TQelStatMainForm::~TQelStatMainForm() = default;
+
+const TStatLog* TQelStatMainForm::ViewStore() const {
+    const TStatLog* narrowed = m_narrowing->Narrowed();
+    return narrowed != nullptr ? narrowed : Store();
+}
+
+TNarrowingLists& TQelStatMainForm::NarrowingLists() const {
+    return m_narrowing->Lists();
+}
 
 // Only user actions reach the handlers: a list's activated, an action's triggered. Setting a
 // control from code raises neither; the pickers' dateChanged is the exception, which the
@@ -112,7 +116,7 @@ void TQelStatMainForm::ConnectHandlers() {
     connect(ui->ComboBox_ReportRange, &QComboBox::activated, this, &T::OnChange_ReportRange);
     connect(m_lists.Measures, &QComboBox::activated, this, &T::OnChange_GraphData);
     connect(m_lists.Groupings, &QComboBox::activated, this, &T::OnChange_GraphRange);
-    connect(m_narrowingLists, &TNarrowingLists::Changed, this, &T::OnChange_Narrowing);
+    connect(&m_narrowing->Lists(), &TNarrowingLists::Changed, this, &T::OnChange_Narrowing);
     connect(ui->DateTimePicker_BeginDate, &QDateEdit::dateChanged, this, &T::OnChange_BeginEndDate);
     connect(ui->DateTimePicker_EndDate, &QDateEdit::dateChanged, this, &T::OnChange_BeginEndDate);
     connect(&m_log, &TFollowedStore::StoreChanged, this, &T::OnStoreChanged);
@@ -188,8 +192,8 @@ void TQelStatMainForm::OnStoreChanged(bool carriedOn) {
     if (FillNarrowingLists())
         carriedOn = false;
     // A narrowed store is a snapshot: made again, it is another store to the table and chart.
-    if (m_state.Narrowing.Narrowed() || m_narrowed) {
-        Narrow();
+    if (m_state.Narrowing.Narrowed() || m_narrowing->Narrowed() != nullptr) {
+        m_narrowing->Narrow(Store(), m_state.Narrowing);
         m_chartBuckets.Forget();
         carriedOn = false;
     }
@@ -211,52 +215,10 @@ void TQelStatMainForm::UpdateStoreStatus() {
         m_storeStatus->Show(*Store(), m_log.Failure());
 }
 
-// The lists list the store's values; the table gains a column per label in use. True when a
-// list's choice changed, as its value is no longer in the log.
+// The lists list the store's values; true when their choice changed, as its value is no longer
+// in the log.
 bool TQelStatMainForm::FillNarrowingLists() {
-    if (Store() == nullptr)
-        return false;
-    m_narrowingLists->Fill(ListLabels(*Store()));
-    m_reportModel->SetLabelColumns(m_narrowingLists->UsedKeys());
-    if (m_narrowingLists->Choice() == m_state.Narrowing)
-        return false;
-    m_state.Narrowing = m_narrowingLists->Choice();
-    ShowNarrowingStatus();
-    return true;
-}
-
-// Every view then shows the chosen sessions as it shows all of them. Memory running out
-// leaves the window showing every session, and says so.
-void TQelStatMainForm::Narrow() {
-    m_narrowed.reset();
-    if (Store() == nullptr || !m_state.Narrowing.Narrowed())
-        return;
-    TLabelFilter filter;
-    for (const TLabelKey key : kLabelKeys) {
-        if (const std::optional<std::string>& chosen = m_state.Narrowing[key])
-            filter.Add(key, *chosen);
-    }
-    try {
-        m_narrowed.emplace(Store()->Narrowed(TLabelMatch(filter, Store()->Labels())));
-    } catch (const std::bad_alloc&) {
-        m_narrowed.reset();
-        m_narrowingStatus->setText(QCoreApplication::translate(
-            "MainWindow", "not enough memory to narrow the sessions: all are shown"));
-    }
-}
-
-// Where "All" and the begin picker start: at the earliest session shown (of the whole log when
-// the narrowing chooses none).
-DateTime TQelStatMainForm::EarliestShownBegin() const {
-    if (Store() == nullptr)
-        return kEmptyStoreBegin;
-    return m_narrowed ? NarrowedEarliestBegin(*Store(), *m_narrowed) : Store()->EarliestBegin();
-}
-
-void TQelStatMainForm::ShowNarrowingStatus() {
-    const QString text = NarrowingStatusText(m_state.Narrowing);
-    m_narrowingStatus->setText(text);
-    m_narrowingStatus->setVisible(!text.isEmpty());
+    return Store() != nullptr && m_narrowing->Fill(*Store(), *m_reportModel, m_state.Narrowing);
 }
 
 void TQelStatMainForm::InitView() {
@@ -269,7 +231,7 @@ void TQelStatMainForm::InitView() {
 
     // The begin picker starts at the earliest session, where "All" begins too. Dates outside
     // the pickers' range are moved to its nearest end.
-    ui->DateTimePicker_BeginDate->setDate(PickerDateOf(EarliestShownBegin()));
+    ui->DateTimePicker_BeginDate->setDate(PickerDateOf(m_narrowing->EarliestShownBegin(Store())));
     ui->DateTimePicker_EndDate->setDate(PickerDateOf(m_today() + 1.0));
     const bool specified = m_state.ReportRange == RangeSpecified;
     ui->DateTimePicker_BeginDate->setEnabled(specified);
@@ -312,7 +274,8 @@ void TQelStatMainForm::SyncControls() {
 TReportPeriod TQelStatMainForm::GetReportPeriod() const {
     const DateTime begin = DateTimeOfDay(ui->DateTimePicker_BeginDate->date());
     const DateTime end = DateTimeOfDay(ui->DateTimePicker_EndDate->date());
-    return ComputeReportPeriod(m_state.ReportRange, m_today(), EarliestShownBegin(), begin, end);
+    return ComputeReportPeriod(m_state.ReportRange, m_today(),
+                               m_narrowing->EarliestShownBegin(Store()), begin, end);
 }
 
 // The insight panel shows the table's period, so it follows the table.
@@ -387,11 +350,9 @@ void TQelStatMainForm::OnChange_GraphRange() {
 
 // Another project, language, editor or machine: every view is computed again.
 void TQelStatMainForm::OnChange_Narrowing() {
-    if (m_narrowingLists->Choice() == m_state.Narrowing)
+    if (!m_narrowing->TakeChoice(m_state.Narrowing))
         return;
-    m_state.Narrowing = m_narrowingLists->Choice();
-    ShowNarrowingStatus();
-    Narrow();
+    m_narrowing->Narrow(Store(), m_state.Narrowing);
     m_chartBuckets.Forget();
     RefreshReport();
     RefreshChart();

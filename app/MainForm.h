@@ -35,6 +35,7 @@ namespace qel {
 class TClipboardCommands;
 class TGoalCommand;
 class TInsightPanel;
+class TNarrowingCommand;
 class TNarrowingLists;
 struct TGroupingDesc;
 struct TMeasureDesc;
@@ -72,13 +73,13 @@ public:
     const TViewState& ViewState() const { return m_state; }
     const TStatLog* Store() const { return m_log.Store(); }
     // What every view shows: the store narrowed to the lists' choice, or the store itself.
-    const TStatLog* ViewStore() const { return m_narrowed ? &*m_narrowed : Store(); }
+    const TStatLog* ViewStore() const;
     const TReportTableModel& ReportModel() const { return *m_reportModel; }
     // The report period of the current choice; recomputed on every call.
     TReportPeriod GetReportPeriod() const;
     const TInsightPanel& InsightPanel() const { return *m_insights; }
     // The lists that narrow the window to chosen projects, languages, editors and machines.
-    TNarrowingLists& NarrowingLists() const { return *m_narrowingLists; }
+    TNarrowingLists& NarrowingLists() const;
     // The goal shown in the panel and on its charts, with its menu item and settings.
     const TGoalCommand& GoalCommand() const { return *m_goal; }
     // The About box while it is open, else null.
@@ -140,9 +141,6 @@ private:
     void OnStoreChanged(bool carriedOn);
     void UpdateStoreStatus();
     bool FillNarrowingLists();
-    void Narrow();
-    DateTime EarliestShownBegin() const;
-    void ShowNarrowingStatus();
     void ConnectHandlers();
     void SetGraphKind(TGraphKind kind);
     void ShowError(const QString& message);
@@ -154,20 +152,16 @@ private:
 
     TViewState m_state;
     TFollowedStore m_log;
-    // The store's sessions of the chosen labels, made again whenever the store or the choice
-    // changes; none while every session is shown.
-    std::optional<TStatLog> m_narrowed;
     const TLocaleFormat& m_locale;
     TTodayFn m_today;
     TReportTableModel* m_reportModel = nullptr; // owned by the window (Qt parent)
     TChartBucketCache m_chartBuckets;
-    TStatisticsChoices* m_choices = nullptr;     // owned by the window (Qt parent)
-    TInsightPanel* m_insights = nullptr;         // owned by the options panel
-    TNarrowingLists* m_narrowingLists = nullptr; // owned by the options panel
-    QLabel* m_narrowingStatus = nullptr;         // owned by the status bar
-    TStoreStatus* m_storeStatus = nullptr;       // owned by the status bar
-    TGoalCommand* m_goal = nullptr;              // owned by the window (Qt parent)
-    QLabel* m_goalStatus = nullptr;              // owned by the status bar
+    TStatisticsChoices* m_choices = nullptr; // owned by the window (Qt parent)
+    TInsightPanel* m_insights = nullptr;     // owned by the options panel
+    std::unique_ptr<TNarrowingCommand> m_narrowing;
+    TStoreStatus* m_storeStatus = nullptr; // owned by the status bar
+    TGoalCommand* m_goal = nullptr;        // owned by the window (Qt parent)
+    QLabel* m_goalStatus = nullptr;        // owned by the status bar
     std::unique_ptr<TSaveCommands> m_save;
     std::unique_ptr<TClipboardCommands> m_clipboard;
     QPointer<TAboutBox> m_aboutBox;

@@ -6,6 +6,7 @@
 #include "charts/AggregationCalendar.h"
 #include "charts/AggregationHourShares.h"
 #include "charts/ChartAggregation.h"
+#include "time/Weeks.h"
 
 #include <array>
 #include <string>
@@ -26,7 +27,7 @@ public:
         ForEachIn(sessions, [this](const TStatSessionDesc& session) {
             const TDayAndTime when = SplitDateTime(session.Begin);
             const std::int64_t secondOfDay = when.MsOfDay / 1000;
-            const std::size_t day = (WeekdayIndex(when.Day) + 6) % kDays; // Monday = 0
+            const auto day = static_cast<std::size_t>(WeekdayFromMonday(when.Day));
             SpreadOverHours(m_cells,
                             day * kHours + static_cast<std::size_t>(secondOfDay / kSecondsPerHour),
                             secondOfDay % kSecondsPerHour, session);

@@ -3,6 +3,7 @@
 #include "charts/AggregationBuckets.h"
 #include "charts/AggregationCalendar.h"
 #include "charts/ChartAggregation.h"
+#include "time/Weeks.h"
 
 #include <cassert>
 #include <cmath>
@@ -25,28 +26,9 @@ bool WithinCalendar(DateTime value) {
     return value >= kFirstCalendarDay && value <= kDayAfterCalendar;
 }
 
-// Days from a weekday (1 = Sunday ... 7 = Saturday) back to the Monday on or before it.
-int DaysBackToMonday(int dayOfWeek) {
-    return (dayOfWeek + 5) % 7;
-}
-
-// Days from a weekday forward to the Monday on or after it.
-int DaysOnToMonday(int dayOfWeek) {
-    return (9 - dayOfWeek) % 7;
-}
-
-// 1900-01-01, a Monday: weeks are counted from it while the period's begin is not known.
-constexpr std::int64_t kSomeMonday = 2;
-
-// The period's first week starts on this day.
+// The period's first week starts on this day; the begin's time of day stays.
 DateTime WeekStart(DateTime begin) {
-    return begin - DaysBackToMonday(DayOfWeek(begin));
-}
-
-// Whole weeks from the anchor, rounded down, also before it.
-std::int64_t WeeksFrom(std::int64_t anchor, std::int64_t dayNumber) {
-    const std::int64_t days = dayNumber - anchor;
-    return days / 7 - (days % 7 < 0 ? 1 : 0);
+    return begin - DaysSinceMonday(begin);
 }
 
 // One bucket per day, week or month of the period, each session added to the bucket of its
@@ -155,11 +137,11 @@ private:
             return TLayout{first, DayNumber(end) - first + 1};
         } else if constexpr (Kind == GroupingWeekIncrement) {
             const std::int64_t first = DayNumber(WeekStart(begin));
-            const DateTime weekEnd = end + DaysOnToMonday(DayOfWeek(end));
+            const DateTime weekEnd = end + DaysUntilMonday(end);
             // The anchor is the period's first Monday, or a Monday a whole number of weeks
             // before it: a period learned later begins on a session's day, in a Monday's week.
             assert((first - m_weekAnchor) % 7 == 0);
-            return TLayout{WeeksFrom(m_weekAnchor, first), (DayNumber(weekEnd) - first) / 7 + 1};
+            return TLayout{WeekIndex(first, m_weekAnchor), (DayNumber(weekEnd) - first) / 7 + 1};
         } else {
             const CalendarDate first = DecodeDate(begin);
             const CalendarDate last = DecodeDate(end);
@@ -172,13 +154,13 @@ private:
         if constexpr (Kind == GroupingDayIncrement)
             return SessionDayNumber(session.Begin);
         else if constexpr (Kind == GroupingWeekIncrement)
-            return WeeksFrom(m_weekAnchor, SessionDayNumber(session.Begin));
+            return WeekIndex(SessionDayNumber(session.Begin), m_weekAnchor);
         else
             return m_monthOf(SplitDateTime(session.Begin).Day);
     }
 
     TBucketRange m_buckets;
-    std::int64_t m_weekAnchor = kSomeMonday;
+    std::int64_t m_weekAnchor = kSomeMonday; // until the period's begin is known
     bool m_failed = false; // buckets could not be had, or the known period lies beyond the calendar
     TMonthOfDay m_monthOf;
 };

@@ -1,6 +1,7 @@
 #include "charts/CalendarLayout.h"
 
 #include "charts/AggregationCalendar.h"
+#include "time/Weeks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,11 +14,6 @@ namespace {
 constexpr DateTime kFirstCalendarDay = -693593.0;
 constexpr DateTime kLastCalendarDay = 2958465.0;
 
-// Monday = 0 ... Sunday = 6.
-int WeekdayRow(std::int64_t dayNumber) {
-    return static_cast<int>((WeekdayIndex(dayNumber) + 6) % 7);
-}
-
 std::int64_t DayOf(int year, unsigned month, unsigned day) {
     return DayNumber(EncodeDate(year, month, day));
 }
@@ -28,10 +24,8 @@ TCalendarBlock LayoutYear(int year, TCalendarDays period, std::int64_t firstPoin
     block.Year = year;
     const std::int64_t yearFirst = DayOf(year, 1, 1);
     const std::int64_t yearLast = DayOf(year, 12, 31);
-    const std::int64_t firstMonday =
-        std::max(yearFirst, period.First) - WeekdayRow(std::max(yearFirst, period.First));
-    const std::int64_t lastSunday =
-        std::min(yearLast, period.Last) + 6 - WeekdayRow(std::min(yearLast, period.Last));
+    const std::int64_t firstMonday = MondayOnOrBefore(std::max(yearFirst, period.First));
+    const std::int64_t lastSunday = SundayOnOrAfter(std::min(yearLast, period.Last));
     const std::int64_t first = std::max(yearFirst, firstMonday);
     const std::int64_t last = std::min(yearLast, lastSunday);
     block.Columns = static_cast<int>((lastSunday - firstMonday) / 7 + 1);
@@ -40,7 +34,7 @@ TCalendarBlock LayoutYear(int year, TCalendarDays period, std::int64_t firstPoin
         TCalendarDay cell;
         cell.Date = static_cast<DateTime>(day);
         cell.Column = static_cast<int>((day - firstMonday) / 7);
-        cell.Row = WeekdayRow(day);
+        cell.Row = WeekdayFromMonday(day);
         cell.InPeriod = day >= period.First && day <= period.Last;
         const auto point = static_cast<std::uint64_t>(day - firstPoint);
         if (cell.InPeriod && point < dayValues.size())

@@ -6,6 +6,8 @@
 #include "cli/ChartGoalMarks.h"
 #include "cli/HeatMapOutput.h"
 #include "cli/TextEscape.h"
+#include "report/CsvText.h"
+#include "report/JsonText.h"
 
 #include <algorithm>
 #include <string_view>
@@ -107,41 +109,35 @@ void WriteText(TOutput& out, const std::string& title, const std::vector<TChartP
 }
 
 void WriteCsv(TOutput& out, const std::vector<TChartPoint>& days, const TChartGoalMarks* goal) {
-    out << (goal != nullptr ? "date,value,met\n" : "date,value\n");
+    TCsvRecord head(out.Buffer());
+    head.Text("date").Text("value");
+    if (goal != nullptr)
+        head.Text("met");
+    head.End();
     for (std::size_t i = 0; i < days.size(); ++i) {
-        const TChartPoint& day = days[i];
-        std::string& b = out.Buffer();
-        AppendIsoDate(b, day.LabelDate);
-        b += ',';
-        AppendShortestDouble(b, day.Value);
+        TCsvRecord record(out.Buffer());
+        record.Date(days[i].LabelDate).Number(days[i].Value);
         if (goal != nullptr)
-            b += goal->Met(i) ? ",true" : ",false";
-        b += '\n';
+            record.Bool(goal->Met(i));
+        record.End();
         out.Flush();
     }
 }
 
 void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartPoint>& days,
                const TChartGoalMarks* goal) {
-    std::string& head = out.Buffer();
-    head += "{\n  \"title\": ";
-    AppendJsonString(head, title);
-    head += ",\n  \"days\": [";
-    bool first = true;
+    TJsonWriter json(out.Buffer());
+    json.BeginObject(TJsonLayout::Lines).Key("title").String(title);
+    json.Key("days").BeginArray(TJsonLayout::Lines);
     for (std::size_t i = 0; i < days.size(); ++i) {
-        const TChartPoint& day = days[i];
-        std::string& b = out.Buffer();
-        b += first ? "\n    {\"date\": \"" : ",\n    {\"date\": \"";
-        first = false;
-        AppendIsoDate(b, day.LabelDate);
-        b += "\", \"value\": ";
-        AppendShortestDouble(b, day.Value);
+        json.BeginObject().Key("date").Date(days[i].LabelDate).Key("value").Number(days[i].Value);
         if (goal != nullptr)
-            b += goal->Met(i) ? ", \"met\": true" : ", \"met\": false";
-        b += '}';
+            json.Key("met").Bool(goal->Met(i));
+        json.EndObject();
         out.Flush();
     }
-    out << (days.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    json.EndArray().EndObject();
+    out << '\n';
 }
 
 } // namespace

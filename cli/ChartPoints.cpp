@@ -2,8 +2,8 @@
 
 #include "cli/ChartText.h"
 #include "cli/HeatMapOutput.h"
-#include "cli/TextEscape.h"
 #include "report/CsvText.h"
+#include "report/JsonText.h"
 
 namespace qel {
 
@@ -11,21 +11,26 @@ namespace {
 
 void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points,
               const std::vector<double>* trend, const TChartGoalMarks* goal) {
-    out << (trend == nullptr ? "label,value" : "label,value,trend") << (goal ? ",met\n" : "\n");
+    TCsvRecord head(out.Buffer());
+    head.Text("label").Text("value");
+    if (trend != nullptr)
+        head.Text("trend");
+    if (goal != nullptr)
+        head.Text("met");
+    head.End();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TChartPoint& point = points[i];
-        std::string& buffer = out.Buffer();
-        AppendCsvField(buffer, point.Label);
-        buffer += ',';
-        AppendShortestDouble(buffer, point.Value);
+        TCsvRecord record(out.Buffer());
+        record.Text(point.Label).Number(point.Value);
         if (trend != nullptr) {
-            buffer += ',';
             if (i < trend->size())
-                AppendShortestDouble(buffer, (*trend)[i]);
+                record.Number((*trend)[i]);
+            else
+                record.Empty();
         }
         if (goal != nullptr)
-            buffer += goal->Met(i) ? ",true" : ",false";
-        buffer += '\n';
+            record.Bool(goal->Met(i));
+        record.End();
         out.Flush();
     }
 }
@@ -33,44 +38,36 @@ void WriteCsv(TOutput& out, const std::vector<TChartPoint>& points,
 void WriteJson(TOutput& out, const std::string& title, const std::vector<TChartPoint>& points,
                bool withDates, bool withNames, const std::vector<double>* trend,
                const TChartGoalMarks* goal) {
-    std::string& head = out.Buffer();
-    head += "{\n  \"title\": ";
-    AppendJsonString(head, title);
-    head += ",\n  \"points\": [";
-    bool first = true;
+    TJsonWriter json(out.Buffer());
+    json.BeginObject(TJsonLayout::Lines).Key("title").String(title);
+    json.Key("points").BeginArray(TJsonLayout::Lines);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TChartPoint& point = points[i];
-        std::string& b = out.Buffer();
-        b += first ? "\n    {\"label\": " : ",\n    {\"label\": ";
-        first = false;
-        AppendJsonString(b, point.Label);
+        json.BeginObject().Key("label").String(point.Label);
         if (withNames) {
-            b += ", \"name\": ";
+            json.Key("name");
             if (point.Name)
-                AppendJsonString(b, *point.Name);
+                json.String(*point.Name);
             else
-                b += "null";
+                json.Null();
         }
-        b += ", \"value\": ";
-        AppendShortestDouble(b, point.Value);
-        if (withDates) {
-            b += ", \"date\": \"";
-            AppendIsoDate(b, point.LabelDate);
-            b += '"';
-        }
+        json.Key("value").Number(point.Value);
+        if (withDates)
+            json.Key("date").Date(point.LabelDate);
         if (trend != nullptr) {
-            b += ", \"trend\": ";
+            json.Key("trend");
             if (i < trend->size())
-                AppendShortestDouble(b, (*trend)[i]);
+                json.Number((*trend)[i]);
             else
-                b += "null";
+                json.Null();
         }
         if (goal != nullptr)
-            b += goal->Met(i) ? ", \"met\": true" : ", \"met\": false";
-        b += '}';
+            json.Key("met").Bool(goal->Met(i));
+        json.EndObject();
         out.Flush();
     }
-    out << (points.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    json.EndArray().EndObject();
+    out << '\n';
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "charts/FilledChart.h"
 #include "cli/ChartGoalMarks.h"
 #include "cli/TextEscape.h"
+#include "report/TextArgs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,10 +31,7 @@ void Repeat(std::string& out, std::string_view piece, long count) {
 constexpr std::string_view kTrendLegendFormat = "Trend: %1 (%2)";
 
 std::string TrendLegend(std::string_view name, std::string_view mark) {
-    std::string text(kTrendLegendFormat);
-    text.replace(text.find("%1"), 2, name);
-    text.replace(text.find("%2"), 2, mark);
-    return text;
+    return FillArgs(kTrendLegendFormat, {name, mark});
 }
 
 // The bar with the trend's mark in the cell at markAt (counted from the bar's start), over the

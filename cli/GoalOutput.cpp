@@ -1,45 +1,40 @@
 #include "cli/GoalOutput.h"
 
-#include "cli/TextEscape.h"
 #include "measures/Measures.h"
 #include "report/CsvText.h"
 #include "report/GoalTexts.h"
 
-#include <array>
+#include <string_view>
 
 namespace qel {
 
 namespace {
 
-std::string IsoDay(std::int64_t day) {
-    std::string text;
-    AppendIsoDate(text, static_cast<DateTime>(day));
-    return text;
-}
-
-void AppendCsvRow(std::string& out, std::string_view name, std::string value,
-                  std::string first = {}, std::string last = {}) {
-    const std::array<std::string, 6> fields = {std::string(name), std::move(value),
-                                               std::string(),     std::string(),
-                                               std::move(first),  std::move(last)};
-    AppendCsvRecord(out, fields);
+// The rows have the insights' columns: the figure, its value, two empty, the first and last day.
+void AppendCsvRow(std::string& out, std::string_view name, std::string_view value) {
+    TCsvRecord(out).Text(name).Text(value).Empty().Empty().Empty().Empty().End();
 }
 
 void AppendCsvStreak(std::string& out, std::string_view name, const TGoalStreak& streak) {
+    TCsvRecord record(out);
+    record.Text(name).Integer(streak.Count).Empty().Empty();
     if (streak.Count == 0)
-        AppendCsvRow(out, name, "0");
+        record.Empty().Empty();
     else
-        AppendCsvRow(out, name, std::to_string(streak.Count), IsoDay(streak.First),
-                     IsoDay(streak.Last));
+        record.Date(static_cast<DateTime>(streak.First)).Date(static_cast<DateTime>(streak.Last));
+    record.End();
 }
 
-void AppendJsonStreak(std::string& out, const TGoalStreak& streak) {
-    out += "{\"count\": " + std::to_string(streak.Count) + ", \"first\": ";
-    if (streak.Count == 0) {
-        out += "null, \"last\": null}";
-        return;
-    }
-    out += '"' + IsoDay(streak.First) + "\", \"last\": \"" + IsoDay(streak.Last) + "\"}";
+void AppendJsonStreak(TJsonWriter& json, const TGoalStreak& streak) {
+    json.BeginObject().Key("count").Integer(streak.Count);
+    if (streak.Count == 0)
+        json.Key("first").Null().Key("last").Null();
+    else
+        json.Key("first")
+            .Date(static_cast<DateTime>(streak.First))
+            .Key("last")
+            .Date(static_cast<DateTime>(streak.Last));
+    json.EndObject();
 }
 
 } // namespace
@@ -60,18 +55,16 @@ void AppendGoalCsv(std::string& out, const TGoalProgress& progress) {
     AppendCsvStreak(out, "goalCurrentStreak", progress.CurrentStreak);
 }
 
-void AppendGoalJson(std::string& out, const TGoalProgress& progress) {
+void AppendGoalJson(TJsonWriter& json, const TGoalProgress& progress) {
     const TMeasureDesc* measure = FindMeasure(progress.Goal.Measure);
-    out += ",\n  \"goal\": {\"measure\": \"";
-    out += measure != nullptr ? measure->CliName : std::string_view();
-    out += "\", \"amount\": " + std::to_string(progress.Goal.Amount) + ", \"span\": \"";
-    out += GoalSpanName(progress.Goal.Span);
-    out += "\", \"met\": " + std::to_string(progress.Met) +
-           ", \"of\": " + std::to_string(progress.Of) + ", \"longestStreak\": ";
-    AppendJsonStreak(out, progress.LongestStreak);
-    out += ", \"currentStreak\": ";
-    AppendJsonStreak(out, progress.CurrentStreak);
-    out += '}';
+    json.Key("goal").BeginObject();
+    json.Key("measure").String(measure != nullptr ? measure->CliName : std::string_view());
+    json.Key("amount").Integer(progress.Goal.Amount);
+    json.Key("span").String(GoalSpanName(progress.Goal.Span));
+    json.Key("met").Integer(progress.Met).Key("of").Integer(progress.Of);
+    AppendJsonStreak(json.Key("longestStreak"), progress.LongestStreak);
+    AppendJsonStreak(json.Key("currentStreak"), progress.CurrentStreak);
+    json.EndObject();
 }
 
 } // namespace qel

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "report/GoalProgress.h"
+#include "report/JsonText.h"
 #include "report/TextCatalog.h"
 #include "time/LocaleFormat.h"
 
@@ -24,7 +25,7 @@ namespace qel {
 void AppendGoalText(std::string& out, const TGoalProgress& progress, const TLocaleFormat& locale,
                     const TTextCatalog* catalog);
 void AppendGoalCsv(std::string& out, const TGoalProgress& progress);
-// The member "goal" with its leading ",\n  ", to go after the insights' last member.
-void AppendGoalJson(std::string& out, const TGoalProgress& progress);
+// The member "goal" of the insights' object, after its last member.
+void AppendGoalJson(TJsonWriter& json, const TGoalProgress& progress);
 
 } // namespace qel

@@ -5,6 +5,7 @@
 #include "cli/TextEscape.h"
 #include "platform/Translations.h"
 #include "report/CsvText.h"
+#include "report/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,52 +107,41 @@ void WriteText(TOutput& out, const std::string& title, const TChartGrid& grid,
 void WriteCsv(TOutput& out, const TChartGrid& grid) {
     if (grid.Columns.empty())
         return; // no header to write, no cells
-    std::string& head = out.Buffer();
-    for (const std::string& column : grid.Columns) {
-        head += ',';
-        AppendCsvField(head, column);
-    }
-    head += '\n';
+    TCsvRecord head(out.Buffer());
+    head.Empty();
+    for (const std::string& column : grid.Columns)
+        head.Text(column);
+    head.End();
     for (std::size_t row = 0; row < grid.Rows.size(); ++row) {
-        std::string& b = out.Buffer();
-        AppendCsvField(b, grid.Rows[row]);
-        for (std::size_t column = 0; column < grid.Columns.size(); ++column) {
-            b += ',';
-            AppendShortestDouble(b, CellValue(grid, row, column));
-        }
-        b += '\n';
+        TCsvRecord record(out.Buffer());
+        record.Text(grid.Rows[row]);
+        for (std::size_t column = 0; column < grid.Columns.size(); ++column)
+            record.Number(CellValue(grid, row, column));
+        record.End();
     }
 }
 
-void AppendJsonStrings(std::string& out, const std::vector<std::string>& texts) {
-    out += '[';
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            out += ", ";
-        AppendJsonString(out, texts[i]);
-    }
-    out += ']';
+void AppendStrings(TJsonWriter& json, const std::vector<std::string>& texts) {
+    json.BeginArray();
+    for (const std::string& text : texts)
+        json.String(text);
+    json.EndArray();
 }
 
 void WriteJson(TOutput& out, const std::string& title, const TChartGrid& grid) {
-    std::string& b = out.Buffer();
-    b += "{\n  \"title\": ";
-    AppendJsonString(b, title);
-    b += ",\n  \"rows\": ";
-    AppendJsonStrings(b, grid.Rows);
-    b += ",\n  \"columns\": ";
-    AppendJsonStrings(b, grid.Columns);
-    b += ",\n  \"values\": [";
+    TJsonWriter json(out.Buffer());
+    json.BeginObject(TJsonLayout::Lines).Key("title").String(title);
+    AppendStrings(json.Key("rows"), grid.Rows);
+    AppendStrings(json.Key("columns"), grid.Columns);
+    json.Key("values").BeginArray(TJsonLayout::Lines);
     for (std::size_t row = 0; row < grid.Rows.size(); ++row) {
-        b += row == 0 ? "\n    [" : ",\n    [";
-        for (std::size_t column = 0; column < grid.Columns.size(); ++column) {
-            if (column > 0)
-                b += ", ";
-            AppendShortestDouble(b, CellValue(grid, row, column));
-        }
-        b += ']';
+        json.BeginArray();
+        for (std::size_t column = 0; column < grid.Columns.size(); ++column)
+            json.Number(CellValue(grid, row, column));
+        json.EndArray();
     }
-    b += grid.Rows.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    json.EndArray().EndObject();
+    out << '\n';
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "cli/TextEscape.h"
 #include "report/CsvText.h"
 #include "report/InsightTexts.h"
+#include "report/JsonText.h"
 #include "report/PercentChange.h"
 
 #include <algorithm>
@@ -72,55 +73,56 @@ void WriteText(TOutput& out, const TInsights& insights, const TLocaleFormat& loc
 
 // csv -----------------------------------------------------------------------------------------
 
-std::string IsoDay(std::int64_t day) {
-    std::string text;
-    AppendIsoDate(text, static_cast<DateTime>(day));
-    return text;
-}
-
-std::string Number(double value) {
-    std::string text;
-    AppendShortestDouble(text, value);
-    return text;
-}
-
-void AppendCsvRow(std::string& out, std::string_view name, std::string current,
-                  std::string previous, std::string change, std::string first, std::string last) {
-    const std::array<std::string, 6> fields = {std::string(name),   std::move(current),
-                                               std::move(previous), std::move(change),
-                                               std::move(first),    std::move(last)};
-    AppendCsvRecord(out, fields);
-}
-
+// A row names its figure and leaves the columns it has no value for empty.
 void AppendCsvDays(std::string& out, std::string_view name, const std::optional<TDayRange>& days) {
-    if (!days) {
-        AppendCsvRow(out, name, {}, {}, {}, {}, {});
-        return;
-    }
-    AppendCsvRow(out, name, std::to_string(days->Count), {}, {}, IsoDay(days->First),
-                 IsoDay(days->Last()));
+    TCsvRecord record(out);
+    record.Text(name);
+    if (days)
+        record.Integer(days->Count)
+            .Empty()
+            .Empty()
+            .Date(static_cast<DateTime>(days->First))
+            .Date(static_cast<DateTime>(days->Last()));
+    else
+        record.Empty().Empty().Empty().Empty().Empty();
+    record.End();
 }
 
 void AppendCsvStreak(std::string& out, std::string_view name, const TStreak& streak) {
-    if (streak.Days == 0) {
-        AppendCsvRow(out, name, "0", {}, {}, {}, {});
-        return;
-    }
-    AppendCsvRow(out, name, std::to_string(streak.Days), {}, {}, IsoDay(streak.FirstDay),
-                 IsoDay(streak.LastDay));
+    TCsvRecord record(out);
+    record.Text(name).Integer(streak.Days).Empty().Empty();
+    if (streak.Days == 0)
+        record.Empty().Empty();
+    else
+        record.Date(static_cast<DateTime>(streak.FirstDay))
+            .Date(static_cast<DateTime>(streak.LastDay));
+    record.End();
 }
 
 void WriteCsv(TOutput& out, const TInsights& insights) {
     std::string& b = out.Buffer();
-    b += "figure,this,previous,change,first,last\n";
+    TCsvRecord(b)
+        .Text("figure")
+        .Text("this")
+        .Text("previous")
+        .Text("change")
+        .Text("first")
+        .Text("last")
+        .End();
     AppendCsvDays(b, "period", insights.Days);
     AppendCsvDays(b, "previousPeriod", insights.PreviousDays);
     for (const TInsightFigureDesc& figure : kInsightFigures) {
-        const std::optional<double> change = insights.Change(figure);
-        AppendCsvRow(b, figure.Key, std::to_string(insights.Current.Value(figure)),
-                     insights.Previous ? std::to_string(insights.Previous->Value(figure))
-                                       : std::string(),
-                     change ? Number(*change) : std::string(), {}, {});
+        TCsvRecord record(b);
+        record.Text(figure.Key).Integer(insights.Current.Value(figure));
+        if (insights.Previous)
+            record.Integer(insights.Previous->Value(figure));
+        else
+            record.Empty();
+        if (const std::optional<double> change = insights.Change(figure))
+            record.Number(*change);
+        else
+            record.Empty();
+        record.Empty().Empty().End();
     }
     AppendCsvStreak(b, "longestStreak", insights.LongestStreak);
     AppendCsvStreak(b, "currentStreak", insights.CurrentStreak);
@@ -128,65 +130,60 @@ void WriteCsv(TOutput& out, const TInsights& insights) {
 
 // json ----------------------------------------------------------------------------------------
 
-void AppendJsonDay(std::string& out, std::int64_t day) {
-    out += '"';
-    AppendIsoDate(out, static_cast<DateTime>(day));
-    out += '"';
+void AppendJsonDays(TJsonWriter& json, const TDayRange& days) {
+    json.BeginObject()
+        .Key("begin")
+        .Date(static_cast<DateTime>(days.First))
+        .Key("end")
+        .Date(static_cast<DateTime>(days.Last()))
+        .Key("days")
+        .Integer(days.Count)
+        .EndObject();
 }
 
-void AppendJsonDays(std::string& out, const TDayRange& days) {
-    out += "{\"begin\": ";
-    AppendJsonDay(out, days.First);
-    out += ", \"end\": ";
-    AppendJsonDay(out, days.Last());
-    out += ", \"days\": " + std::to_string(days.Count) + '}';
-}
-
-void AppendJsonStreak(std::string& out, const TStreak& streak) {
-    out += "{\"days\": " + std::to_string(streak.Days) + ", \"first\": ";
-    if (streak.Days == 0) {
-        out += "null, \"last\": null}";
-        return;
-    }
-    AppendJsonDay(out, streak.FirstDay);
-    out += ", \"last\": ";
-    AppendJsonDay(out, streak.LastDay);
-    out += '}';
+void AppendJsonStreak(TJsonWriter& json, const TStreak& streak) {
+    json.BeginObject().Key("days").Integer(streak.Days);
+    if (streak.Days == 0)
+        json.Key("first").Null().Key("last").Null();
+    else
+        json.Key("first")
+            .Date(static_cast<DateTime>(streak.FirstDay))
+            .Key("last")
+            .Date(static_cast<DateTime>(streak.LastDay));
+    json.EndObject();
 }
 
 void WriteJson(TOutput& out, const TInsights& insights, const std::optional<TGoalProgress>& goal) {
-    std::string& b = out.Buffer();
-    b += "{\n  \"period\": ";
-    AppendJsonDays(b, insights.Days);
-    b += ",\n  \"previous\": ";
+    TJsonWriter json(out.Buffer());
+    json.BeginObject(TJsonLayout::Lines);
+    AppendJsonDays(json.Key("period"), insights.Days);
+    json.Key("previous");
     if (insights.PreviousDays)
-        AppendJsonDays(b, *insights.PreviousDays);
+        AppendJsonDays(json, *insights.PreviousDays);
     else
-        b += "null";
-    b += ",\n  \"figures\": {";
-    bool first = true;
+        json.Null();
+    json.Key("figures").BeginObject(TJsonLayout::Lines);
     for (const TInsightFigureDesc& figure : kInsightFigures) {
-        b += first ? "\n    \"" : ",\n    \"";
-        first = false;
-        b += figure.Key;
-        b += "\": {\"this\": " + std::to_string(insights.Current.Value(figure));
-        b += ", \"previous\": ";
-        b += insights.Previous ? std::to_string(insights.Previous->Value(figure)) : "null";
-        b += ", \"change\": ";
-        const std::optional<double> change = insights.Change(figure);
-        if (change)
-            AppendShortestDouble(b, *change);
+        json.Key(figure.Key).BeginObject().Key("this").Integer(insights.Current.Value(figure));
+        json.Key("previous");
+        if (insights.Previous)
+            json.Integer(insights.Previous->Value(figure));
         else
-            b += "null";
-        b += '}';
+            json.Null();
+        json.Key("change");
+        if (const std::optional<double> change = insights.Change(figure))
+            json.Number(*change);
+        else
+            json.Null();
+        json.EndObject();
     }
-    b += "\n  },\n  \"longestStreak\": ";
-    AppendJsonStreak(b, insights.LongestStreak);
-    b += ",\n  \"currentStreak\": ";
-    AppendJsonStreak(b, insights.CurrentStreak);
+    json.EndObject();
+    AppendJsonStreak(json.Key("longestStreak"), insights.LongestStreak);
+    AppendJsonStreak(json.Key("currentStreak"), insights.CurrentStreak);
     if (goal)
-        AppendGoalJson(b, *goal);
-    b += "\n}\n";
+        AppendGoalJson(json, *goal);
+    json.EndObject();
+    out << '\n';
 }
 
 } // namespace

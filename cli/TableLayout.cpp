@@ -71,9 +71,7 @@ void TTableLayout::WidenToFixedRows(TColumnWidths& widths, const TReportSummary&
 void TTableLayout::AppendHead(std::string& out, const TReportPeriod& period,
                               const TColumnWidths& widths) const {
     if (m_format == TOutputFormat::Json) {
-        AppendJsonPeriod(out, period);
-        if (m_withSessions)
-            out += kJsonSessionsOpen;
+        AppendJsonHead(out, period, m_withSessions);
         return;
     }
     TReportRowTexts header;
@@ -113,9 +111,7 @@ void TTableLayout::AppendTail(std::string& out, const TReportSummary& summary, b
                               const TColumnWidths& widths) const {
     switch (m_format) {
     case TOutputFormat::Json:
-        if (m_withSessions)
-            out += JsonSessionsClose(anySession);
-        AppendJsonSummary(out, summary);
+        AppendJsonTail(out, summary, m_withSessions, anySession);
         break;
     case TOutputFormat::Csv:
         ForEachSummaryRow(

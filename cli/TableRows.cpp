@@ -3,9 +3,11 @@
 #include "cli/TextEscape.h"
 #include "measures/Measures.h"
 #include "report/CsvText.h"
+#include "report/JsonText.h"
 #include "report/ReportSummary.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace qel {
 
@@ -52,85 +54,78 @@ void AppendTextRow(std::string& out, const TReportRowTexts& texts, const TColumn
 }
 
 void AppendCsvRow(std::string& out, const TReportRowTexts& texts, const TLabelTexts* labels) {
-    ForEachCell(texts, labels, [&out](std::size_t column, std::string_view text) {
-        if (column > 0)
-            out += ',';
-        AppendCsvField(out, text);
-    });
-    out += '\n';
+    TCsvRecord record(out);
+    ForEachCell(texts, labels,
+                [&record](std::size_t, std::string_view text) { record.Text(text); });
+    record.End();
 }
 
 namespace {
 
+// The document's containers while sessions are written: the object and the "sessions" array.
+constexpr std::initializer_list<TJsonLayout> kInSessions = {TJsonLayout::Lines, TJsonLayout::Lines};
+
 // {"sessionSeconds": 1, ...}: a figure per measure with a table column, in column order.
 template <typename Figure>
-void AppendFigures(std::string& out, Figure&& figure) {
+void AppendFigures(TJsonWriter& json, Figure&& figure) {
+    json.BeginObject();
     for (std::size_t i = 0; i < kColumnMeasureCount; ++i) {
         const std::size_t slot = kColumnMeasureSlots[i];
-        out += i == 0 ? "{\"" : ", \"";
-        out += kMeasures[slot].Key;
-        out += "\": " + std::to_string(figure(slot));
+        json.Key(kMeasures[slot].Key).Integer(figure(slot));
     }
-    out += '}';
+    json.EndObject();
 }
 
 } // namespace
 
-void AppendJsonPeriod(std::string& out, const TReportPeriod& period) {
-    out += "{\n  \"period\": {\"begin\": \"";
-    AppendIsoDateTime(out, period.Begin);
-    out += "\", \"end\": \"";
-    AppendIsoDateTime(out, period.End);
-    out += "\"},\n";
+void AppendJsonHead(std::string& out, const TReportPeriod& period, bool withSessions) {
+    TJsonWriter json(out);
+    json.BeginObject(TJsonLayout::Lines).Key("period").BeginObject();
+    json.Key("begin").DateAndTime(period.Begin).Key("end").DateAndTime(period.End).EndObject();
+    if (withSessions)
+        json.Key("sessions").BeginArray(TJsonLayout::Lines);
 }
 
 void AppendJsonSession(std::string& out, const TStatSessionDesc& session,
                        const TReportRowTexts& texts, const TLabelTable* labels) {
-    out += kJsonSessionSeparator;
-    out += "\n    {\"begin\": \"";
-    AppendIsoDateTime(out, session.Begin);
-    out += "\", \"end\": \"";
-    AppendIsoDateTime(out, session.End);
-    out += '"';
+    // Always after another session: the first one's separator is cut off by the caller.
+    TJsonWriter json(out, kInSessions, true);
+    json.BeginObject().Key("begin").DateAndTime(session.Begin);
+    json.Key("end").DateAndTime(session.End);
     // Unrolled over the measure table, so that each amount is a constant call.
     ForEachMeasureSlot([&]<std::size_t I>() {
         if constexpr (HasColumn(kMeasures[I])) {
             constexpr auto amount = kMeasures[I].Amount;
-            out += ", \"";
-            out += kMeasures[I].Key;
-            out += "\": ";
-            out += std::to_string(amount(session));
+            json.Key(kMeasures[I].Key).Integer(amount(session));
         }
     });
-    out += ", \"cells\": [";
-    for (std::size_t column = 0; column < texts.size(); ++column) {
-        if (column > 0)
-            out += ", ";
-        AppendJsonString(out, texts[column]);
-    }
-    out += ']';
+    json.Key("cells").BeginArray();
+    for (const std::string& text : texts)
+        json.String(text);
+    json.EndArray();
     const bool known = labels != nullptr && session.LabelCombo < labels->ComboCount();
     for (const TLabelKey key : kLabelKeys) {
-        out += ", \"";
-        out += LabelKeyName(key);
-        out += "\": ";
+        json.Key(LabelKeyName(key));
         const TLabelValueId id = known ? labels->ValueId(session.LabelCombo, key) : kNoLabelValue;
         if (id == kNoLabelValue)
-            out += "null";
+            json.Null();
         else
-            AppendJsonString(out, labels->Value(key, id));
+            json.String(labels->Value(key, id));
     }
-    out += '}';
+    json.EndObject();
 }
 
-void AppendJsonSummary(std::string& out, const TReportSummary& s) {
-    out += "  \"summary\": {\"count\": " + std::to_string(s.Count()) + ",\n    \"totals\": ";
-    AppendFigures(out, [&s](std::size_t slot) { return s.Totals[slot]; });
-    out += ",\n    \"averages\": ";
-    AppendFigures(out, [&s](std::size_t slot) { return s.Average(slot); });
-    out += ",\n    \"maxima\": ";
-    AppendFigures(out, [&s](std::size_t slot) { return s.Maxima[slot]; });
-    out += "}\n}\n";
+void AppendJsonTail(std::string& out, const TReportSummary& s, bool withSessions, bool anySession) {
+    TJsonWriter json = withSessions ? TJsonWriter(out, kInSessions, anySession)
+                                    : TJsonWriter(out, {TJsonLayout::Lines}, true);
+    if (withSessions)
+        json.EndArray();
+    json.Key("summary").BeginObject(TJsonLayout::Wrapped).Key("count").Integer(s.Count());
+    AppendFigures(json.Key("totals"), [&s](std::size_t slot) { return s.Totals[slot]; });
+    AppendFigures(json.Key("averages"), [&s](std::size_t slot) { return s.Average(slot); });
+    AppendFigures(json.Key("maxima"), [&s](std::size_t slot) { return s.Maxima[slot]; });
+    json.EndObject().EndObject();
+    out += '\n';
 }
 
 } // namespace qel

@@ -35,20 +35,17 @@ void AppendTextRow(std::string& out, const TReportRowTexts& texts, const TColumn
 // csv: the row as one record, its label cells after the others when given.
 void AppendCsvRow(std::string& out, const TReportRowTexts& texts, const TLabelTexts* labels);
 
-// json: the object's opening with the period, a session of the "sessions" array, and the
-// summary with the object's end. A session's text begins with the comma that separates it
-// from the one before; the first session's comma is left out (kJsonSessionSeparator). A
-// session ends with its labels, "project", "language", "editor" and "machine", each null
-// when the session has none (labels: the table its LabelCombo names; none: no labels).
-void AppendJsonPeriod(std::string& out, const TReportPeriod& period);
+// json: the object's opening with the period (and the "sessions" array's opening when the
+// table lists sessions), a session of that array, and its end with the summary and the object's
+// end. A session's text begins with the comma that separates it from the one before; the first
+// session's comma is left out (kJsonSessionSeparator). A session ends with its labels,
+// "project", "language", "editor" and "machine", each null when the session has none (labels:
+// the table its LabelCombo names; none: no labels).
+void AppendJsonHead(std::string& out, const TReportPeriod& period, bool withSessions);
 void AppendJsonSession(std::string& out, const TStatSessionDesc& session,
                        const TReportRowTexts& texts, const TLabelTable* labels);
-void AppendJsonSummary(std::string& out, const TReportSummary& summary);
+void AppendJsonTail(std::string& out, const TReportSummary& summary, bool withSessions,
+                    bool anySession);
 inline constexpr std::string_view kJsonSessionSeparator = ",";
-inline constexpr std::string_view kJsonSessionsOpen = "  \"sessions\": [";
-// After the sessions: the array's end on a line of its own when it holds any.
-inline std::string_view JsonSessionsClose(bool anySession) {
-    return anySession ? "\n  ],\n" : "],\n";
-}
 
 } // namespace qel

@@ -1,24 +1,12 @@
-// The small renderings that the json and text outputs share (CSV fields: report/CsvText.h).
+// The terminal's renderings of text: escapes for what the log may hold, and widths in cells
+// (the data outputs' texts: report/CsvText.h, report/JsonText.h, report/ValueText.h).
 #pragma once
-
-#include "time/DateTime.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace qel {
-
-// A JSON string literal, quotes included; UTF-8 passes through, control characters escaped.
-void AppendJsonString(std::string& out, std::string_view text);
-
-// "YYYY-MM-DD" and "YYYY-MM-DDTHH:MM:SS" of a local DateTime.
-void AppendIsoDate(std::string& out, DateTime value);
-void AppendIsoDateTime(std::string& out, DateTime value);
-
-// The shortest decimal text that reads back as the same double; "null" for NaN or infinity
-// in JSON, where nothing else would parse.
-void AppendShortestDouble(std::string& out, double value);
 
 // A line of the log for a terminal, cut to its first maxCharacters characters: a backslash
 // doubled, tab, carriage return and line feed as \t, \r and \n, and every other byte of a

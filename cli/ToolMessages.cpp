@@ -26,10 +26,7 @@ std::string TToolMessages::InLanguage(const TToolText& text,
 
 std::string TToolMessages::Line(const TToolText& text, std::string_view detail) const {
     std::string line(kProgramPrefix);
-    std::string translated = InLanguage(text);
-    if (const std::size_t at = translated.find("%1"); at != std::string::npos)
-        translated.replace(at, 2, detail);
-    line += translated;
+    line += InLanguage(text, {detail});
     return line;
 }
 

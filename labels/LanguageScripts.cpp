@@ -1,5 +1,7 @@
 #include "labels/LanguageScripts.h"
 
+#include "report/JsonText.h"
+
 #include <array>
 #include <cstdio>
 
@@ -51,18 +53,11 @@ std::string LuaString(std::string_view text) {
     return out + "\"";
 }
 
+// A JSON string as every JSON output of the project writes it.
 std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '"')
-            out.append(1, '\\').append(1, c);
-        else if (IsControl(byte))
-            out += Formatted("\\u%04x", byte);
-        else
-            out += c;
-    }
-    return out + "\"";
+    std::string out;
+    AppendJsonString(out, text);
+    return out;
 }
 
 // The UTF-8 sequence at the start of text: its code point and length; none for a byte that

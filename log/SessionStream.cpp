@@ -1,5 +1,6 @@
 #include "log/SessionStream.h"
 
+#include "log/LabelTextIndex.h"
 #include "log/LogFile.h"
 #include "log/LogLineReader.h"
 #include "log/LogTexts.h"
@@ -19,7 +20,6 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
-#include <unordered_map>
 #include <vector>
 
 namespace qel {
@@ -60,9 +60,8 @@ private:
     std::vector<TLabelComboId> m_streamIds; // per combination of the lane's table
 };
 
-// Interns the label text of lines: the part after their numbers. Lines in a row mostly carry
-// the same labels, so the last text's combination is kept, and every text met before is found
-// by one look-up; only a new text is split into its tokens.
+// Interns the label text of lines: the part after their numbers, each text met before found in
+// the index, a new one split into its tokens once.
 class TLabelReader {
 public:
     TLabelReader(TLabelTable& table, const TIgnoredLabelSink* onIgnored)
@@ -74,28 +73,14 @@ public:
         // A cut line's text is met once; a line whose ignored tokens are told is read whole.
         if (cut || m_onIgnored != nullptr)
             return Intern(text, cut, number);
-        if (m_lastCombo && text == m_lastText)
-            return *m_lastCombo;
-        TLabelComboId combo = 0;
-        if (const auto found = m_known.find(text); found != m_known.end()) {
-            combo = found->second;
-        } else {
-            combo = Intern(text, cut, number);
-            m_known.emplace(std::string(text), combo);
-        }
-        m_lastText.assign(text);
-        m_lastCombo = combo;
+        if (const std::optional<TLabelComboId> known = m_known.Find(text))
+            return *known;
+        const TLabelComboId combo = Intern(text, cut, number);
+        m_known.Add(text, combo);
         return combo;
     }
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
-
     TLabelComboId Intern(std::string_view text, bool cut, std::uint64_t number) {
         if (m_onIgnored == nullptr)
             return m_table.AddLabels(ReadLabelTokens(text, cut));
@@ -108,9 +93,7 @@ private:
 
     TLabelTable& m_table;
     const TIgnoredLabelSink* m_onIgnored;
-    std::unordered_map<std::string, TLabelComboId, TextHash, std::equal_to<>> m_known;
-    std::string m_lastText;
-    std::optional<TLabelComboId> m_lastCombo;
+    TLabelTextIndex m_known;
 };
 
 // Where the reading of a part of a source ended: the store reads on from there.

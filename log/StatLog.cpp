@@ -139,41 +139,15 @@ TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
     CountCommandLineIfLoaded();
 }
 
-TStatLog::TStatLog(const std::string& path, std::string_view commandLine,
-                   const TSkippedLineSink& onSkipped) {
-    TakeCommandLine(commandLine);
-    const TFileDescriptor file(OpenRegularFile(path));
-    if (file.Get() < 0) {
-        m_log.Status = TLoadStatus::CannotOpen;
-        return;
-    }
-    ReadFilePart(file.Get(), {.LookFor = CommandLineBegin(), .OnSkipped = &onSkipped}, {}, m_log);
-    CountCommandLineIfLoaded();
-    TellSkippedCommandLine(onSkipped);
-}
-
-void TStatLog::TellSkippedCommandLine(const TSkippedLineSink& onSkipped) const {
-    if (m_commandText.empty())
-        return;
-    if (const TCommandLineSession line = ReadCommandLineSession(m_commandText);
-        !line.SkipReason.empty())
-        onSkipped({0, line.SkipReason, m_commandText});
-}
-
 // A log that is no file: the next update reads the path given to it whole.
-TStatLog TStatLog::FromStream(int fd, std::string_view commandLine,
-                              const TSkippedLineSink* onSkipped) {
+TStatLog TStatLog::FromStream(int fd, std::string_view commandLine) {
     TStatLog log;
     log.TakeCommandLine(commandLine);
     TLogPartSink sink(log.m_log);
-    TakeLinesRead(StreamLogLines(fd, sink,
-                                 {.LookFor = log.CommandLineBegin(),
-                                  .OnSkipped = onSkipped,
-                                  .Labels = &log.m_log.Labels}),
-                  log.m_log);
+    TakeLinesRead(
+        StreamLogLines(fd, sink, {.LookFor = log.CommandLineBegin(), .Labels = &log.m_log.Labels}),
+        log.m_log);
     log.CountCommandLineIfLoaded();
-    if (onSkipped != nullptr)
-        log.TellSkippedCommandLine(*onSkipped);
     return log;
 }
 
@@ -193,7 +167,6 @@ TStatLog TStatLog::FromText(std::string_view text, std::string_view commandLine)
 void TStatLog::TakeCommandLine(std::string_view text) {
     TCommandLineSession command = ReadCommandLineSession(text);
     m_commandText = std::string(text.substr(0, kCommandLineLength));
-    m_commandCut = text.size() > kCommandLineLength;
     m_command = command.Session;
     m_commandLabels = std::move(command.Labels);
 }
@@ -257,7 +230,6 @@ bool TStatLog::SetCommandLine(std::string_view text) {
         return false;
     }
     m_commandText = newText;
-    m_commandCut = text.size() > kCommandLineLength;
     m_command = session;
     m_commandLabels = std::move(command.Labels);
     m_commandHeld = held;

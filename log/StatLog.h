@@ -93,19 +93,14 @@ public:
     TStatLog(const std::string& path, std::string_view commandLine);
     // The same, read with the given options: the same store whatever they are.
     TStatLog(const std::string& path, std::string_view commandLine, const TStreamOptions& options);
-    // The same, read line by line on this thread; onSkipped hears of every skipped line in
-    // order, and last of a command line that is not empty and no session.
-    TStatLog(const std::string& path, std::string_view commandLine,
-             const TSkippedLineSink& onSkipped);
 
     // Files from this size on are read by two threads at once.
     static constexpr std::uint64_t kSplitFromBytes = TStreamOptions{}.TwoLanesFromBytes;
 
     // Loads a log from an open stream (a pipe, say) to its end, then the command-line text.
-    // The caller keeps the descriptor and closes it.
-    // With onSkipped, it hears of the skipped lines as with the constructor above.
-    static TStatLog FromStream(int fd, std::string_view commandLine,
-                               const TSkippedLineSink* onSkipped = nullptr);
+    // The caller keeps the descriptor and closes it. (The lines that give no session are told
+    // by the session stream itself: TLogRequest::OnSkipped.)
+    static TStatLog FromStream(int fd, std::string_view commandLine);
 
     // Loads a whole log held in memory, as if read from a file, on the calling thread alone.
     static TStatLog FromText(std::string_view text, std::string_view commandLine);
@@ -165,7 +160,6 @@ public:
 
 private:
     TStatLog() = default;
-    void TellSkippedCommandLine(const TSkippedLineSink& onSkipped) const;
     void TakeCommandLine(std::string_view text);
     void CountCommandLineIfLoaded();
     bool HoldsCommandLine(const TLogPart& part, DateTime lookedFor) const;
@@ -178,7 +172,6 @@ private:
     // Sessions: the log's, then the command line's when it is counted.
     TLogPart m_log;
     std::string m_commandText;
-    bool m_commandCut = false;  // the text given was longer than what is read of it
     TStatSessionDesc m_command; // all zero when the text is no session; its LabelCombo is an
                                 // id of m_log.Labels once counted
     TSessionLabels m_commandLabels;

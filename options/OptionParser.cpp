@@ -1,5 +1,6 @@
 #include "options/OptionParser.h"
 
+#include "report/TextArgs.h"
 #include "time/TextMarker.h"
 
 namespace qel {
@@ -17,9 +18,7 @@ const char* ArgumentFaultText(TArgumentFault fault) {
 }
 
 std::string ArgumentFaultMessage(TArgumentFault fault, std::string_view argument) {
-    const std::string_view text = ArgumentFaultText(fault);
-    const std::size_t at = text.find("%1");
-    return std::string(text.substr(0, at)).append(argument).append(text.substr(at + 2));
+    return FillArgs(ArgumentFaultText(fault), {argument});
 }
 
 std::optional<TArgumentScanner::TArgument> TArgumentScanner::Next() {

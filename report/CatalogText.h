@@ -10,8 +10,7 @@
 namespace qel {
 
 // source (marked with QEL_TRANSLATE_NOOP in context) as the catalog translates it, its English
-// without a catalog or a translation; %1, %2, ... replaced by args in one pass, so that an
-// argument that holds "%2" (a user's value) stays as it is.
+// without a catalog or a translation; %1, %2, ... filled in by args (FillArgs).
 std::string InCatalog(const TTextCatalog* catalog, const char* context, std::string_view source,
                       std::initializer_list<std::string_view> args = {});
 

@@ -1,5 +1,7 @@
 #include "report/CsvText.h"
 
+#include "report/ValueText.h"
+
 namespace qel {
 
 void AppendCsvField(std::string& out, std::string_view field) {
@@ -17,6 +19,43 @@ void AppendCsvField(std::string& out, std::string_view field) {
         out += c;
     }
     out += '"';
+}
+
+std::string& TCsvRecord::Next() {
+    if (m_any)
+        m_out += ',';
+    m_any = true;
+    return m_out;
+}
+
+TCsvRecord& TCsvRecord::Text(std::string_view field) {
+    AppendCsvField(Next(), field);
+    return *this;
+}
+
+TCsvRecord& TCsvRecord::Empty() {
+    Next();
+    return *this;
+}
+
+TCsvRecord& TCsvRecord::Integer(std::int64_t value) {
+    Next() += std::to_string(value);
+    return *this;
+}
+
+TCsvRecord& TCsvRecord::Number(double value) {
+    AppendShortestDouble(Next(), value);
+    return *this;
+}
+
+TCsvRecord& TCsvRecord::Bool(bool value) {
+    Next() += value ? "true" : "false";
+    return *this;
+}
+
+TCsvRecord& TCsvRecord::Date(DateTime value) {
+    AppendIsoDate(Next(), value);
+    return *this;
 }
 
 } // namespace qel

@@ -1,19 +1,13 @@
 #include "report/GoalProgress.h"
 
 #include "report/PeriodDays.h"
+#include "time/Weeks.h"
 
 #include <algorithm>
 
 namespace qel {
 
 namespace {
-
-// 1900-01-01, a Monday: weeks are counted from it.
-constexpr std::int64_t kSomeMonday = 2;
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - (a % b < 0 ? 1 : 0);
-}
 
 std::int64_t SpanDays(TGoalSpan span) {
     return span == TGoalSpan::Week ? 7 : 1;
@@ -24,7 +18,7 @@ std::int64_t SpanDays(TGoalSpan span) {
 std::int64_t GoalSpanStart(TGoalSpan span, std::int64_t day) {
     if (span == TGoalSpan::Day)
         return day;
-    return kSomeMonday + 7 * FloorDiv(day - kSomeMonday, 7);
+    return MondayOnOrBefore(day);
 }
 
 TGoalAccumulator::TGoalAccumulator(const TGoal& goal, const TReportPeriod& membership)
@@ -32,7 +26,7 @@ TGoalAccumulator::TGoalAccumulator(const TGoal& goal, const TReportPeriod& membe
       m_membership(membership) {}
 
 std::int64_t TGoalAccumulator::UnitOf(std::int64_t day) const {
-    return m_goal.Span == TGoalSpan::Day ? day : FloorDiv(day - kSomeMonday, 7);
+    return m_goal.Span == TGoalSpan::Day ? day : WeekIndex(day);
 }
 
 // The units grow to either side, at least doubling, so that a log in any order costs few

@@ -2,6 +2,7 @@
 
 #include "measures/Measures.h"
 #include "report/InsightTexts.h"
+#include "report/TextArgs.h"
 #include "time/TextMarker.h"
 #include "time/Utf8.h"
 
@@ -52,22 +53,6 @@ constexpr const char* kNotMetMark = QEL_TRANSLATE_NOOP("Goals", "Goal not met");
 
 std::size_t SpanIndex(TGoalSpan span) {
     return span == TGoalSpan::Week ? 1 : 0;
-}
-
-// Replaces %1, %2, ... with the arguments in one pass, so that an argument holding "%2" stays.
-std::string Arg(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            static_cast<std::size_t>(pattern[i + 1] - '1') < args.size()) {
-            out += args.begin()[pattern[i + 1] - '1'];
-            ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::string Text(const TTextCatalog* catalog, const char* source) {
@@ -125,13 +110,13 @@ std::string GoalAmountText(const TGoal& goal, const TLocaleFormat& locale) {
 
 std::string GoalText(const TGoal& goal, const TLocaleFormat& locale, const TTextCatalog* catalog) {
     const auto& patterns = GoalUnitOf(goal.Measure) == TGoalUnit::Seconds ? kTimeGoal : kCountGoal;
-    return Arg(Text(catalog, patterns[SpanIndex(goal.Span)]),
-               {GoalAmountText(goal, locale), MeasureName(goal.Measure, catalog)});
+    return FillArgs(Text(catalog, patterns[SpanIndex(goal.Span)]),
+                    {GoalAmountText(goal, locale), MeasureName(goal.Measure, catalog)});
 }
 
 std::string GoalLegendText(const TGoal& goal, const TLocaleFormat& locale,
                            const TTextCatalog* catalog) {
-    return Arg(Text(catalog, kLegend[SpanIndex(goal.Span)]), {GoalAmountText(goal, locale)});
+    return FillArgs(Text(catalog, kLegend[SpanIndex(goal.Span)]), {GoalAmountText(goal, locale)});
 }
 
 std::string GoalMetText(const TGoalProgress& progress, const TLocaleFormat& locale,
@@ -143,16 +128,18 @@ std::string GoalMetText(const TGoalProgress& progress, const TLocaleFormat& loca
         const std::int64_t percent = (200 * progress.Met + progress.Of) / (2 * progress.Of);
         share = GroupedCount(percent, symbols) + " %";
     }
-    return Arg(Counted(catalog, kMet[SpanIndex(progress.Goal.Span)], progress.Of),
-               {GroupedCount(progress.Met, symbols), GroupedCount(progress.Of, symbols), share});
+    return FillArgs(
+        Counted(catalog, kMet[SpanIndex(progress.Goal.Span)], progress.Of),
+        {GroupedCount(progress.Met, symbols), GroupedCount(progress.Of, symbols), share});
 }
 
 std::string GoalStreakText(const TGoalProgress& progress, const TLocaleFormat& locale,
                            const TTextCatalog* catalog) {
     const TNumberSymbols symbols = locale.NumberSymbols();
     const std::int64_t count = progress.CurrentStreak.Count;
-    return Arg(Counted(catalog, kStreak[SpanIndex(progress.Goal.Span)], count),
-               {GroupedCount(count, symbols), GroupedCount(progress.LongestStreak.Count, symbols)});
+    return FillArgs(
+        Counted(catalog, kStreak[SpanIndex(progress.Goal.Span)], count),
+        {GroupedCount(count, symbols), GroupedCount(progress.LongestStreak.Count, symbols)});
 }
 
 std::string GoalMetMark(bool met, const TTextCatalog* catalog) {

@@ -1,5 +1,7 @@
 #include "report/ReportPeriod.h"
 
+#include "time/Weeks.h"
+
 namespace qel {
 
 namespace {
@@ -28,9 +30,7 @@ TReportPeriod ComputeReportPeriod(TReportRange reportRange, DateTime today, Date
         return {EncodeDate(date.Year, date.Month, 1), nextMonth + LastSecondOfDay() - 1};
     }
     case RangeThisWeek: {
-        // Back to Monday: Sunday (1) belongs to the week that began six days before.
-        static constexpr int daysSinceMonday[] = {0, 6, 0, 1, 2, 3, 4, 5};
-        const DateTime monday = today - daysSinceMonday[DayOfWeek(today)];
+        const DateTime monday = today - DaysSinceMonday(today);
         return {monday, monday + LastSecondOfDay() + 7};
     }
     case RangeThisYear:

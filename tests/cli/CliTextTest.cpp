@@ -5,6 +5,8 @@
 #include "cli/TextEscape.h"
 #include "cli/Usage.h"
 #include "report/CsvText.h"
+#include "report/JsonText.h"
+#include "report/ValueText.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // The store brought up to date with its file equals the store of a whole reading of the same
 // bytes, whatever happened to the file in between; only what was added is read when the file
 // only grew.
+#include "log/SessionStream.h"
 #include "log/StatLog.h"
 #include "tests/log/StoreCompare.h"
 #include "tests/log/TempFile.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <span>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -321,6 +323,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     true}),
     test::CaseName());
 
+// Reads the lines of the log the stream is given as the report tool's --check does, telling
+// of every skipped line; the sessions themselves are not kept.
+class TNoSessions final : public TSessionSink {
+public:
+    void Consume(std::size_t, std::span<const TStatSessionDesc>, const TLabelTable&) override {}
+};
+
 struct SkippedCase {
     const char* Name;
     std::string Line;
@@ -336,11 +345,14 @@ TEST_P(SkipReasonTest, TellsWhyALineIsNoSession) {
     const std::string path =
         folder.Write("stats.log", "; head\n" + Line(1) + "\n\n" + GetParam().Line + "\n" + Line(2));
     std::vector<std::string> told;
-    const TStatLog store(path, "", [&told](const TSkippedLine& line) {
+    const TSkippedLineSink onSkipped = [&told](const TSkippedLine& line) {
         told.push_back(std::to_string(line.Number) + "|" + std::string(line.Reason) + "|" +
                        std::string(line.Text));
-    });
+    };
+    TNoSessions sink;
+    ASSERT_EQ(StreamLogFile(path, "", sink, {}, {.OnSkipped = &onSkipped}), TLoadStatus::Loaded);
     EXPECT_EQ(told, std::vector<std::string>{"4|" + GetParam().Reason + "|" + GetParam().Line});
+    const TStatLog store(path, "");
     EXPECT_EQ(store.SkippedLines(), 1);
     EXPECT_EQ(store.Count(), 2);
 }
@@ -372,9 +384,12 @@ TEST(SkipReason, CommandLineToldLast) {
              {Line(1), {"1|x"}},
              {"\"" + Line(2) + "\"", {"1|x", "0|\"" + Line(2) + "\""}}}) {
         std::vector<std::string> told;
-        const TStatLog store(path, commandLine, [&told](const TSkippedLine& line) {
+        const TSkippedLineSink onSkipped = [&told](const TSkippedLine& line) {
             told.push_back(std::to_string(line.Number) + "|" + std::string(line.Text));
-        });
+        };
+        TNoSessions sink;
+        ASSERT_EQ(StreamLogFile(path, commandLine, sink, {}, {.OnSkipped = &onSkipped}),
+                  TLoadStatus::Loaded);
         EXPECT_EQ(told, expected) << "command line '" << commandLine << "'";
     }
 }
@@ -388,14 +403,15 @@ TEST(SkipReason, StreamToldToo) {
     ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
     ::close(fds[1]);
     std::vector<std::string> told;
-    const TSkippedLineSink sink = [&told](const TSkippedLine& line) {
+    const TSkippedLineSink onSkipped = [&told](const TSkippedLine& line) {
         told.push_back(std::to_string(line.Number) + "|" + std::string(line.Reason));
     };
-    const TStatLog store = TStatLog::FromStream(fds[0], "y", &sink);
+    TNoSessions sink;
+    EXPECT_EQ(StreamLogDescriptor(fds[0], "y", sink, {}, {.OnSkipped = &onSkipped}),
+              TLoadStatus::Loaded);
     ::close(fds[0]);
     EXPECT_EQ(told, (std::vector<std::string>{"1|no begin time above 0", "3|no end time above 0",
                                               "0|no begin time above 0"}));
-    EXPECT_EQ(store.SkippedLines(), 2);
 }
 
 } // namespace
