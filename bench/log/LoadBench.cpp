@@ -14,9 +14,9 @@
 #include <fstream>
 #include <malloc.h>
 #include <map>
-#include <utility>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qel {

@@ -68,8 +68,7 @@ TEST_F(ReportLabelledLogTest, LabelPointsInTheirOrder) {
     ASSERT_EQ(csv.Status, 0) << csv.Err;
     EXPECT_EQ(FirstFields(csv.Out), (std::vector<std::string>{"qelstat", "client, inc", "alpha",
                                                               "web", "(none)", "\x1b[31mred"}));
-    const TRunResult json =
-        Run({"--chart", "editor", "--measure", "sessions", "--format", "json"});
+    const TRunResult json = Run({"--chart", "editor", "--measure", "sessions", "--format", "json"});
     ASSERT_EQ(json.Status, 0) << json.Err;
     EXPECT_EQ(json.Out, "{\n"
                         "  \"title\": \"Sessions by Editor\",\n"
@@ -86,10 +85,12 @@ TEST_F(ReportLabelledLogTest, LabelPointsInTheirOrder) {
 TEST_F(ReportLabelledLogTest, OtherHoldsThePointsPastTwelve) {
     std::string log;
     for (int i = 0; i < 15; ++i)
-        log += std::to_string(946890000 + i * 100) + "," + std::to_string(946890000 + i * 100 + 10) +
-               ",1,1," + std::to_string(20 - i) + ",project=p" + std::to_string(100 + i) + "\n";
+        log += std::to_string(946890000 + i * 100) + "," +
+               std::to_string(946890000 + i * 100 + 10) + ",1,1," + std::to_string(20 - i) +
+               ",project=p" + std::to_string(100 + i) + "\n";
     test::WriteFile(m_log, log);
-    const TRunResult csv = Run({"--chart", "project", "--measure", "characters", "--format", "csv"});
+    const TRunResult csv =
+        Run({"--chart", "project", "--measure", "characters", "--format", "csv"});
     EXPECT_EQ(FirstFields(csv.Out).size(), 15U) << csv.Out;
     const TRunResult text = Run({"--chart", "project", "--measure", "sessions"});
     ASSERT_EQ(text.Status, 0) << text.Err;
@@ -124,14 +125,13 @@ TEST_F(ReportLabelledLogTest, NarrowingChoosesByTheNames) {
         SCOPED_TRACE(::testing::PrintToString(args));
         const TRunResult r = Run(args);
         EXPECT_EQ(r.Status, 0) << r.Err;
-        EXPECT_NE(r.Out.find("\nSessions:," + std::to_string(c.Sessions) + ","),
-                  std::string::npos)
+        EXPECT_NE(r.Out.find("\nSessions:," + std::to_string(c.Sessions) + ","), std::string::npos)
             << r.Out;
     }
     // The session line counts when its labels match.
-    const TRunResult session = Run({"--session", "947170000,947170600,1,1,600,project=qelstat",
-                                    "--project", "qelstat", "--summary", "--format", "csv",
-                                    "--range", "specified", "--end", "2000-01-07"});
+    const TRunResult session =
+        Run({"--session", "947170000,947170600,1,1,600,project=qelstat", "--project", "qelstat",
+             "--summary", "--format", "csv", "--range", "specified", "--end", "2000-01-07"});
     EXPECT_NE(session.Out.find("\nSessions:,3,"), std::string::npos) << session.Out;
 }
 
@@ -148,7 +148,8 @@ TEST_F(ReportLabelledLogTest, LabelColumnsInEveryFormat) {
     const TRunResult text = Run({"--editor", "Vim", "--label-columns"});
     ASSERT_EQ(text.Status, 0) << text.Err;
     EXPECT_EQ(plain.Out.find("Project"), std::string::npos);
-    EXPECT_NE(text.Out.find("  Commands  Project      Language  Editor  Machine\n"), std::string::npos)
+    EXPECT_NE(text.Out.find("  Commands  Project      Language  Editor  Machine\n"),
+              std::string::npos)
         << text.Out;
     EXPECT_NE(text.Out.find("  qelstat      C++       Vim     laptop\n"), std::string::npos)
         << text.Out;
