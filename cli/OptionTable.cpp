@@ -346,7 +346,8 @@ the trailing average of 7 days, 4 weeks or 3 months beside each point (a
 .I trend
 column in CSV, a
 .I trend
-value in JSON, a mark beside each bar in text, a line in an image).)man"},
+value in JSON, a mark beside each bar in text, a line in an image), up to the point that holds
+today: later points have none (null in JSON, an empty cell in CSV and text).)man"},
      .Apply = [](TReportArguments& a, const TGivenOption&) {
          a.Options.Trend = true;
          return TApplied{};
